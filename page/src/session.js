@@ -1,0 +1,12 @@
+// The page's one saved record and its working variables, shared by every
+// module of the page. `appState` is set by the load at script start; the rest
+// live only in memory for the life of the page.
+export const session = {
+  appState: null,
+  pieces: [],
+  pendingBranding: null,
+  copyRevertTimer: null,
+  saveDefaultsRevertTimer: null,
+  logoReadToken: 0,
+  csvImportToken: 0,
+};

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test: C++ unit tests, page unit tests and
+# end-to-end tests that drive the real host in WebKitGTK under Xvfb.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh --test
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNWICK_TESTING=ON >/dev/null
+cmake --build build/test --parallel "$(nproc)"
+
+status=0
+scripts/format.sh --check || status=1
+ctest --test-dir build/test --output-on-failure || status=1
+node --test tests/page/ || status=1
+TARNWICK_HOST="$PWD/build/test/host/tarnwick-automation" \
+  dbus-run-session -- node --test --test-concurrency=1 tests/e2e/ || status=1
+exit "$status"
