@@ -1,0 +1,42 @@
+// Texts of one history item: the piece summary with its one-decimal weight
+// total, and the timestamp line. Piece values appear as stored, unconverted.
+import { fieldText, fixed, toNumber } from './numbers.js';
+import { entryPieces, entryUnits } from './history-entry.js';
+
+// Sum of the weights with one decimal. A weight that reads as no number
+// (empty, or an imported "." ) counts as 0 rather than turning the sum into NaN.
+export function totalWeightText(pieces) {
+  const total = pieces.reduce((sum, piece) => {
+    const weight = toNumber(piece.Weight);
+    return Number.isNaN(weight) ? sum : sum + weight;
+  }, 0);
+  return fixed(total, 1);
+}
+
+function dimensionText(value, dim) {
+  const mark = dim === 'in' ? '"' : ' cm';
+  return fieldText(value) + mark;
+}
+
+export function historySummary(entry) {
+  const pieces = entryPieces(entry);
+  const { dim, wt } = entryUnits(entry);
+  if (pieces.length === 1) {
+    const [piece] = pieces;
+    const dims = [piece.L, piece.W, piece.H].map((v) => dimensionText(v, dim)).join('×');
+    return `${dims} · ${fieldText(piece.Weight)} ${wt}`;
+  }
+  return `${pieces.length} pieces · ${totalWeightText(pieces)} ${wt} total`;
+}
+
+// Month abbreviation and day, then two-digit hour and minute, in the user's
+// locale and time zone. A timestamp that is no date (possible in an imported
+// file) shows its own text instead of "Invalid Date".
+export function formatTimestamp(iso, locale = undefined, timeZone = undefined) {
+  if (iso == null || iso === '') return '';
+  const date = new Date(iso);
+  if (Number.isNaN(date.getTime())) return String(iso);
+  const day = date.toLocaleDateString(locale, { month: 'short', day: 'numeric', timeZone });
+  const time = date.toLocaleTimeString(locale, { hour: '2-digit', minute: '2-digit', timeZone });
+  return `${day} ${time}`;
+}
