@@ -1,0 +1,68 @@
+// Units of the working piece list: the factors that bring values to inches
+// and pounds, and the conversion of entered values when a unit is switched.
+import { round2, toNumber } from './numbers.js';
+
+export const CM_PER_INCH = 2.54;
+export const LBS_PER_KG = 2.20462;
+
+export const DIMENSION_FIELDS = ['L', 'W', 'H'];
+export const WEIGHT_FIELDS = ['Weight'];
+
+export const defaultUnits = () => ({ dim: 'in', wt: 'lbs' });
+
+// Factor that brings a dimension in the given units to inches.
+export function dimFactor(units) {
+  return units.dim === 'cm' ? 1 / CM_PER_INCH : 1;
+}
+
+// Factor that brings a weight in the given units to pounds.
+export function wtFactor(units) {
+  return units.wt === 'kg' ? LBS_PER_KG : 1;
+}
+
+// Factor applied to dimensions when switching to `newUnit`.
+export function dimSwitchFactor(newUnit) {
+  return newUnit === 'cm' ? CM_PER_INCH : 1 / CM_PER_INCH;
+}
+
+// Factor applied to weights when switching to `newUnit`.
+export function wtSwitchFactor(newUnit) {
+  return newUnit === 'kg' ? 1 / LBS_PER_KG : LBS_PER_KG;
+}
+
+// A copy of `piece` whose non-empty `fields` are multiplied by `factor` and
+// rounded to two decimals; a value that reads as no number stays not-a-number.
+export function convertPieceFields(piece, fields, factor) {
+  const converted = { ...piece };
+  for (const field of fields) {
+    if (piece[field] !== '') converted[field] = round2(toNumber(piece[field]) * factor);
+  }
+  return converted;
+}
+
+export function convertPiecesDim(pieces, newUnit) {
+  const factor = dimSwitchFactor(newUnit);
+  return pieces.map((piece) => convertPieceFields(piece, DIMENSION_FIELDS, factor));
+}
+
+export function convertPiecesWt(pieces, newUnit) {
+  const factor = wtSwitchFactor(newUnit);
+  return pieces.map((piece) => convertPieceFields(piece, WEIGHT_FIELDS, factor));
+}
+
+export const emptyPiece = () => ({ L: '', W: '', H: '', Weight: '' });
+
+// The saved default piece is entered in inches and pounds; placed into the
+// working list it is converted into the current units the way a unit switch
+// converts, and taken as it is when the units are inches and pounds.
+export function defaultPieceInUnits(defaults, units) {
+  let piece = { L: defaults.L, W: defaults.W, H: defaults.H, Weight: defaults.Weight };
+  if (units.dim === 'cm') piece = convertPieceFields(piece, DIMENSION_FIELDS, dimSwitchFactor('cm'));
+  if (units.wt === 'kg') piece = convertPieceFields(piece, WEIGHT_FIELDS, wtSwitchFactor('kg'));
+  return piece;
+}
+
+// A default piece is saved when its length is set; the other fields may be empty.
+export function hasDefaultPiece(defaults) {
+  return defaults.L !== '' && defaults.L !== undefined && defaults.L !== null;
+}

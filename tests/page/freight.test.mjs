@@ -1,0 +1,130 @@
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import {
+  classForDensity,
+  densityRanges,
+  evaluateShipment,
+  gaugePercent,
+  INVALID_PIECES_MESSAGE,
+  OUT_OF_RANGE_MESSAGE,
+} from '../../page/src/core/freight.js';
+import { fixed, shortest } from '../../page/src/core/numbers.js';
+
+const IN_LBS = { dim: 'in', wt: 'lbs' };
+const CM_KG = { dim: 'cm', wt: 'kg' };
+const piece = (L, W, H, Weight) => ({ L, W, H, Weight });
+
+// Every worked example: pieces and units -> shown density, class, marker.
+const workedExamples = [
+  ['threshold missed by a hair', [piece('7', '3', '48', '17.5')], IN_LBS, '30.00', '65', 60],
+  ['exact threshold 10.5', [piece('48', '40', '48', '560')], IN_LBS, '10.50', '92.5', 21],
+  ['density equal to a min', [piece('12', '12', '12', '50')], IN_LBS, '50.00', '50', 100],
+  ['one pound per cubic foot', [piece('12', '12', '12', '1')], IN_LBS, '1.00', '400', 2],
+  ['half a pound per cubic foot', [piece('12', '12', '12', '0.5')], IN_LBS, '0.50', '500', 1],
+  ['halfway 10.125', [piece('24', '24', '24', '81')], IN_LBS, '10.13', '100', 20.25],
+  [
+    'two pieces from the totals',
+    [piece('12', '12', '12', '60'), piece('24', '24', '24', '8')],
+    IN_LBS,
+    '7.56',
+    '125',
+    (68 / 9 / 50) * 100,
+  ],
+  ['48 x 40 x 48 at 500 lbs', [piece('48', '40', '48', '500')], IN_LBS, '9.38', '100', null],
+  ['the same in cm and kg', [piece(121.92, 101.6, 121.92, 226.8)], CM_KG, '9.38', '100', null],
+  ['typed cm and kg texts', [piece('121.92', '101.6', '121.92', '226.8')], CM_KG, '9.38', '100', null],
+  ['leading blanks and trailing text', [piece(' 12', '12in', '12', '50 lbs')], IN_LBS, '50.00', '50', 100],
+];
+
+test('worked examples: density text, class and gauge', async (t) => {
+  for (const [name, pieces, units, densityText, classText, marker] of workedExamples) {
+    await t.test(name, () => {
+      const outcome = evaluateShipment(pieces, units);
+      assert.equal(outcome.ok, true);
+      assert.equal(fixed(outcome.density, 2), densityText);
+      assert.equal(shortest(outcome.cls), classText);
+      if (marker !== null) assert.equal(gaugePercent(outcome.density), marker);
+    });
+  }
+});
+
+test('the lookup compares the unrounded density', () => {
+  const { density } = evaluateShipment([piece('7', '3', '48', '17.5')], IN_LBS);
+  assert.equal(density, 29.999999999999996);
+  assert.equal(evaluateShipment([piece('48', '40', '48', '560')], IN_LBS).density, 10.5);
+});
+
+test('class for density: each row from its min up to the next', () => {
+  for (const [i, row] of densityRanges.entries()) {
+    assert.equal(classForDensity(row.min), row.class);
+    if (i > 0) assert.equal(classForDensity(densityRanges[i - 1].min - 1e-9), row.class);
+  }
+  assert.equal(classForDensity(0), 500);
+  assert.equal(classForDensity(1e6), 50);
+  assert.equal(classForDensity(NaN), 500);
+  assert.deepEqual(
+    densityRanges.map((r) => r.class),
+    [50, 55, 60, 65, 70, 77.5, 85, 92.5, 100, 110, 125, 150, 175, 200, 250, 300, 400, 500],
+  );
+});
+
+test('gauge position', () => {
+  const cases = [
+    [0, 0],
+    [12.5, 25],
+    [50, 100],
+    [75, 100],
+    [-3, 0],
+  ];
+  for (const [density, percent] of cases) assert.equal(gaugePercent(density), percent);
+  assert.ok(Number.isNaN(gaugePercent(NaN)));
+});
+
+test('invalid pieces: every failing input of every invalid piece is marked', async (t) => {
+  const cases = [
+    ['zeros and empty', [piece('0', '12', '', '0')], [{ index: 0, fields: ['L', 'H', 'Weight'] }]],
+    ['the empty piece', [piece('', '', '', '')], [{ index: 0, fields: ['L', 'W', 'H', 'Weight'] }]],
+    [
+      'one invalid among valid',
+      [piece('12', '12', '12', '50'), piece('12', '-1', 'abc', '5'), piece('24', '24', '24', '81')],
+      [{ index: 1, fields: ['W', 'H'] }],
+    ],
+    [
+      'two invalid pieces',
+      [piece('x', '1', '1', '1'), piece('1', '1', '1', '1'), piece('1', '1', '1', NaN)],
+      [
+        { index: 0, fields: ['L'] },
+        { index: 2, fields: ['Weight'] },
+      ],
+    ],
+  ];
+  for (const [name, pieces, marks] of cases) {
+    await t.test(name, () => {
+      assert.deepEqual(evaluateShipment(pieces, IN_LBS), { ok: false, message: INVALID_PIECES_MESSAGE, marks });
+    });
+  }
+});
+
+test('values beyond the range of doubles are refused, not shown as Infinity, NaN or class 500', async (t) => {
+  const cases = [
+    ['volume overflows', [piece('1e200', '1e200', '1', '5')], [{ index: 0, fields: ['L', 'W', 'H'] }]],
+    ['volume underflows to 0', [piece('1e-200', '1e-200', '1', '5')], [{ index: 0, fields: ['L', 'W', 'H'] }]],
+    [
+      'weight overflows after the kg factor',
+      [piece('12', '12', '12', '1e308')],
+      [{ index: 0, fields: ['Weight'] }],
+      { dim: 'in', wt: 'kg' },
+    ],
+    [
+      'density overflows, each piece in range',
+      [piece('1e-100', '1', '1', '1e300')],
+      [{ index: 0, fields: ['L', 'W', 'H', 'Weight'] }],
+    ],
+    ['density underflows to 0', [piece('12', '12', '24', '5e-324')], [{ index: 0, fields: ['L', 'W', 'H', 'Weight'] }]],
+  ];
+  for (const [name, pieces, marks, units = IN_LBS] of cases) {
+    await t.test(name, () => {
+      assert.deepEqual(evaluateShipment(pieces, units), { ok: false, message: OUT_OF_RANGE_MESSAGE, marks });
+    });
+  }
+});

@@ -1,0 +1,98 @@
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { toNumber, shortest, fixed, round2, fieldText } from '../../page/src/core/numbers.js';
+
+test('reading as a number', async (t) => {
+  const cases = [
+    [42.5, 42.5],
+    ['12', 12],
+    ['  \t\n 7.5', 7.5],
+    ['12abc', 12],
+    ['-3.25', -3.25],
+    ['+4', 4],
+    ['.5', 0.5],
+    ['5.', 5],
+    ['1e3', 1000],
+    ['2.5E-2x', 0.025],
+    ['1e', 1],
+    ['1e+', 1],
+    ['3.4.5', 3.4],
+    ['0x10', 0],
+    ['', NaN],
+    ['   ', NaN],
+    ['abc', NaN],
+    ['.', NaN],
+    ['-', NaN],
+    ['Infinity', NaN],
+    [null, NaN],
+    [undefined, NaN],
+    [NaN, NaN],
+  ];
+  for (const [input, expected] of cases) {
+    await t.test(JSON.stringify(input) ?? String(input), () => assert.equal(toNumber(input), expected));
+  }
+});
+
+test('shortest decimal form', () => {
+  const cases = [
+    [121.92, '121.92'],
+    [226.8, '226.8'],
+    [10, '10'],
+    [77.5, '77.5'],
+    [-1, '-1'],
+    [0.1 + 0.2, '0.30000000000000004'],
+    [-0, '0'],
+    [1e21, '1e+21'],
+  ];
+  for (const [x, text] of cases) {
+    assert.equal(shortest(x), text);
+    assert.ok(Number(shortest(x)) === x, `${text} reads back`);
+  }
+});
+
+test('fixed rounds the exact double, halfway away from zero', () => {
+  const cases = [
+    [10.125, 2, '10.13'],
+    [9.375, 2, '9.38'],
+    [0.125, 2, '0.13'],
+    [-10.125, 2, '-10.13'],
+    [2.5, 0, '3'],
+    [-2.5, 0, '-3'],
+    [0.05, 1, '0.1'], // the double is just above 0.05
+    [0.15, 1, '0.1'], // the double is just below 0.15
+    [1.005, 2, '1.00'], // the double is just below 1.005
+    [29.999999999999996, 2, '30.00'],
+    [0.0625, 3, '0.063'],
+    [0, 2, '0.00'],
+    [1e21, 2, '1000000000000000000000.00'],
+    [1.5e22, 1, '15000000000000000000000.0'],
+    [Infinity, 2, 'Infinity'],
+    [NaN, 2, 'NaN'],
+  ];
+  for (const [x, digits, text] of cases) assert.equal(fixed(x, digits), text, `${x} to ${digits}`);
+});
+
+test('rounding to two decimals gives the double nearest to the decimal', () => {
+  const cases = [
+    [500 * (1 / 2.20462), 226.8],
+    [226.8 * 2.20462, 500.01],
+    [10.125, 10.13],
+    [0.001 * 2.54, 0],
+    [NaN, NaN],
+  ];
+  for (const [x, expected] of cases) assert.equal(round2(x), expected, String(x));
+});
+
+test('a piece field is shown as text unchanged, a number in shortest form, no number as nothing', () => {
+  const cases = [
+    ['48', '48'],
+    [' 4.50 ', ' 4.50 '],
+    ['', ''],
+    [121.92, '121.92'],
+    [0, '0'],
+    [NaN, ''],
+    [null, ''],
+    [undefined, ''],
+  ];
+  for (const [value, text] of cases) assert.equal(fieldText(value), text, String(value));
+});

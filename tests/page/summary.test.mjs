@@ -1,0 +1,23 @@
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { buildSummary } from '../../page/src/core/summary.js';
+
+const piece = (L, W, H, Weight) => ({ L, W, H, Weight });
+
+test('the clipboard summary', async (t) => {
+  const cases = [
+    [
+      'one piece in inches and pounds',
+      ['100', '9.38', [piece('48', '40', '48', '500')], { dim: 'in', wt: 'lbs' }],
+      'Freight Class: 100\nDensity: 9.38 lb/ft³\n  Piece 1: 48×40×48 in, 500 lbs',
+    ],
+    [
+      'converted numbers, an added empty piece, a value that is no number',
+      ['77.5', '13.75', [piece(121.92, 101.6, '12.50', NaN), piece('', '', '', '')], { dim: 'cm', wt: 'kg' }],
+      'Freight Class: 77.5\nDensity: 13.75 lb/ft³\n  Piece 1: 121.92×101.6×12.50 cm,  kg\n  Piece 2: ×× cm,  kg',
+    ],
+  ];
+  for (const [name, args, text] of cases) {
+    await t.test(name, () => assert.equal(buildSummary(...args), text));
+  }
+});
