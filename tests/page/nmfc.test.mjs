@@ -1,0 +1,57 @@
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { nmfcData, searchCommodities } from '../../page/src/core/nmfc.js';
+import { densityRanges } from '../../page/src/core/freight.js';
+
+const codes = (query) => searchCommodities(query).rows.map((row) => row.code);
+
+test('catalogue: 56 rows ascending by code, each class has a reference row', () => {
+  assert.equal(nmfcData.length, 56);
+  const numeric = nmfcData.map((row) => Number(row.code));
+  assert.deepEqual(numeric, [...numeric].sort((a, b) => a - b));
+  assert.deepEqual(nmfcData[0], { code: '16030', desc: 'Automobiles, NOI', cls: 85 });
+  assert.deepEqual(nmfcData[46], { code: '160400', desc: 'Tires, Pneumatic, NOI', cls: 77.5 });
+  assert.deepEqual(nmfcData[55], { code: '183600', desc: 'Wood Articles, NOI', cls: 100 });
+  const classes = new Set(densityRanges.map((range) => range.class));
+  for (const row of nmfcData) assert.ok(classes.has(row.cls), row.code);
+  const perClass = {};
+  for (const row of nmfcData) perClass[row.cls] = (perClass[row.cls] ?? 0) + 1;
+  assert.deepEqual(perClass, {
+    85: 15, 70: 12, 100: 7, 125: 5, 150: 4, 55: 3, 65: 2,
+    50: 1, 60: 1, 77.5: 1, 92.5: 1, 110: 1, 175: 1, 200: 1, 250: 1,
+  });
+});
+
+test('noi in any case: the first 20 of the 47 matching rows', () => {
+  assert.equal(nmfcData.filter((row) => row.desc.toLowerCase().includes('noi')).length, 47);
+  for (const query of ['noi', 'NOI', 'nOi']) {
+    const { rows, message } = searchCommodities(query);
+    assert.equal(message, null);
+    assert.equal(rows.length, 20);
+    assert.deepEqual(rows[0], { code: '16030', desc: 'Automobiles, NOI', cls: 85 });
+    assert.deepEqual(rows[19], { code: '88685', desc: 'HVAC Equipment, NOI', cls: 85 });
+  }
+});
+
+test('search cases', () => {
+  const cases = [
+    ['  tires ', ['160400']],
+    ['100', ['68100', '100440', '107100', '125100', '157100']],
+    ['1613', ['161320']],
+    // Plain substrings anywhere, inner blanks as typed, no word splitting.
+    ['ires, pn', ['160400']],
+    ['tools  hand', []],
+    ['hand tools', []],
+    // The class is not searched: 77.5 is only Tires' class.
+    ['77.5', []],
+    [' / ', ['38420', '40560', '46030', '49700', '64500', '72800', '84470', '93900', '97460', '100440', '108400', '122400', '137900', '157100', '162630', '168540', '178260']],
+  ];
+  for (const [query, expected] of cases) assert.deepEqual(codes(query), expected, JSON.stringify(query));
+});
+
+test('blank queries and queries without matches give their one line', () => {
+  for (const query of ['', '   ', '\t \n']) {
+    assert.deepEqual(searchCommodities(query), { rows: [], message: 'Type to search commodities' });
+  }
+  assert.deepEqual(searchCommodities('xyz'), { rows: [], message: 'No matching commodities found' });
+});

@@ -1,0 +1,193 @@
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import {
+  getImageFormat,
+  hexToRgb,
+  pdfText,
+  pieceFigures,
+  pieceRow,
+  quoteFileName,
+  quotePlan,
+  totalsRow,
+} from '../../page/src/core/pdf-layout.js';
+
+const inLbs = { dim: 'in', wt: 'lbs' };
+const cmKg = { dim: 'cm', wt: 'kg' };
+const FALLBACK = { r: 37, g: 99, b: 235 };
+
+test('hexToRgb reads six hex digits with or without "#", in either case', () => {
+  const cases = [
+    ['#2563eb', { r: 37, g: 99, b: 235 }],
+    ['#FF8000', { r: 255, g: 128, b: 0 }],
+    ['aBcDeF', { r: 171, g: 205, b: 239 }],
+    ['#000000', { r: 0, g: 0, b: 0 }],
+    ['#ffffff', { r: 255, g: 255, b: 255 }],
+  ];
+  for (const [hex, rgb] of cases) assert.deepEqual(hexToRgb(hex), rgb, hex);
+});
+
+test('hexToRgb falls back to 37, 99, 235 for any other text', () => {
+  for (const hex of ['#f00', 'f00', '', '#12345', '#1234567', '#gg0000', ' #ff0000', '#ff0000 ', '##ff0000', 'red', undefined, null]) {
+    assert.deepEqual(hexToRgb(hex), FALLBACK, String(hex));
+  }
+});
+
+test('getImageFormat names the format from the data URL prefix, any case', () => {
+  const cases = [
+    ['data:image/jpeg;base64,xx', 'JPEG'],
+    ['DATA:IMAGE/JPEG;base64,xx', 'JPEG'],
+    ['data:image/jpg;base64,xx', 'JPEG'],
+    ['Data:Image/Jpg;base64,xx', 'JPEG'],
+    ['data:image/png;base64,xx', 'PNG'],
+    ['data:image/GIF;base64,xx', 'GIF'],
+    ['data:image/webp;base64,xx', 'WEBP'],
+    ['data:image/WebP;base64,xx', 'WEBP'],
+    ['data:image/svg+xml;base64,xx', 'PNG'],
+    ['data:image/bmp;base64,xx', 'PNG'],
+    ['not a data url', 'PNG'],
+    ['', 'PNG'],
+  ];
+  for (const [url, format] of cases) assert.equal(getImageFormat(url), format, url);
+});
+
+test('pdfText turns every kind of space into a blank and unprintable characters into "?"', () => {
+  assert.equal(pdfText('1/31/2026, 3:04:05\u202fPM'), '1/31/2026, 3:04:05 PM');
+  assert.equal(pdfText('a\u00a0b\u2009c'), 'a b c');
+  assert.equal(pdfText('Café € “Ltd” – 9.38 lb/ft³'), 'Café € “Ltd” – 9.38 lb/ft³');
+  assert.equal(pdfText('東京 Freight ✓'), '?? Freight ?');
+});
+
+test('per-piece figures: cubic feet from inches, pounds per cubic foot', () => {
+  const inches = pieceFigures({ L: '48', W: '40', H: '48', Weight: '500' }, inLbs);
+  assert.equal(inches.cubicFeet, 53.333333333333336);
+  assert.equal(inches.pounds, 500);
+  assert.equal(inches.pcf, 500 / 53.333333333333336);
+  // Held numbers after a unit switch, and text with trailing junk, read alike.
+  const metric = pieceFigures({ L: 121.92, W: '101.6', H: '121.92 cm', Weight: 226.8 }, cmKg);
+  assert.equal(metric.pounds, 226.8 * 2.20462);
+  assert.ok(Math.abs(metric.cubicFeet - 53.333333) < 1e-5);
+});
+
+test('body rows show values as held with their units, cubic feet to 3 and PCF to 2 decimals', () => {
+  assert.deepEqual(pieceRow({ L: '48', W: '40', H: '48', Weight: '500' }, 0, inLbs), [
+    '1', '48 in', '40 in', '48 in', '500 lbs', '53.333', '9.38',
+  ]);
+  assert.deepEqual(pieceRow({ L: 121.92, W: 101.6, H: 121.92, Weight: 226.8 }, 2, cmKg), [
+    '3', '121.92 cm', '101.6 cm', '121.92 cm', '226.8 kg', '53.333', '9.38',
+  ]);
+  // Text is printed unchanged, leading blanks and zeros included.
+  assert.deepEqual(pieceRow({ L: '012', W: ' 12', H: '12.50', Weight: '1e1' }, 1, inLbs).slice(0, 5), [
+    '2', '012 in', ' 12 in', '12.50 in', '1e1 lbs',
+  ]);
+  // 24 x 24 x 24 in of 81 lbs is exactly 10.125 PCF: halfway rounds up.
+  assert.equal(pieceRow({ L: '24', W: '24', H: '24', Weight: '81' }, 0, inLbs)[6], '10.13');
+});
+
+test('foot row totals pounds and cubic feet from unrounded sums', () => {
+  const pieces = [
+    { L: '12', W: '12', H: '12', Weight: '60' },
+    { L: '24', W: '24', H: '24', Weight: '8' },
+  ];
+  assert.deepEqual(totalsRow(pieces, inLbs), ['', '', '', '', 'Total: 68.0 lbs', '9.000', '7.56']);
+  // Kilograms are totalled in pounds.
+  assert.deepEqual(totalsRow([{ L: '100', W: '100', H: '100', Weight: '100' }], cmKg), [
+    '', '', '', '', 'Total: 220.5 lbs', '35.315', '6.24',
+  ]);
+  // Three pieces of 0.0004 cu ft each: rounded per piece they would add to
+  // 0.000; the unrounded sum gives 0.001.
+  const tiny = { L: '1', W: '0.9', H: '0.8', Weight: '0.04' };
+  assert.equal(pieceRow(tiny, 0, inLbs)[5], '0.000');
+  assert.deepEqual(totalsRow([tiny, tiny, tiny], inLbs).slice(4), ['Total: 0.1 lbs', '0.001', '96.00']);
+});
+
+const W = 215.9;
+const H = 279.4;
+const base = {
+  classText: '77.5',
+  densityText: '14.21',
+  pieces: [{ L: '48', W: '40', H: '48', Weight: '758' }],
+  units: inLbs,
+  branding: { name: 'Acme Freight', color: '#2563eb', logo: '' },
+  generated: '1/31/2026, 3:04:05 PM',
+  pageWidth: W,
+  pageHeight: H,
+};
+const texts = (plan) => plan.shapes.filter((s) => s.kind === 'text');
+
+test('quote plan: header, class box and section title in drawing order', () => {
+  const plan = quotePlan(base);
+  const blue = [37, 99, 235];
+  assert.deepEqual(plan.shapes.map((s) => s.kind), ['rect', 'text', 'text', 'text', 'roundedRect', 'text', 'text', 'text']);
+  assert.deepEqual(plan.shapes[0], { kind: 'rect', x: 0, y: 0, width: W, height: 28, fill: blue });
+  assert.deepEqual(plan.shapes[4], {
+    kind: 'roundedRect', x: 14, y: 40, width: W - 28, height: 28, radius: 3,
+    fill: [240, 245, 255], stroke: blue, lineWidth: 0.200025,
+  });
+  const white = [255, 255, 255];
+  const expected = [
+    ['Acme Freight', W / 2, 13, 'center', 'bold', 16, white],
+    ['Freight Quote', W / 2, 21, 'center', 'normal', 9, white],
+    ['Generated: 1/31/2026, 3:04:05 PM', W - 14, 34, 'right', 'normal', 8, [100, 116, 139]],
+    ['Class 77.5', W / 2, 58, 'center', 'bold', 32, blue],
+    ['Density: 14.21 lb/ft³', W / 2, 65, 'center', 'normal', 10, [100, 116, 139]],
+    ['Shipment Pieces', 14, 78, 'left', 'bold', 11, [30, 41, 59]],
+  ];
+  assert.deepEqual(
+    texts(plan).map((t) => [t.text, t.x, t.y, t.align, t.fontStyle, t.fontSize, t.color]),
+    expected,
+  );
+  assert.deepEqual(plan.footer, {
+    kind: 'text', text: 'Generated by Tarnwick', x: W / 2, y: H - 8, align: 'center',
+    fontStyle: 'bold', fontSize: 7, color: [148, 163, 184],
+  });
+});
+
+test('quote plan: empty name prints "Tarnwick"; a bad or empty colour gives the default blue', () => {
+  for (const color of ['#abc', '', 'not a colour']) {
+    const plan = quotePlan({ ...base, branding: { name: '', color, logo: '' } });
+    assert.equal(texts(plan)[0].text, 'Tarnwick');
+    assert.deepEqual(plan.shapes[0].fill, [37, 99, 235], color);
+    assert.deepEqual(plan.shapes.find((s) => s.kind === 'roundedRect').stroke, [37, 99, 235]);
+    assert.deepEqual(plan.table.headStyles.fillColor, [37, 99, 235]);
+  }
+  const red = quotePlan({ ...base, branding: { name: 'X', color: '#FF0000', logo: '' } });
+  assert.deepEqual(texts(red)[3].color, [255, 0, 0]);
+  assert.deepEqual(red.table.headStyles.fillColor, [255, 0, 0]);
+});
+
+test('quote plan: the logo comes right after the header bar, at (10, 4), 20 high', () => {
+  const logo = 'data:image/JPG;base64,/9j/';
+  const plan = quotePlan({ ...base, branding: { ...base.branding, logo } });
+  assert.deepEqual(plan.shapes[1], { kind: 'image', data: logo, format: 'JPEG', x: 10, y: 4, height: 20 });
+});
+
+test('quote plan: table options', () => {
+  const pieces = [
+    { L: '48', W: '40', H: '48', Weight: '500' },
+    { L: 12, W: 12, H: 12, Weight: 60 },
+  ];
+  const { table } = quotePlan({ ...base, pieces });
+  const pt = 25.4 / 72;
+  assert.equal(table.startY, 83);
+  assert.deepEqual(table.head, [['#', 'Length', 'Width', 'Height', 'Weight', 'Cu Ft', 'PCF']]);
+  assert.deepEqual(table.body.map((row) => row[0]), ['1', '2']);
+  assert.equal(table.foot[0][4], 'Total: 560.0 lbs');
+  assert.equal(table.theme, 'grid');
+  assert.equal(table.margin.left, 14);
+  assert.equal(table.margin.right, 14);
+  assert.ok(Math.abs(table.margin.top - 40 * pt) < 1e-9 && Math.abs(table.margin.bottom - 40 * pt) < 1e-9);
+  assert.equal(table.styles.fontSize, 9);
+  assert.ok(Math.abs(table.styles.cellPadding - 1.764) < 1e-3);
+  assert.deepEqual(table.columnStyles, { 0: { cellWidth: 10, halign: 'center' } });
+  assert.deepEqual(table.alternateRowStyles, { fillColor: [248, 250, 252] });
+  assert.deepEqual(table.bodyStyles.lineColor, [200, 200, 200]);
+  assert.equal(table.bodyStyles.lineWidth, 0.1);
+  assert.deepEqual(table.footStyles, { fillColor: [240, 245, 255], textColor: [30, 41, 59], fontStyle: 'bold', lineWidth: 0 });
+});
+
+test('file name carries the class as shown and the UTC date', () => {
+  // 23:30 on the 31st in UTC is already February 1st east of Greenwich and
+  // still January 31st here: the name follows UTC.
+  assert.equal(quoteFileName('77.5', new Date('2026-01-31T23:30:00Z')), 'freight-class-77.5-2026-01-31.pdf');
+  assert.equal(quoteFileName('500', new Date('2026-02-01T00:00:00.000Z')), 'freight-class-500-2026-02-01.pdf');
+});
