@@ -1,6 +1,8 @@
 // Entry module: script start (tables, load, working variables, bindings),
 // the operations the markup calls as globals, and start-up on the load event.
 import { session } from './session.js';
+import { exportPDF } from './ui/pdf-export.js';
+import { nmfcSearch, nmfcSelect } from './ui/nmfc.js';
 
 // --- script start ---------------------------------------------------------
 // FEATURE HOOKS: each feature adds its load/bind calls here, in this order:
@@ -9,6 +11,9 @@ import { session } from './session.js';
 
 // --- globals called from the markup -----------------------------------------
 Object.assign(window, {
+  exportPDF,
+  nmfcSearch,
+  nmfcSelect,
   // calculateFreightClass, addPiece, setDimUnit, setWtUnit, clearForm,
   // copyResult, exportPDF, nmfcSearch, nmfcSelect, ...
 });
