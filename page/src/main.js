@@ -3,28 +3,51 @@
 import { session } from './session.js';
 import { exportPDF } from './ui/pdf-export.js';
 import { nmfcSearch, nmfcSelect } from './ui/nmfc.js';
+import { emptyPiece } from './core/units.js';
+import { copyResult } from './ui/copy.js';
+import { refreshIcons } from './ui/icons.js';
+import {
+  addPiece,
+  applyUnitToggleUI,
+  clearForm,
+  prefillDefaultPiece,
+  renderPieces,
+  setDimUnit,
+  setWtUnit,
+} from './ui/pieces.js';
+import { buildReferenceRows, calculateFreightClass } from './ui/results.js';
+import { loadState } from './ui/storage.js';
+import { applySavedTheme, bindThemeToggle } from './ui/theme.js';
 
 // --- script start ---------------------------------------------------------
 // FEATURE HOOKS: each feature adds its load/bind calls here, in this order:
 //   load the state document; set the working variables; bind theme toggle,
 //   settings button and dialog controls, "Clear All", "Export CSV", import.
+loadState();
+session.pieces = [emptyPiece()];
+bindThemeToggle();
 
 // --- globals called from the markup -----------------------------------------
 Object.assign(window, {
+  calculateFreightClass,
+  addPiece,
+  setDimUnit,
+  setWtUnit,
+  clearForm,
+  copyResult,
   exportPDF,
   nmfcSearch,
   nmfcSelect,
-  // calculateFreightClass, addPiece, setDimUnit, setWtUnit, clearForm,
-  // copyResult, exportPDF, nmfcSearch, nmfcSelect, ...
 });
 
 // --- start-up ---------------------------------------------------------------
 window.addEventListener('load', () => {
-  // 1-3 theme class, theme icon, --primary   (state)
+  applySavedTheme(); // 1-3 theme class, theme icon, --primary
   // 4   applyBrandingToPage                  (settings)
   // 5   renderHistory                        (history)
-  // 6-8 renderPieces, applyUnitToggleUI, default piece pre-fill (pieces)
-  // 9   density reference rows               (results)
-  // 10  lucide.createIcons()
-  void session;
+  renderPieces(); // 6
+  applyUnitToggleUI(); // 7
+  prefillDefaultPiece(); // 8
+  buildReferenceRows(); // 9
+  refreshIcons(); // 10
 });

@@ -1,0 +1,33 @@
+// A short message at the bottom of the window for failures the user must
+// hear about (a refused save, unreadable saved settings). One at a time: a
+// new message replaces the shown one. It goes away after a while or on a click.
+const NOTICE_ID = 'page-notice';
+const NOTICE_SHOWN_MS = 8000;
+
+let hideTimer = null;
+
+function hideNotice() {
+  clearTimeout(hideTimer);
+  hideTimer = null;
+  document.getElementById(NOTICE_ID)?.classList.remove('visible');
+}
+
+function noticeElement() {
+  const existing = document.getElementById(NOTICE_ID);
+  if (existing) return existing;
+  const notice = document.createElement('div');
+  notice.id = NOTICE_ID;
+  notice.className = 'notice';
+  notice.setAttribute('role', 'alert');
+  notice.addEventListener('click', hideNotice);
+  document.body.append(notice);
+  return notice;
+}
+
+export function showNotice(text) {
+  const notice = noticeElement();
+  notice.textContent = text;
+  notice.classList.add('visible');
+  clearTimeout(hideTimer);
+  hideTimer = setTimeout(hideNotice, NOTICE_SHOWN_MS);
+}
