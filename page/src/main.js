@@ -18,6 +18,9 @@ import {
 import { buildReferenceRows, calculateFreightClass } from './ui/results.js';
 import { loadState } from './ui/storage.js';
 import { applySavedTheme, bindThemeToggle } from './ui/theme.js';
+import { applyBrandingToPage, bindSettings, switchTab } from './ui/settings.js';
+import { bindHistory, renderHistory } from './ui/history.js';
+import { bindCsvExchange } from './ui/csv-exchange.js';
 
 // --- script start ---------------------------------------------------------
 // FEATURE HOOKS: each feature adds its load/bind calls here, in this order:
@@ -26,6 +29,9 @@ import { applySavedTheme, bindThemeToggle } from './ui/theme.js';
 loadState();
 session.pieces = [emptyPiece()];
 bindThemeToggle();
+bindSettings();
+bindHistory();
+bindCsvExchange();
 
 // --- globals called from the markup -----------------------------------------
 Object.assign(window, {
@@ -38,13 +44,14 @@ Object.assign(window, {
   exportPDF,
   nmfcSearch,
   nmfcSelect,
+  switchTab,
 });
 
 // --- start-up ---------------------------------------------------------------
 window.addEventListener('load', () => {
   applySavedTheme(); // 1-3 theme class, theme icon, --primary
-  // 4   applyBrandingToPage                  (settings)
-  // 5   renderHistory                        (history)
+  applyBrandingToPage(); // 4
+  renderHistory(); // 5
   renderPieces(); // 6
   applyUnitToggleUI(); // 7
   prefillDefaultPiece(); // 8

@@ -1,0 +1,46 @@
+// "Export CSV" and "Import CSV" in the History tab.
+import { session } from '../session.js';
+import { csvFileName, csvToEntries, historyToCsv, withImportedEntries } from '../core/csv.js';
+import { renderHistory } from './history.js';
+import { saveState } from './storage.js';
+
+// Long enough for the web view to start the download before the address goes.
+const RELEASE_DELAY_MS = 1000;
+
+export function exportHistoryCSV() {
+  const { history } = session.appState;
+  if (history.length === 0) return;
+  const file = new Blob([historyToCsv(history)], { type: 'text/csv' });
+  const address = URL.createObjectURL(file);
+  const link = document.createElement('a');
+  link.href = address;
+  link.download = csvFileName(new Date());
+  link.click();
+  setTimeout(() => URL.revokeObjectURL(address), RELEASE_DELAY_MS);
+}
+
+export function importHistoryCSV(event) {
+  const chooser = event.target;
+  const file = chooser.files[0];
+  if (!file) return;
+  const token = ++session.csvImportToken;
+  const reader = new FileReader();
+  reader.addEventListener('load', () => {
+    // A newer file was chosen meanwhile: only that one is imported.
+    if (token !== session.csvImportToken) return;
+    const entries = csvToEntries(reader.result);
+    if (entries.length > 0) {
+      session.appState.history = withImportedEntries(session.appState.history, entries);
+      if (!saveState()) return;
+      renderHistory();
+    }
+    // So that choosing the same file again starts a new import.
+    chooser.value = '';
+  });
+  reader.readAsText(file, 'UTF-8');
+}
+
+export function bindCsvExchange() {
+  document.getElementById('export-history-btn').addEventListener('click', exportHistoryCSV);
+  document.getElementById('import-history-file').addEventListener('change', importHistoryCSV);
+}

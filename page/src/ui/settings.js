@@ -1,0 +1,194 @@
+// The settings dialog: opening and closing, the tabs, the live branding edits
+// that only "Save Changes" commits, and the Defaults tab.
+import { session } from '../session.js';
+import { DEFAULT_BRAND_COLOR, defaultBranding } from '../core/state-document.js';
+import { emptyPiece, hasDefaultPiece } from '../core/units.js';
+import { refreshIcons } from './icons.js';
+import { prefillDefaultPiece } from './pieces.js';
+import { saveState } from './storage.js';
+import { setPrimaryColor } from './theme.js';
+
+const SAVED_CAPTION_MS = 1800;
+const DEFAULT_FIELDS = [
+  ['def-l', 'L'],
+  ['def-w', 'W'],
+  ['def-h', 'H'],
+  ['def-wt', 'Weight'],
+];
+
+const byId = (id) => document.getElementById(id);
+
+function setShown(element, shown) {
+  element.style.display = shown ? '' : 'none';
+}
+
+function showImage(image, source) {
+  if (source) image.src = source;
+  else image.removeAttribute('src');
+  setShown(image, Boolean(source));
+}
+
+export function applyBrandingToPage() {
+  const { name, logo } = session.appState.branding;
+  showImage(byId('business-logo'), logo);
+  const nameLine = byId('business-name-display');
+  nameLine.textContent = name;
+  setShown(nameLine, Boolean(name));
+  setShown(document.querySelector('.branding-header'), Boolean(logo || name));
+}
+
+function populateSettingsForm() {
+  const { name, color, logo } = session.appState.branding;
+  byId('setting-name').value = name;
+  byId('setting-color').value = color;
+  byId('color-hex-label').textContent = color;
+  showImage(byId('logo-preview'), logo);
+}
+
+function populateDefaultsForm() {
+  const { defaults } = session.appState;
+  for (const [id, field] of DEFAULT_FIELDS) byId(id).value = defaults[field] ?? '';
+}
+
+export function switchTab(tab, event) {
+  const modal = byId('settings-modal');
+  for (const element of modal.querySelectorAll('.tab-content, .tab-btn')) element.classList.remove('active');
+  byId(`tab-${tab}`).classList.add('active');
+  const button = event ? event.currentTarget : modal.querySelector(`.tab-btn[data-tab="${tab}"]`);
+  button.classList.add('active');
+  setShown(byId('modal-footer'), tab === 'branding');
+}
+
+function openSettings() {
+  session.pendingBranding = structuredClone(session.appState.branding);
+  populateSettingsForm();
+  populateDefaultsForm();
+  switchTab('branding');
+  byId('settings-modal').classList.add('open');
+  refreshIcons();
+}
+
+// A logo read still under way belongs to the edit session that started it:
+// closing the dialog or resetting the branding makes it stale.
+function dropPendingLogoReads() {
+  session.logoReadToken += 1;
+}
+
+function closeDialog() {
+  dropPendingLogoReads();
+  byId('settings-modal').classList.remove('open');
+}
+
+export function revertAndClose() {
+  const opening = session.pendingBranding;
+  if (opening) {
+    session.appState.branding = opening;
+    setPrimaryColor(opening.color);
+    applyBrandingToPage();
+    session.pendingBranding = null;
+  }
+  closeDialog();
+}
+
+// While the dialog is open the state document is written with the branding as
+// it was at opening (see saveState); only this save writes the live one.
+function saveChanges() {
+  const opening = session.pendingBranding;
+  session.pendingBranding = null;
+  if (!saveState()) {
+    session.pendingBranding = opening;
+    return;
+  }
+  closeDialog();
+}
+
+function onNameInput(event) {
+  session.appState.branding.name = event.target.value;
+  applyBrandingToPage();
+}
+
+function onColorInput(event) {
+  const color = event.target.value;
+  session.appState.branding.color = color;
+  byId('color-hex-label').textContent = color;
+  setPrimaryColor(color);
+}
+
+function onLogoChosen(event) {
+  const chooser = event.target;
+  const file = chooser.files[0];
+  if (!file) return;
+  const token = ++session.logoReadToken;
+  // Without this, choosing the same file again raises no change event.
+  chooser.value = '';
+  const reader = new FileReader();
+  reader.addEventListener('load', () => {
+    if (token !== session.logoReadToken) return;
+    session.appState.branding.logo = reader.result;
+    showImage(byId('logo-preview'), reader.result);
+    applyBrandingToPage();
+  });
+  reader.readAsDataURL(file);
+}
+
+function resetBranding() {
+  dropPendingLogoReads();
+  session.appState.branding = defaultBranding();
+  setPrimaryColor(DEFAULT_BRAND_COLOR);
+  applyBrandingToPage();
+  populateSettingsForm();
+}
+
+function setCaption(button, icon, text) {
+  const placeholder = document.createElement('i');
+  placeholder.dataset.lucide = icon;
+  button.replaceChildren(placeholder, ` ${text}`);
+  refreshIcons();
+}
+
+function showSavedCaption() {
+  const button = byId('save-defaults-btn');
+  clearTimeout(session.saveDefaultsRevertTimer);
+  setCaption(button, 'check', 'Saved!');
+  session.saveDefaultsRevertTimer = setTimeout(() => {
+    setCaption(button, 'save', 'Save Default');
+    session.saveDefaultsRevertTimer = null;
+  }, SAVED_CAPTION_MS);
+}
+
+function saveDefault() {
+  // A number field reports its number as typed, or '' when it holds none.
+  session.appState.defaults = Object.fromEntries(DEFAULT_FIELDS.map(([id, field]) => [field, byId(id).value]));
+  if (!saveState()) return;
+  showSavedCaption();
+}
+
+// Places the saved default exactly as start-up does; values typed into the
+// fields but not saved are not used.
+function useDefaultNow() {
+  if (!hasDefaultPiece(session.appState.defaults)) return;
+  prefillDefaultPiece();
+  revertAndClose();
+}
+
+function clearDefault() {
+  session.appState.defaults = emptyPiece();
+  if (!saveState()) return;
+  populateDefaultsForm();
+}
+
+// The dialog closes only through its own buttons: no Escape, no backdrop.
+export function bindSettings() {
+  const on = (id, type, handler) => byId(id).addEventListener(type, handler);
+  on('settings-btn', 'click', openSettings);
+  on('setting-name', 'input', onNameInput);
+  on('setting-color', 'input', onColorInput);
+  on('setting-logo', 'change', onLogoChosen);
+  on('reset-branding-btn', 'click', resetBranding);
+  on('save-defaults-btn', 'click', saveDefault);
+  on('apply-defaults-btn', 'click', useDefaultNow);
+  on('clear-defaults-btn', 'click', clearDefault);
+  on('modal-save-btn', 'click', saveChanges);
+  on('modal-close-btn', 'click', revertAndClose);
+  on('modal-cancel-btn', 'click', revertAndClose);
+}

@@ -1,0 +1,236 @@
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdtempSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { basename, join } from 'node:path';
+import { setTimeout as sleep } from 'node:timers/promises';
+import { launch } from './harness.mjs';
+import { byId, isDialogOpen, openSettings, showTab, textOf } from './dialog.mjs';
+
+const scratch = mkdtempSync(join(tmpdir(), 'tarnwick-history-'));
+const writeScratch = (name, text) => {
+  const path = join(scratch, name);
+  writeFileSync(path, text);
+  return path;
+};
+
+const inchEntry = (timestamp, weight = '500') => ({
+  pieces: [{ L: '48', W: '40', H: '48', Weight: weight }], L: '48', W: '40', H: '48', Weight: weight,
+  Density: '9.38', Class: 100, timestamp, units: { dim: 'in', wt: 'lbs' },
+});
+
+const metricEntry = {
+  pieces: [{ L: 121.92, W: '100', H: 80, Weight: 226.8 }], L: 121.92, W: '100', H: 80, Weight: 226.8,
+  Density: '12.34', Class: 77.5, timestamp: '2026-05-02T08:00:00.000Z', units: { dim: 'cm', wt: 'kg' },
+};
+
+const shortEntry = { L: '7', W: '3', H: '48', Weight: '17.5', Density: '30.00', Class: 65, timestamp: '2026-05-03T09:00:00.000Z' };
+
+const threePieces = {
+  pieces: [
+    { L: '48', W: '40', H: '48', Weight: '500' },
+    { L: '24', W: '24', H: '24', Weight: '250' },
+    { L: '10', W: '10', H: '10', Weight: '100.25' },
+  ],
+  L: '48', W: '40', H: '48', Weight: '500', Density: '7.56', Class: 125,
+  timestamp: 'said "today", 3pm', units: { dim: 'in', wt: 'lbs' },
+};
+
+const pieceValues = (driver) =>
+  driver.executeScript(() => [...document.querySelectorAll('#pieces-container input')].map((input) => input.value));
+
+function historyItems(driver) {
+  return driver.executeScript(() =>
+    [...document.querySelectorAll('#history-list .history-item')].map((item) => ({
+      summary: item.querySelector('.history-summary').textContent,
+      timestamp: item.querySelector('.history-item-timestamp').textContent,
+      cls: item.querySelector('.history-class').textContent,
+    })),
+  );
+}
+
+describe('history list and restore', () => {
+  let app;
+  before(async () => {
+    app = await launch({ state: { history: [metricEntry, shortEntry, threePieces], units: { dim: 'in', wt: 'lbs' } } });
+  });
+  after(async () => app?.quit());
+
+  test('each entry shows its summary, its time and its class', async () => {
+    const { driver } = app;
+    await openSettings(driver);
+    await showTab(driver, 'history');
+    const items = await historyItems(driver);
+    assert.deepEqual(items.map(({ summary, cls }) => [summary, cls]), [
+      ['121.92 cm×100 cm×80 cm · 226.8 kg', 'Class 77.5'],
+      ['7"×3"×48" · 17.5 lbs', 'Class 65'],
+      ['3 pieces · 850.3 lbs total', 'Class 125'],
+    ]);
+    const expectedTime = await driver.executeScript(() => {
+      const date = new Date('2026-05-02T08:00:00.000Z');
+      const day = date.toLocaleDateString(undefined, { month: 'short', day: 'numeric' });
+      return `${day} ${date.toLocaleTimeString(undefined, { hour: '2-digit', minute: '2-digit' })}`;
+    });
+    assert.equal(items[0].timestamp, expectedTime);
+    assert.match(items[0].timestamp, /^May 2 \d\d:\d\d/);
+    assert.equal(items[2].timestamp, 'said "today", 3pm', 'a timestamp that is no date shows as written');
+  });
+
+  test('restoring a centimetre and kilogram entry switches the units and keeps the numbers', async () => {
+    const { driver } = app;
+    const items = await driver.findElements({ css: '#history-list .history-item' });
+    await items[0].click();
+    assert.equal(await isDialogOpen(driver), false);
+    assert.deepEqual(await pieceValues(driver), ['121.92', '100', '80', '226.8']);
+    const shown = await driver.executeScript(() => ({
+      dim: document.querySelector('#dim-unit-toggle .active').dataset.unit,
+      wt: document.querySelector('#wt-unit-toggle .active').dataset.unit,
+      headers: ['hdr-l', 'hdr-wt'].map((id) => document.getElementById(id).textContent),
+      cls: document.getElementById('class-result').textContent,
+      density: document.getElementById('density-result').textContent,
+      active: document.getElementById('results-area').classList.contains('active'),
+      highlighted: [...document.querySelectorAll('.highlight-row')].map((row) => row.id),
+    }));
+    assert.deepEqual(shown, {
+      dim: 'cm', wt: 'kg', headers: ['L (cm)', 'Wt (kg)'], cls: '77.5', density: '12.34', active: true, highlighted: ['row-77.5'],
+    });
+    const stored = await app.storedState();
+    assert.deepEqual(stored.units, { dim: 'cm', wt: 'kg' });
+    assert.equal(stored.history.length, 3, 'a restore records no entry');
+  });
+
+  test('an entry of the shorter shape restores in inches and pounds', async () => {
+    const { driver } = app;
+    await openSettings(driver);
+    await showTab(driver, 'history');
+    const items = await driver.findElements({ css: '#history-list .history-item' });
+    await items[1].click();
+    assert.deepEqual(await pieceValues(driver), ['7', '3', '48', '17.5']);
+    assert.deepEqual((await app.storedState()).units, { dim: 'in', wt: 'lbs' });
+    assert.equal(await textOf(driver, 'class-result'), '65');
+  });
+
+  test('Clear All empties the list at once and keeps the shown result', async () => {
+    const { driver } = app;
+    await openSettings(driver);
+    await showTab(driver, 'history');
+    await byId(driver, 'clear-history-btn').click();
+    assert.equal(await isDialogOpen(driver), true);
+    assert.equal((await textOf(driver, 'history-list')).trim(), 'No calculations yet');
+    assert.deepEqual((await app.storedState()).history, []);
+    assert.equal(await textOf(driver, 'class-result'), '65');
+    await byId(driver, 'modal-close-btn').click();
+  });
+});
+
+describe('history cap', () => {
+  const fifty = Array.from({ length: 50 }, (_, i) => inchEntry(`2026-04-01T00:00:${String(i).padStart(2, '0')}.000Z`));
+  let app;
+  before(async () => {
+    app = await launch({ state: { history: fifty } });
+  });
+  after(async () => app?.quit());
+
+  test('a calculation with 50 entries keeps 50: the new one first, the oldest gone', async () => {
+    const { driver } = app;
+    const inputs = await driver.findElements({ css: '#pieces-container input' });
+    for (const [input, value] of inputs.map((input, i) => [input, ['24', '24', '24', '81'][i]])) await input.sendKeys(value);
+    await byId(driver, 'calculate-btn').click();
+    const { history } = await app.storedState();
+    assert.equal(history.length, 50);
+    assert.deepEqual(history[0].pieces, [{ L: '24', W: '24', H: '24', Weight: '81' }]);
+    assert.deepEqual(history.slice(1).map((e) => e.timestamp), fifty.slice(0, 49).map((e) => e.timestamp));
+    await openSettings(driver);
+    await showTab(driver, 'history');
+    assert.equal((await historyItems(driver)).length, 50);
+  });
+});
+
+describe('history CSV exchange', () => {
+  const history = [metricEntry, threePieces, shortEntry];
+  const expectedCsv = [
+    '"Timestamp","Pieces","Total Weight (lbs)","Density (lb/ft³)","Freight Class"',
+    '"2026-05-02T08:00:00.000Z","P1:121.92x100x80/226.8lbs","226.8","12.34","77.5"',
+    '"said ""today"", 3pm","P1:48x40x48/500lbs; P2:24x24x24/250lbs; P3:10x10x10/100.25lbs","850.3","7.56","125"',
+    '"2026-05-03T09:00:00.000Z","P1:7x3x48/17.5lbs","17.5","30.00","65"',
+  ].join('\n');
+  const asText = (entry) => {
+    const pieces = (entry.pieces ?? [entry]).map((p) => ({ L: String(p.L), W: String(p.W), H: String(p.H), Weight: String(p.Weight) }));
+    return { pieces, ...pieces[0], Density: entry.Density, Class: entry.Class, timestamp: entry.timestamp };
+  };
+  let app;
+  let exported;
+  before(async () => {
+    app = await launch({ state: { history } });
+  });
+  after(async () => app?.quit());
+
+  test('export with an empty history writes no file', async () => {
+    const empty = await launch();
+    try {
+      await openSettings(empty.driver);
+      await showTab(empty.driver, 'history');
+      await byId(empty.driver, 'export-history-btn').click();
+      await sleep(1500);
+      assert.deepEqual(readdirSync(empty.profile.downloads), []);
+    } finally {
+      await empty.quit();
+    }
+  });
+
+  test('export lands in Downloads as exactly the expected bytes, named with the UTC date', async () => {
+    const { driver } = app;
+    await openSettings(driver);
+    await showTab(driver, 'history');
+    const day = new Date().toISOString().slice(0, 10);
+    await byId(driver, 'export-history-btn').click();
+    exported = await app.waitForDownload(/^freight-history-.*\.csv$/);
+    assert.match(basename(exported), new RegExp(`^freight-history-(${day}|${new Date().toISOString().slice(0, 10)})\\.csv$`));
+    assert.equal(readFileSync(exported).toString('hex'), Buffer.from(expectedCsv, 'utf8').toString('hex'));
+  });
+
+  test('importing the exported file gives the same list, read as inches and pounds', async () => {
+    const { driver } = app;
+    await byId(driver, 'clear-history-btn').click();
+    await byId(driver, 'import-history-file').sendKeys(exported);
+    await driver.wait(async () => (await app.storedState()).history.length === 3, 5000);
+    assert.deepEqual((await app.storedState()).history, history.map(asText));
+    assert.deepEqual((await historyItems(driver)).map((item) => item.summary), [
+      '121.92"×100"×80" · 226.8 lbs',
+      '3 pieces · 850.3 lbs total',
+      '7"×3"×48" · 17.5 lbs',
+    ]);
+    const fieldValue = await driver.executeScript(() => document.getElementById('import-history-file').value);
+    assert.equal(fieldValue, '', 'the field is cleared');
+
+    // The same file again is imported again, in front, nothing de-duplicated.
+    await byId(driver, 'import-history-file').sendKeys(exported);
+    await driver.wait(async () => (await app.storedState()).history.length === 6, 5000);
+  });
+
+  test('a file with markup in its fields imports as plain text and runs nothing', async () => {
+    const { driver } = app;
+    await byId(driver, 'clear-history-btn').click();
+    const hostile = [
+      '"Timestamp","Pieces","Total Weight (lbs)","Density (lb/ft³)","Freight Class"',
+      '"<img src=x onerror=""window.pwned=1"">","P1:48x40x48/500lbs <script>window.pwned=2</script>","500","<b onmouseover=""window.pwned=3"">9</b>","100"',
+    ].join('\n');
+    await byId(driver, 'import-history-file').sendKeys(writeScratch('hostile.csv', hostile));
+    await driver.wait(async () => (await app.storedState()).history.length === 1, 5000);
+    await sleep(300);
+    const page = await driver.executeScript(() => ({
+      pwned: window.pwned ?? null,
+      elements: document.querySelectorAll('#history-list img, #history-list script, #history-list b').length,
+      timestamp: document.querySelector('#history-list .history-item-timestamp').textContent,
+    }));
+    assert.deepEqual(page, { pwned: null, elements: 0, timestamp: '<img src=x onerror="window.pwned=1">' });
+
+    await driver.findElement({ css: '#history-list .history-item' }).click();
+    const shown = await driver.executeScript(() => ({
+      density: document.getElementById('density-result').textContent,
+      bold: document.querySelectorAll('#density-result *').length,
+      pwned: window.pwned ?? null,
+    }));
+    assert.deepEqual(shown, { density: '<b onmouseover="window.pwned=3">9</b>', bold: 0, pwned: null });
+  });
+});
