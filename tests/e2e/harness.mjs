@@ -93,30 +93,41 @@ async function stopProcess(proc) {
   }
 }
 
-function processAlive(pid) {
+// Fields of /proc/<pid>/stat after the parenthesised command name:
+// state, ppid, ...; null once the process is gone.
+function procStat(pid) {
   try {
-    process.kill(pid, 0);
-    return true;
+    const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+    const [state, ppid] = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+    return { state, ppid: Number(ppid) };
   } catch {
-    return false;
+    return null;
   }
 }
 
-// Direct children of `pid` (the host is a child of WebKitWebDriver).
-function childPids(pid) {
-  const children = [];
-  for (const entry of readdirSync('/proc')) {
-    if (!/^\d+$/.test(entry)) continue;
-    try {
-      const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
-      // Fields after the parenthesised command name: state, ppid, ...
-      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-      if (Number(fields[1]) === pid) children.push(Number(entry));
-    } catch {
-      // the process ended while it was being read
-    }
+// A zombie has ended; only its parent has not collected it yet.
+function processAlive(pid) {
+  const stat = procStat(pid);
+  return stat !== null && stat.state !== 'Z';
+}
+
+function killNow(pid) {
+  try {
+    process.kill(pid, 'SIGKILL');
+  } catch {
+    // already gone
   }
-  return children;
+}
+
+// Live direct children of `pid` (the host is a child of WebKitWebDriver).
+function childPids(pid) {
+  return readdirSync('/proc')
+    .filter((entry) => /^\d+$/.test(entry))
+    .map(Number)
+    .filter((child) => {
+      const stat = procStat(child);
+      return stat !== null && stat.ppid === pid && stat.state !== 'Z';
+    });
 }
 
 // ---- profile ---------------------------------------------------------------
@@ -324,7 +335,7 @@ class App {
     this.hostPid = null;
     if (pid && processAlive(pid)) {
       const ended = await waitFor('the host to exit', EXIT_TIMEOUT_MS, () => !processAlive(pid)).catch(() => false);
-      if (!ended) process.kill(pid, 'SIGKILL');
+      if (!ended) killNow(pid);
     }
   }
 
@@ -334,7 +345,7 @@ class App {
     // A host whose session never came up would outlive its driver.
     const strays = this.webDriver ? childPids(this.webDriver.child.pid) : [];
     await stopProcess(this.webDriver);
-    for (const pid of strays) if (processAlive(pid)) process.kill(pid, 'SIGKILL');
+    for (const pid of strays) killNow(pid);
     await stopProcess(this.bus?.proc);
     await stopProcess(this.xvfb?.proc);
     rmSync(this.runDir, { recursive: true, force: true });
