@@ -4,7 +4,7 @@ import { session } from '../session.js';
 import { drawQuote } from '../core/pdf-draw.js';
 import { evaluateShipment } from '../core/freight.js';
 import { quoteFileName, quotePlan } from '../core/pdf-layout.js';
-import { hasResult } from './results.js';
+import { hasResult, shownResult } from './results.js';
 
 const NO_RESULT_MESSAGE = 'Please calculate a freight class before exporting a PDF.';
 const NO_LIBRARY_MESSAGE = 'PDF library not loaded. Please check your internet connection.';
@@ -34,14 +34,14 @@ export function exportPDF() {
     return;
   }
   const generated = new Date().toLocaleString();
-  const classText = document.getElementById('class-result').textContent;
+  const { classText, densityText } = shownResult();
   const doc = new jsPDF({ unit: 'mm', format: 'letter' });
   const { appState, pieces } = session;
   drawQuote(
     doc,
     quotePlan({
       classText,
-      densityText: document.getElementById('density-result').textContent,
+      densityText,
       pieces,
       units: appState.units,
       branding: appState.branding,

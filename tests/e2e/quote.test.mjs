@@ -1,0 +1,312 @@
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readdirSync } from 'node:fs';
+import { basename } from 'node:path';
+import { setTimeout as sleep } from 'node:timers/promises';
+import { By, Key, until } from 'selenium-webdriver';
+import { launch } from './harness.mjs';
+import { pdfLines } from '../pdf-text.mjs';
+
+const PAGE_WIDTH = 215.9;
+const NO_RESULT = 'Please calculate a freight class before exporting a PDF.';
+const NO_LIBRARY = 'PDF library not loaded. Please check your internet connection.';
+const STALE_PIECES =
+  'Piece values have changed since the last calculation. Please recalculate before exporting a PDF.';
+
+const pieceInput = (driver, index, field) =>
+  driver.findElement(By.css(`#pieces-container input[data-idx="${index}"][data-field="${field}"]`));
+
+async function typeInto(element, text) {
+  await element.sendKeys(Key.chord(Key.CONTROL, 'a'), Key.BACK_SPACE);
+  if (text !== '') await element.sendKeys(text);
+}
+
+async function typePiece(driver, index, piece) {
+  for (const [field, value] of Object.entries(piece)) await typeInto(await pieceInput(driver, index, field), value);
+}
+
+// Many pieces at once: the page's own Clear and Add Piece, then each input
+// given its text the way typing reports it.
+function fillPieces(driver, pieces) {
+  return driver.executeScript((list) => {
+    window.clearForm();
+    for (let i = 1; i < list.length; i++) window.addPiece();
+    for (const input of document.querySelectorAll('#pieces-container input[data-field]')) {
+      input.value = list[Number(input.dataset.idx)][input.dataset.field];
+      input.dispatchEvent(new Event('input', { bubbles: true }));
+    }
+  }, pieces);
+}
+
+const click = (driver, id) => driver.findElement(By.id(id)).click();
+
+function shownResult(driver) {
+  return driver.executeScript(() => ({
+    cls: document.getElementById('class-result').textContent,
+    density: document.getElementById('density-result').textContent,
+    marker: document.getElementById('gauge-marker').style.left,
+  }));
+}
+
+async function alertText(driver) {
+  const box = await driver.wait(until.alertIsPresent(), 5000, 'no message box');
+  const text = await box.getText();
+  await box.accept();
+  return text;
+}
+
+const utcDay = () => new Date().toISOString().slice(0, 10);
+
+// Exports and returns the file's name and its lines of text.
+async function exportQuote(app, cls) {
+  const before = utcDay();
+  await click(app.driver, 'pdf-btn');
+  const path = await app.waitForDownload(new RegExp(`^freight-class-${cls.replace('.', '\\.')}-\\d{4}-\\d{2}-\\d{2}\\.pdf$`));
+  const day = basename(path).slice(`freight-class-${cls}-`.length, -'.pdf'.length);
+  assert.ok([before, utcDay()].includes(day), `file name date ${day} is today's UTC date`);
+  return pdfLines(path);
+}
+
+function line(lines, text) {
+  const found = lines.find((l) => l.text === text);
+  assert.ok(found, `no "${text}" among ${JSON.stringify(lines.map((l) => l.text))}`);
+  return found;
+}
+
+const near = (actual, expected, what, tolerance) =>
+  assert.ok(Math.abs(actual - expected) <= tolerance, `${what}: ${actual} is not ${expected}`);
+const centre = (l) => (l.xMin + l.xMax) / 2;
+
+describe('PDF freight quote', () => {
+  let app;
+  before(async () => {
+    app = await launch({ state: { branding: { name: 'Acme Freight', color: '#dc2626', logo: '' } } });
+  });
+  after(async () => {
+    await app?.quit();
+  });
+
+  test('each refusal shows its message, in order, and nothing is saved', async () => {
+    const { driver } = app;
+    await click(driver, 'pdf-btn');
+    assert.equal(await alertText(driver), NO_RESULT);
+
+    // Without a result the first message comes first even with no library.
+    await driver.executeScript(() => {
+      window.keptJspdf = window.jspdf;
+      window.jspdf = undefined;
+    });
+    await click(driver, 'pdf-btn');
+    assert.equal(await alertText(driver), NO_RESULT);
+
+    await typePiece(driver, 0, { L: '48', W: '40', H: '48', Weight: '500' });
+    await click(driver, 'calculate-btn');
+    assert.equal((await shownResult(driver)).cls, '100');
+    await click(driver, 'pdf-btn');
+    assert.equal(await alertText(driver), NO_LIBRARY);
+
+    // The writer without its table plugin cannot draw the quote either.
+    await driver.executeScript(() => {
+      window.jspdf = window.keptJspdf;
+      window.keptAutoTable = window.jspdf.jsPDF.API.autoTable;
+      delete window.jspdf.jsPDF.API.autoTable;
+    });
+    await click(driver, 'pdf-btn');
+    assert.equal(await alertText(driver), NO_LIBRARY);
+    await driver.executeScript(() => {
+      window.jspdf.jsPDF.API.autoTable = window.keptAutoTable;
+    });
+
+    // A result is still shown, but an emptied or zeroed field fails.
+    for (const [field, value] of [['W', ''], ['Weight', '0'], ['H', '-5']]) {
+      await typeInto(await pieceInput(driver, 0, field), value);
+      await click(driver, 'pdf-btn');
+      assert.equal(await alertText(driver), STALE_PIECES, `${field} = "${value}"`);
+      await typePiece(driver, 0, { L: '48', W: '40', H: '48', Weight: '500' });
+    }
+    assert.deepEqual(readdirSync(app.profile.downloads), []);
+  });
+
+  test('a quote after a calculation: name, header, class box and table in place', async () => {
+    const { driver } = app;
+    await typePiece(driver, 0, { L: '48', W: '40', H: '48', Weight: '500' });
+    await click(driver, 'calculate-btn');
+    const localDay = await driver.executeScript(() => new Date().toLocaleDateString());
+    const lines = await exportQuote(app, '100');
+
+    const placed = [
+      ['Acme Freight', 13, 16],
+      ['Freight Quote', 21, 9],
+      ['Class 100', 58, 32],
+      ['Density: 9.38 lb/ft³', 65, 10],
+      ['Generated by Tarnwick', 271.4, 7],
+    ];
+    for (const [text, baseline, size] of placed) {
+      const found = line(lines, text);
+      near(found.baseline, baseline, `${text} baseline`, 0.15);
+      near(found.fontPt, size, `${text} size`, 0.05);
+      near(centre(found), PAGE_WIDTH / 2, `${text} centre`, 0.5);
+    }
+    const generated = lines.find((l) => l.text.startsWith('Generated: '));
+    assert.ok(generated?.text.startsWith(`Generated: ${localDay}`), generated?.text);
+    near(generated.baseline, 34, 'date line baseline', 0.15);
+    near(generated.xMax, PAGE_WIDTH - 14, 'date line right end', 0.5);
+    const title = line(lines, 'Shipment Pieces');
+    near(title.baseline, 78, 'section title baseline', 0.15);
+    near(title.xMin, 14, 'section title left end', 0.05);
+
+    const head = ['#', 'Length', 'Width', 'Height', 'Weight', 'Cu Ft', 'PCF'].map((t) => line(lines, t));
+    assert.ok(head.every((cell) => Math.abs(cell.baseline - head[0].baseline) < 0.05 && cell.baseline > 83));
+    assert.deepEqual(head.map((cell) => cell.xMin).toSorted((a, b) => a - b), head.map((cell) => cell.xMin));
+    const row = ['1', '48 in', '40 in', '48 in', '500 lbs', '53.333', '9.38'].map((t) => line(lines, t));
+    assert.ok(row.every((cell) => cell.baseline > head[0].baseline));
+    const foot = lines.filter((l) => l.baseline > row[1].baseline + 1 && l.baseline < 200).map((l) => l.text);
+    assert.deepEqual(foot, ['Total: 500.0 lbs', '53.333', '9.38']);
+  });
+
+  // Each quote below has a class of its own: the host never overwrites a
+  // download, so a second file of the same name would arrive renamed.
+  test('pieces edited after the calculation: the box keeps the result, the table shows the pieces', async () => {
+    const { driver } = app;
+    await typePiece(driver, 0, { L: '48', W: '40', H: '48', Weight: '760' });
+    await click(driver, 'calculate-btn');
+    const { cls, density } = await shownResult(driver);
+    assert.deepEqual([cls, density], ['77.5', '14.25']);
+    await typeInto(await pieceInput(driver, 0, 'Weight'), '1000');
+    const lines = await exportQuote(app, '77.5');
+    line(lines, 'Class 77.5');
+    line(lines, 'Density: 14.25 lb/ft³');
+    line(lines, '1000 lbs');
+    line(lines, 'Total: 1000.0 lbs');
+    line(lines, '18.75');
+  });
+
+  test('60 pieces run over several pages with head and foot rows on each', async () => {
+    const { driver } = app;
+    const pieces = Array.from({ length: 60 }, (_, i) => ({ L: String(10 + i), W: '20', H: '30', Weight: '40' }));
+    await fillPieces(driver, pieces);
+    await click(driver, 'calculate-btn');
+    const { cls } = await shownResult(driver);
+    const lines = await exportQuote(app, cls);
+    const pages = Math.max(...lines.map((l) => l.page));
+    assert.ok(pages >= 2, `${pages} pages`);
+    const numbers = [];
+    for (let page = 1; page <= pages; page++) {
+      const on = lines.filter((l) => l.page === page);
+      const head = on.find((l) => l.text === 'Length');
+      const foot = on.find((l) => l.text.startsWith('Total: '));
+      assert.ok(head && foot, `head and foot rows on page ${page}`);
+      assert.equal(foot.text, 'Total: 2400.0 lbs');
+      const lengths = on.filter((l) => / in$/.test(l.text) && l.xMin < 50);
+      assert.ok(lengths.every((l) => l.baseline > head.baseline && l.baseline < foot.baseline));
+      numbers.push(...lengths.map((l) => Number(l.text.split(' ')[0]) - 9));
+      assert.equal(on.some((l) => l.text === 'Generated by Tarnwick'), page === pages, `footer on page ${page}`);
+      assert.equal(on.some((l) => l.text === 'Shipment Pieces'), page === 1, `title on page ${page}`);
+    }
+    assert.deepEqual(numbers, pieces.map((_, i) => i + 1));
+  });
+
+  test('pieces in centimetres and kilograms: their units in the rows, pounds in the totals', async () => {
+    const { driver } = app;
+    await fillPieces(driver, [{ L: '', W: '', H: '', Weight: '' }]);
+    await driver.findElement(By.css('#dim-unit-toggle button[data-unit="cm"]')).click();
+    await driver.findElement(By.css('#wt-unit-toggle button[data-unit="kg"]')).click();
+    await typePiece(driver, 0, { L: '121.92', W: '101.6', H: '121.92', Weight: '90.72' });
+    await click(driver, 'calculate-btn');
+    const lines = await exportQuote(app, '250');
+    for (const text of ['121.92 cm', '101.6 cm', '90.72 kg', '53.333', 'Total: 200.0 lbs']) line(lines, text);
+    assert.equal(lines.filter((l) => l.text === '3.75').length, 2);
+  });
+});
+
+describe('commodity lookup', () => {
+  let app;
+  before(async () => {
+    app = await launch();
+  });
+  after(async () => {
+    await app?.quit();
+  });
+
+  async function search(text) {
+    await typeInto(await app.driver.findElement(By.id('nmfc-search')), text);
+    return app.driver.executeScript(() => {
+      const results = document.getElementById('nmfc-results');
+      const empty = results.querySelector('.nmfc-empty');
+      return {
+        empty: empty ? empty.textContent : null,
+        head: [...results.querySelectorAll('th')].map((th) => th.textContent),
+        rows: [...results.querySelectorAll('tbody tr')].map((tr) => [
+          ...[...tr.cells].map((td) => td.textContent),
+          tr.querySelector('.nmfc-class-badge')?.textContent,
+          tr.dataset.cls,
+        ]),
+      };
+    });
+  }
+
+  test('search cases', async () => {
+    assert.equal((await search('   ')).empty, 'Type to search commodities');
+    assert.equal((await search('xyz')).empty, 'No matching commodities found');
+    for (const query of ['noi', 'NOI']) {
+      const { empty, head, rows } = await search(query);
+      assert.equal(empty, null);
+      assert.deepEqual(head, ['NMFC Code', 'Description', 'Std Class']);
+      assert.equal(rows.length, 20);
+      assert.deepEqual(rows[0], ['16030', 'Automobiles, NOI', '85', '85', '85']);
+      assert.deepEqual(rows[19], ['88685', 'HVAC Equipment, NOI', '85', '85', '85']);
+    }
+    assert.deepEqual((await search('  tires ')).rows, [['160400', 'Tires, Pneumatic, NOI', '77.5', '77.5', '77.5']]);
+    assert.deepEqual(
+      (await search('100')).rows.map((r) => r[0]),
+      ['68100', '100440', '107100', '125100', '157100'],
+    );
+    assert.deepEqual((await search('1613')).rows.map((r) => r[0]), ['161320']);
+    const codeFont = await app.driver.executeScript(() => getComputedStyle(document.querySelector('#nmfc-results tbody td')).fontFamily);
+    assert.match(codeFont, /mono/i);
+    assert.equal((await search('')).empty, 'Type to search commodities');
+  });
+
+  test('a choice moves the highlight and centres the row without touching the result', async () => {
+    const { driver } = app;
+    await typePiece(driver, 0, { L: '48', W: '40', H: '48', Weight: '500' });
+    await click(driver, 'calculate-btn');
+    const result = await shownResult(driver);
+    const stored = await app.storedState();
+    const highlighted = () =>
+      driver.executeScript(() => [...document.querySelectorAll('.highlight-row')].map((row) => row.id));
+    assert.deepEqual(await highlighted(), ['row-100']);
+
+    await search('tires');
+    await driver.findElement(By.css('#nmfc-results tbody td:nth-child(2)')).click();
+    assert.deepEqual(await highlighted(), ['row-77.5']);
+    // Wait for the smooth scroll to come to rest, then compare with the
+    // position that centres the row, as far as the page can scroll.
+    const readings = [];
+    await driver.wait(async () => {
+      readings.push(await driver.executeScript(() => window.scrollY));
+      await sleep(100);
+      return readings.length >= 4 && new Set(readings.slice(-4)).size === 1;
+    }, 5000);
+    const place = await driver.executeScript(() => {
+      const box = document.getElementById('row-77.5').getBoundingClientRect();
+      const centred = window.scrollY + box.top + box.height / 2 - window.innerHeight / 2;
+      const max = document.documentElement.scrollHeight - window.innerHeight;
+      return { scrollY: window.scrollY, wanted: Math.min(Math.max(centred, 0), max) };
+    });
+    near(place.scrollY, place.wanted, 'scroll position', 1.5);
+    assert.deepEqual(await shownResult(driver), result);
+    assert.deepEqual(await app.storedState(), stored);
+
+    // A class without a reference row: no highlight, no scrolling.
+    const moved = await driver.executeScript(() => {
+      const before = window.scrollY;
+      window.nmfcSelect(33);
+      return { highlights: document.querySelectorAll('.highlight-row').length, scrolled: window.scrollY !== before };
+    });
+    assert.deepEqual(moved, { highlights: 0, scrolled: false });
+
+    await click(driver, 'calculate-btn');
+    assert.deepEqual(await highlighted(), ['row-100']);
+  });
+});
