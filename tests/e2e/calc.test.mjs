@@ -346,6 +346,17 @@ describe('what survives a restart', () => {
       await app.restart();
       assert.equal(await app.driver.executeScript(() => document.getElementById('page-notice')), null);
       assert.equal(await app.driver.executeScript(() => localStorage.getItem('tarnwickState.unreadable')), corrupt);
+
+      // A later, different unreadable text is kept beside the first one.
+      await app.driver.executeScript(() => localStorage.setItem('tarnwickState', 'garbage'));
+      await app.restart();
+      const kept = await app.driver.executeScript(() => [
+        localStorage.getItem('tarnwickState.unreadable'),
+        localStorage.getItem('tarnwickState.unreadable.2'),
+        document.getElementById('page-notice').textContent,
+      ]);
+      assert.deepEqual(kept.slice(0, 2), [corrupt, 'garbage']);
+      assert.match(kept[2], /"tarnwickState\.unreadable\.2"/);
     } finally {
       await app.quit();
     }

@@ -29,29 +29,38 @@ export function saveState() {
   }
 }
 
-// A key under which `text` can be kept without overwriting an earlier,
-// different unreadable text; null when this very text is kept already.
-function freeUnreadableKey(text) {
+// The key that already holds `text`, or else the first free one, so that an
+// earlier, different unreadable text is never overwritten.
+function unreadableKeyFor(text) {
   for (let n = 1; ; n += 1) {
     const key = n === 1 ? UNREADABLE_KEY : `${UNREADABLE_KEY}.${n}`;
-    const kept = localStorage.getItem(key);
-    if (kept === text) return null;
-    if (kept === null) return key;
+    const held = localStorage.getItem(key);
+    if (held === null || held === text) return key;
   }
 }
 
-// Stored text that cannot be read is kept under a key of its own, then the
-// defaults are written so that the next run starts cleanly. Returns whether
-// the text is safe.
+// Stored text that cannot be read is moved to a key of its own (taking it
+// from the main key first frees the room the copy needs; if the copy still
+// does not fit, the text goes back where it was). Then the defaults are
+// written so that the next run starts cleanly. Returns the key that keeps
+// the text, or null.
 function keepUnreadableText(text) {
-  try {
-    const key = freeUnreadableKey(text);
-    if (key !== null) localStorage.setItem(key, text);
-    localStorage.setItem(STATE_KEY, storedText());
-    return true;
-  } catch {
-    return false;
+  const key = unreadableKeyFor(text);
+  if (localStorage.getItem(key) !== text) {
+    localStorage.removeItem(STATE_KEY);
+    try {
+      localStorage.setItem(key, text);
+    } catch {
+      localStorage.setItem(STATE_KEY, text);
+      return null;
+    }
   }
+  try {
+    localStorage.setItem(STATE_KEY, storedText());
+  } catch {
+    // The text is safe under its own key; the next save tries again.
+  }
+  return key;
 }
 
 // Loads the state document into `session.appState`.
@@ -60,10 +69,10 @@ export function loadState() {
   const { state, unreadable } = readStateDocument(text);
   session.appState = state;
   if (!unreadable) return;
-  const kept = keepUnreadableText(text);
+  const key = keepUnreadableText(text);
   showNotice(
-    kept
-      ? `The saved settings could not be read, so the page starts with the defaults. The unreadable text is kept in local storage under "${UNREADABLE_KEY}".`
-      : 'The saved settings could not be read and could not be kept aside; the page starts with the defaults.',
+    key
+      ? `The saved settings could not be read, so the page starts with the defaults. The unreadable text is kept in local storage under "${key}".`
+      : 'The saved settings could not be read, so the page starts with the defaults; the next change replaces them.',
   );
 }
