@@ -50,9 +50,10 @@ test('getImageFormat names the format from the data URL prefix, any case', () =>
   for (const [url, format] of cases) assert.equal(getImageFormat(url), format, url);
 });
 
-test('pdfText turns every kind of space into a blank and unprintable characters into "?"', () => {
+test('pdfText turns every kind of space and control character into a blank and unprintable characters into "?"', () => {
   assert.equal(pdfText('1/31/2026, 3:04:05\u202fPM'), '1/31/2026, 3:04:05 PM');
   assert.equal(pdfText('a\u00a0b\u2009c'), 'a b c');
+  assert.equal(pdfText('Acme\nFreight\tInc\u0085'), 'Acme Freight Inc ');
   assert.equal(pdfText('Café € “Ltd” – 9.38 lb/ft³'), 'Café € “Ltd” – 9.38 lb/ft³');
   assert.equal(pdfText('東京 Freight ✓'), '?? Freight ?');
 });

@@ -49,7 +49,8 @@ export function getImageFormat(dataUrl) {
 
 // The standard Helvetica faces only carry WinAnsi characters; anything else
 // prints as stray bytes. Locale date forms use narrow no-break spaces (as in
-// "3:04:05 PM"), so every kind of space becomes a plain one and any other
+// "3:04:05 PM"), so every kind of space, and any control character (a line
+// break would split a single-line text), becomes a plain blank; any other
 // character the faces lack becomes "?".
 const WIN_ANSI_EXTRAS = new Set(
   '€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ'.split('').map((ch) => ch.codePointAt(0)),
@@ -57,7 +58,7 @@ const WIN_ANSI_EXTRAS = new Set(
 
 export function pdfText(text) {
   return Array.from(String(text), (ch) => {
-    if (/\p{Zs}/u.test(ch)) return ' ';
+    if (/[\p{Zs}\p{Cc}]/u.test(ch)) return ' ';
     const code = ch.codePointAt(0);
     return code < 256 || WIN_ANSI_EXTRAS.has(code) ? ch : '?';
   }).join('');
