@@ -1,0 +1,49 @@
+// State documents and CSV files of a given size for the page-work runs.
+const dims = ['48', '40', '36', '24.5', '60', '30.25', '42', '18'];
+const weights = ['500', '250', '100.25', '1200', '75.5', '640', '333', '980'];
+
+export function makePieces(count) {
+  return Array.from({ length: count }, (_, i) => ({
+    L: dims[i % 8],
+    W: dims[(i + 3) % 8],
+    H: dims[(i + 5) % 8],
+    Weight: weights[i % 8],
+  }));
+}
+
+export function makeEntry(pieces, minutesAgo = 0) {
+  const [first] = pieces;
+  return {
+    pieces,
+    L: first.L,
+    W: first.W,
+    H: first.H,
+    Weight: first.Weight,
+    Density: '7.81',
+    Class: 125,
+    timestamp: new Date(Date.UTC(2026, 0, 31, 12, 0) - minutesAgo * 60000).toISOString(),
+    units: { dim: 'in', wt: 'lbs' },
+  };
+}
+
+export function stateWithHistory(history) {
+  return {
+    theme: 'light',
+    branding: { name: 'Bench Freight', color: '#2563eb', logo: '' },
+    history,
+    units: { dim: 'in', wt: 'lbs' },
+    defaults: { L: '', W: '', H: '', Weight: '' },
+  };
+}
+
+// A history CSV as the page exports it: a header, then `lines` entries of
+// one to three pieces each.
+export function makeHistoryCsv(lines) {
+  const quote = (field) => `"${String(field).replaceAll('"', '""')}"`;
+  const rows = [['Timestamp', 'Pieces', 'Total Weight (lbs)', 'Density (lb/ft³)', 'Freight Class']];
+  for (let i = 0; i < lines; i++) {
+    const pieces = makePieces(1 + (i % 3)).map((p, n) => `P${n + 1}:${p.L}x${p.W}x${p.H}/${p.Weight}lbs`);
+    rows.push([new Date(Date.UTC(2026, 0, 1) + i * 60000).toISOString(), pieces.join('; '), '850.3', '7.81', '125']);
+  }
+  return rows.map((row) => row.map(quote).join(',')).join('\n');
+}

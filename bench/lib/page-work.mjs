@@ -1,0 +1,148 @@
+// Page work in the real engine: the automation-enabled host driven through
+// the end-to-end harness, each operation timed inside the page with
+// performance.now(). Every timed span ends with a forced layout, so the
+// figure covers the script, the DOM writes and the style and layout they
+// cause (painting follows later and is not included).
+import { launch, STATE_KEY } from '../../tests/e2e/harness.mjs';
+import { makeEntry, makeHistoryCsv, makePieces, stateWithHistory } from './page-fixtures.mjs';
+
+const warmUps = 2;
+
+// Runs `action` (a statement) in the page and returns its duration in ms.
+async function timed(driver, action) {
+  return driver.executeScript(`
+    const started = performance.now();
+    ${action};
+    void document.body.offsetHeight;
+    return performance.now() - started;`);
+}
+
+const clickFirstHistoryItem = "document.querySelector('#history-list .history-item').click()";
+const clickClearAll = "document.getElementById('clear-history-btn').click()";
+
+// Stores `state` and reloads the page, which then starts up from it.
+async function loadState(app, state) {
+  await app.driver.executeScript('localStorage.setItem(arguments[0], arguments[1]);', STATE_KEY, JSON.stringify(state));
+  await app.driver.navigate().refresh();
+  await app.waitForPage();
+}
+
+async function repeat(runs, once) {
+  const samples = [];
+  for (let i = 0; i < warmUps + runs; i++) {
+    const sample = await once();
+    if (i >= warmUps) samples.push(sample);
+  }
+  return samples;
+}
+
+// Calculation and row redraw with `count` pieces in the working list. The
+// history is emptied before each calculation, so every calculation records,
+// saves and draws the same one entry; restoring that entry redraws the rows.
+async function calculationAndRows(app, count, runs) {
+  await loadState(app, stateWithHistory([makeEntry(makePieces(count))]));
+  await timed(app.driver, clickFirstHistoryItem);
+  const pairs = await repeat(runs, async () => {
+    await timed(app.driver, clickClearAll);
+    const calculation = await timed(app.driver, 'calculateFreightClass()');
+    const rows = await timed(app.driver, clickFirstHistoryItem);
+    return { calculation, rows };
+  });
+  return { calculation: pairs.map((p) => p.calculation), rows: pairs.map((p) => p.rows) };
+}
+
+// A one-piece calculation redraws the whole history list: once with a full
+// list of 50 entries, once with the list emptied first (one entry drawn).
+// The difference is the cost of drawing the 49 further entries.
+async function historyDrawing(app, runs) {
+  const history = Array.from({ length: 50 }, (_, i) => makeEntry(makePieces(1 + (i % 3)), i));
+  await loadState(app, stateWithHistory([makeEntry(makePieces(1)), ...history.slice(1)]));
+  await timed(app.driver, clickFirstHistoryItem);
+  const full = await repeat(runs, () => timed(app.driver, 'calculateFreightClass()'));
+  const single = await repeat(runs, async () => {
+    await timed(app.driver, clickClearAll);
+    return timed(app.driver, 'calculateFreightClass()');
+  });
+  return { full, single };
+}
+
+// Import through the real file field: a File set on it and its change event
+// fired; the span ends when the history list has been redrawn.
+async function csvImport(app, lines, runs) {
+  await loadState(app, stateWithHistory([]));
+  const text = makeHistoryCsv(lines);
+  return repeat(runs, async () => {
+    await timed(app.driver, clickClearAll);
+    return app.driver.executeAsyncScript(
+      `
+      const [text, done] = arguments;
+      const field = document.getElementById('import-history-file');
+      const list = document.getElementById('history-list');
+      const transfer = new DataTransfer();
+      transfer.items.add(new File([text], 'history.csv', { type: 'text/csv' }));
+      field.files = transfer.files;
+      let started;
+      const observer = new MutationObserver(() => {
+        observer.disconnect();
+        void document.body.offsetHeight;
+        done(performance.now() - started);
+      });
+      observer.observe(list, { childList: true });
+      started = performance.now();
+      field.dispatchEvent(new Event('change', { bubbles: true }));`,
+      text,
+    );
+  });
+}
+
+// The quote is drawn and handed to the download facility as a user's click
+// would; only the page's synchronous part is timed.
+async function pdfQuote(app, count, runs) {
+  await loadState(app, stateWithHistory([makeEntry(makePieces(count))]));
+  await timed(app.driver, clickFirstHistoryItem);
+  return repeat(runs, () => timed(app.driver, 'exportPDF()'));
+}
+
+export const sizes = {
+  calculation: [1, 100, 1000, 5000],
+  csvLines: [50, 100, 1000, 10000],
+  pdfPieces: [1, 60, 100, 500, 1000],
+};
+
+// Returns one record per measured operation and size: { group, label, unit,
+// size, samples } (samples in ms).
+export async function measurePageWork(runs, log) {
+  const app = await launch();
+  const results = [];
+  try {
+    await app.driver.manage().setTimeouts({ script: 600000 });
+    for (const size of sizes.calculation) {
+      log(`page work: calculation and rows, ${size} pieces`);
+      const { calculation, rows } = await calculationAndRows(app, size, runs);
+      results.push({ group: 'calculation', label: 'calculate', unit: 'piece', size, samples: calculation });
+      results.push({ group: 'rows', label: 'redraw rows (restore)', unit: 'piece', size, samples: rows });
+      results.push({
+        group: 'calculation+rows',
+        label: 'calculate + redraw rows',
+        unit: 'piece',
+        size,
+        samples: calculation.map((c, i) => c + rows[i]),
+      });
+    }
+    log('page work: history list of 50 entries');
+    const { full, single } = await historyDrawing(app, runs);
+    results.push({ group: 'history', label: 'calculate, 1-entry history', unit: 'entry', size: 1, samples: single });
+    results.push({ group: 'history', label: 'calculate, 50-entry history', unit: 'entry', size: 50, samples: full });
+    for (const lines of sizes.csvLines) {
+      log(`page work: CSV import, ${lines} lines`);
+      results.push({ group: 'csv', label: 'import CSV', unit: 'line', size: lines, samples: await csvImport(app, lines, runs) });
+    }
+    for (const size of sizes.pdfPieces) {
+      log(`page work: PDF quote, ${size} pieces`);
+      results.push({ group: 'pdf', label: 'PDF quote', unit: 'piece', size, samples: await pdfQuote(app, size, runs) });
+    }
+  } finally {
+    await app.quit();
+  }
+  return results;
+}

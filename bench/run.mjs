@@ -1,0 +1,172 @@
+// Runs every measurement and prints one table. Started by bench/run.sh,
+// which builds what is measured and provides a session bus.
+//   BENCH_RUNS   measured runs per figure (default 11, at least 10 for the record)
+//   BENCH_PARTS  comma-separated subset of: startup, page, sizes (default all)
+//   BENCH_TARNWICK  another Tarnwick executable to compare (default the release build)
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { startXvfb } from './lib/display.mjs';
+import { startSessionBus } from './lib/session-bus.mjs';
+import { measureLaunch } from './lib/launch-measure.mjs';
+import { measurePageWork } from './lib/page-work.mjs';
+import { comparedPrograms } from './lib/programs.mjs';
+import { measureSizes } from './lib/sizes.mjs';
+import { pairedRatios, summary } from './lib/stats.mjs';
+import { Table } from './lib/table.mjs';
+
+const root = join(dirname(fileURLToPath(import.meta.url)), '..');
+const runs = Number(process.env.BENCH_RUNS ?? 11);
+const parts = (process.env.BENCH_PARTS ?? 'startup,page,sizes').split(',');
+const paths = {
+  tarnwick: process.env.BENCH_TARNWICK ?? join(root, 'build/release/host/tarnwick'),
+  automationHost: join(root, 'build/test/host/tarnwick-automation'),
+  dist: join(root, 'dist'),
+  output: join(root, 'build/bench'),
+};
+const log = (text) => process.stderr.write(`[bench] ${text}\n`);
+
+// ---- start-up and memory ----------------------------------------------------
+
+async function launchWithRetries(program, session) {
+  for (let attempt = 1; ; attempt++) {
+    try {
+      return await measureLaunch(program, session);
+    } catch (error) {
+      if (attempt === 3) throw error;
+      log(`retrying ${program.name}: ${error.message}`);
+    }
+  }
+}
+
+// Each round launches every program once, in an order that rotates from round
+// to round; one unmeasured round first lets the session's services start.
+async function measureLaunches() {
+  const programs = comparedPrograms({
+    tarnwickPath: paths.tarnwick,
+    pageUrl: pathToFileURL(join(paths.dist, 'index.html')).href,
+  });
+  const runDir = mkdtempSync(join(tmpdir(), 'tarnwick-bench-run-'));
+  const xvfb = await startXvfb();
+  const bus = await startSessionBus(runDir);
+  const session = { display: xvfb.display, busAddress: bus.address, runDir };
+  const results = new Map(programs.map((p) => [p.name, []]));
+  try {
+    for (let round = -1; round < runs; round++) {
+      log(round < 0 ? 'start-up: warm-up round' : `start-up and memory: round ${round + 1} of ${runs}`);
+      for (let k = 0; k < programs.length; k++) {
+        const program = programs[(Math.max(round, 0) + k) % programs.length];
+        const result = await launchWithRetries(program, session);
+        if (round >= 0) results.get(program.name).push(result);
+      }
+    }
+  } finally {
+    bus.stop();
+    xvfb.stop();
+    rmSync(runDir, { recursive: true, force: true });
+  }
+  return { programs: programs.map((p) => p.name), results };
+}
+
+// ---- formatting ---------------------------------------------------------------
+
+const ms = (x) => `${x.toFixed(x < 10 ? 2 : x < 100 ? 1 : 0)} ms`;
+const mib = (kib) => `${(kib / 1024).toFixed(1)} MiB`;
+const ratio = (x) => `${x.toFixed(2)}x`;
+const bytes = (n) => `${n.toLocaleString('en-US')} B`;
+const count = (n) => n.toLocaleString('en-US');
+const perUnit = (msValue, unit) =>
+  msValue < 1 ? `${(msValue * 1000).toFixed(1)} µs/${unit}` : `${msValue.toFixed(2)} ms/${unit}`;
+const met = (ok) => (ok ? 'yes' : 'NO');
+
+function figureRow(table, label, samples, format, extra = []) {
+  const s = summary(samples);
+  table.row([label, format(s.median), format(s.min), format(s.max), ...extra]);
+  return s;
+}
+
+function launchRows(table, launches, pick, format, title) {
+  const [ours, floor, browser] = launches.programs;
+  table.section(title);
+  for (const name of launches.programs) {
+    const list = launches.results.get(name);
+    figureRow(table, `  ${name} (${list[0].processes} processes)`, list.map(pick), format);
+  }
+  const values = (name) => launches.results.get(name).map(pick);
+  for (const [other, limit] of [
+    [floor, 1.0],
+    [browser, 0.5],
+  ]) {
+    const s = summary(pairedRatios(values(ours), values(other)));
+    table.row([`  ${ours} ÷ ${other}`, ratio(s.median), ratio(s.min), ratio(s.max), '', `≤ ${ratio(limit)}`, met(s.median <= limit)]);
+  }
+}
+
+function pageRows(table, work) {
+  const groups = [
+    ['calculation+rows', 'Calculate + redraw rows (history restore)'],
+    ['calculation', 'Calculate (validate, record, save, draw history, show)'],
+    ['rows', 'Redraw rows (history restore)'],
+    ['csv', 'Import history CSV (read, parse, save, draw list)'],
+    ['pdf', 'PDF quote (draw + hand to download)'],
+  ];
+  const medianPerUnit = new Map();
+  for (const [group, title] of groups) {
+    table.section(`Page work: ${title}`);
+    for (const r of work.filter((w) => w.group === group)) {
+      const s = summary(r.samples);
+      medianPerUnit.set(`${group}:${r.size}`, s.median / r.size);
+      table.row([`  ${count(r.size)} ${r.unit}${r.size === 1 ? '' : 's'}`, ms(s.median), ms(s.min), ms(s.max), perUnit(s.median / r.size, r.unit)]);
+    }
+    const sizes = work.filter((w) => w.group === group).map((w) => w.size);
+    const largest = Math.max(...sizes);
+    const growth = medianPerUnit.get(`${group}:${largest}`) / medianPerUnit.get(`${group}:100`);
+    table.row([`  per-${work.find((w) => w.group === group).unit} cost, ${count(largest)} ÷ 100`, ratio(growth), '', '', '', '≤ 1.50x', met(growth <= 1.5)]);
+    const atThousand = work.find((w) => w.group === group && w.size === 1000);
+    if (atThousand) {
+      const s = summary(atThousand.samples);
+      table.row([`  blocks the page at 1,000 (median)`, ms(s.median), '', '', '', '≤ 100 ms', met(s.median <= 100)]);
+    }
+  }
+  table.section('Page work: history list (a 1-piece calculation redraws it whole)');
+  const history = work.filter((w) => w.group === 'history');
+  const [single, full] = history.map((h) => summary(h.samples));
+  for (const h of history) figureRow(table, `  ${h.label}`, h.samples, ms);
+  const drawing = full.median - single.median;
+  table.row(['  drawing 49 further entries (difference)', ms(drawing), '', '', perUnit(drawing / 49, 'entry')]);
+}
+
+function sizeRows(table, sizes) {
+  table.section('Sizes');
+  table.row(['  executable (build/release, as built)', bytes(sizes.executable)]);
+  table.row(['  page documents, plain', bytes(sizes.bundlePlain)]);
+  table.row(['  page documents, Brotli q11 w22 (bundle)', bytes(sizes.bundleCompressed)]);
+  table.row(['  executable ÷ compressed bundle', ratio(sizes.executable / sizes.bundleCompressed)]);
+}
+
+// ---- main -------------------------------------------------------------------
+
+const launches = parts.includes('startup') ? await measureLaunches() : null;
+let work = null;
+if (parts.includes('page')) {
+  process.env.TARNWICK_HOST = paths.automationHost;
+  work = await measurePageWork(runs, log);
+}
+const sizes = parts.includes('sizes') ? measureSizes(paths.tarnwick, paths.dist) : null;
+
+mkdirSync(paths.output, { recursive: true });
+writeFileSync(
+  join(paths.output, 'last-run.json'),
+  JSON.stringify({ when: new Date().toISOString(), runs, launches: launches && Object.fromEntries(launches.results), work, sizes }, null, 1),
+);
+
+const table = new Table(['Measure', 'Median', 'Min', 'Max', 'Per unit', 'Target', 'Met']);
+if (launches) {
+  launchRows(table, launches, (r) => r.startupMs, ms, 'Start-up: process start → load event, page start-up done');
+  launchRows(table, launches, (r) => r.pssKiB, mib, 'Memory: summed PSS of all processes, after load + ≥ 2 s idle');
+}
+if (work) pageRows(table, work);
+if (sizes) sizeRows(table, sizes);
+console.log(`Tarnwick benchmarks, ${new Date().toISOString().slice(0, 16)}Z, ${runs} measured runs per figure`);
+console.log(table.toString());
