@@ -1,0 +1,68 @@
+#include "lib/run.hpp"
+
+#include <pthread.h>
+
+#include <cstring>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "lib/app_context.hpp"
+#include "lib/fatal.hpp"
+#include "shell/shell.hpp"
+
+namespace tarnwick {
+
+namespace {
+
+constexpr std::size_t contextStackBytes = 8U * 1024U * 1024U;
+constexpr const char* contextThreadName = "tarnwick-ctx";
+
+struct ContextJob {
+  std::optional<std::variant<AppContext, std::string>> result;
+};
+
+void* buildOnThread(void* raw) {
+  pthread_setname_np(pthread_self(), contextThreadName);
+  auto* job = static_cast<ContextJob*>(raw);
+  try {
+    job->result = buildContext();
+  } catch (const std::exception& error) {
+    job->result = std::string(error.what());
+  }
+  return nullptr;
+}
+
+// The context is built on a thread of its own with a generous stack; the
+// calling thread waits for it and takes the result.
+AppContext buildContextOnThread() {
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  int status = pthread_attr_setstacksize(&attributes, contextStackBytes);
+  ContextJob job;
+  pthread_t thread{};
+  if (status == 0) {
+    status = pthread_create(&thread, &attributes, buildOnThread, &job);
+  }
+  pthread_attr_destroy(&attributes);
+  if (status != 0) {
+    fatal(std::string("unable to create thread with 8MiB stack: ") + std::strerror(status));
+  }
+  pthread_join(thread, nullptr);
+  if (!job.result || std::holds_alternative<std::string>(*job.result)) {
+    fatal("creating the generated application context failed: " +
+          (job.result ? std::get<std::string>(*job.result) : std::string("no result")));
+  }
+  return std::get<AppContext>(*job.result);
+}
+
+}  // namespace
+
+void run() {
+  const AppContext context = buildContextOnThread();
+  if (const auto error = shell::run(context)) {
+    fatal("running the application failed: " + *error);
+  }
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,6 @@
+#include "lib/run.hpp"
+
+int main() {
+  tarnwick::run();
+  return 0;
+}

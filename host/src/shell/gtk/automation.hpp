@@ -1,0 +1,13 @@
+#pragma once
+
+#include <webkit2/webkit2.h>
+
+#include "lib/app_context.hpp"
+
+namespace tarnwick::shell::gtk {
+
+// Lets WebKitWebDriver drive the view: only the test build of the host
+// calls this, the shipped program cannot be remote-controlled.
+void allowAutomation(WebKitWebContext* context, WebKitWebView* view, const PackageInfo& package);
+
+}  // namespace tarnwick::shell::gtk

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+namespace tarnwick::shell::gtk {
+
+// Saves every download of the context into the user's Downloads folder under
+// the name the page gives, never over an existing file, and tells the user
+// through the notice where it went.
+void saveDownloads(WebKitWebContext* context, GtkWidget* notice);
+
+}  // namespace tarnwick::shell::gtk

@@ -1,0 +1,51 @@
+#include "shell/gtk/main_window.hpp"
+
+#include <string>
+
+#include "lib/config.hpp"
+#include "shell/gtk/notice.hpp"
+
+namespace tarnwick::shell::gtk {
+
+namespace {
+
+GdkPixbuf* iconPixbuf(std::span<const std::uint8_t, windowIconBytes> icon) {
+  constexpr int bitsPerSample = 8;
+  constexpr int bytesPerPixel = 4;
+  // The pixels are static data of the program; the picture only borrows them.
+  return gdk_pixbuf_new_from_data(icon.data(), GDK_COLORSPACE_RGB, TRUE, bitsPerSample,
+                                  windowIconSide, windowIconSide, windowIconSide * bytesPerPixel,
+                                  nullptr, nullptr);
+}
+
+}  // namespace
+
+MainWindow createMainWindow(WebKitWebView* view,
+                            std::span<const std::uint8_t, windowIconBytes> icon) {
+  constexpr auto& table = config::mainWindow;
+  auto* window = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
+  gtk_window_set_role(window, std::string(table.label).c_str());
+  gtk_window_set_title(window, std::string(table.title).c_str());
+  gtk_window_set_default_size(window, table.innerWidth, table.innerHeight);
+  GdkGeometry limits{};
+  limits.min_width = table.minInnerWidth;
+  limits.min_height = table.minInnerHeight;
+  gtk_window_set_geometry_hints(window, nullptr, &limits, GDK_HINT_MIN_SIZE);
+  gtk_window_set_resizable(window, TRUE);
+  gtk_window_set_decorated(window, TRUE);
+  gtk_window_set_accept_focus(window, TRUE);
+  GdkPixbuf* picture = iconPixbuf(icon);
+  gtk_window_set_icon(window, picture);
+  g_object_unref(picture);
+
+  GtkWidget* overlay = gtk_overlay_new();
+  gtk_container_add(GTK_CONTAINER(overlay), GTK_WIDGET(view));
+  GtkWidget* notice = createNotice();
+  gtk_overlay_add_overlay(GTK_OVERLAY(overlay), notice);
+  gtk_container_add(GTK_CONTAINER(window), overlay);
+
+  g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+  return {window, notice};
+}
+
+}  // namespace tarnwick::shell::gtk

@@ -1,0 +1,123 @@
+#include <glib-unix.h>
+#include <gtk/gtk.h>
+#include <sys/stat.h>
+#include <webkit2/webkit2.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "lib/config.hpp"
+#include "shell/gtk/downloads.hpp"
+#include "shell/gtk/main_window.hpp"
+#include "shell/gtk/web_view.hpp"
+#include "shell/posix/single_instance.hpp"
+#include "shell/shell.hpp"
+#ifdef TARNWICK_AUTOMATION
+#include "shell/gtk/automation.hpp"
+#endif
+
+namespace tarnwick::shell {
+
+namespace {
+
+// How long a second start waits for an instance that is just starting or ending.
+constexpr std::chrono::milliseconds instancePatience{3000};
+
+gtk::Profile profileFolders() {
+  const std::string id(config::appId);
+  const auto folder = [&](const gchar* base) {
+    gchar* path = g_build_filename(base, id.c_str(), nullptr);
+    std::string text(path);
+    g_free(path);
+    return text;
+  };
+  return {.data = folder(g_get_user_data_dir()), .cache = folder(g_get_user_cache_dir())};
+}
+
+// Another start of the program asks for the window: bring it to the front.
+void presentOnRequest(int requests, GtkWindow* window) {
+  g_unix_fd_add(
+      requests, G_IO_IN,
+      +[](gint fd, GIOCondition /*condition*/, gpointer data) -> gboolean {
+        if (instance::takeRequests(fd)) {
+          gtk_window_present(GTK_WINDOW(data));
+        }
+        return G_SOURCE_CONTINUE;
+      },
+      window);
+}
+
+// The engine that never got to show the page cannot run the application.
+struct Startup {
+  bool pageLoaded = false;
+  std::optional<std::string> error;
+};
+
+void watchStartup(WebKitWebView* view, Startup& startup) {
+  g_signal_connect(view, "load-changed",
+                   G_CALLBACK(+[](WebKitWebView* /*view*/, WebKitLoadEvent event, gpointer data) {
+                     if (event == WEBKIT_LOAD_FINISHED) {
+                       static_cast<Startup*>(data)->pageLoaded = true;
+                     }
+                   }),
+                   &startup);
+  g_signal_connect(view, "web-process-terminated",
+                   G_CALLBACK(+[](WebKitWebView* /*view*/,
+                                  WebKitWebProcessTerminationReason /*reason*/, gpointer data) {
+                     auto& state = *static_cast<Startup*>(data);
+                     if (!state.pageLoaded) {
+                       state.error = "the web engine ended before the page was shown";
+                       gtk_main_quit();
+                     }
+                   }),
+                   &startup);
+}
+
+}  // namespace
+
+std::optional<std::string> run(const AppContext& context) {
+  g_set_prgname(std::string(config::appId).c_str());
+  g_set_application_name(std::string(config::productName).c_str());
+
+  const gtk::Profile profile = profileFolders();
+  if (g_mkdir_with_parents(profile.data.c_str(), S_IRWXU) != 0) {
+    return "cannot create the profile folder " + profile.data;
+  }
+  auto claim = instance::claim(profile.data, instancePatience);
+  if (std::holds_alternative<instance::Forwarded>(claim)) {
+    return std::nullopt;
+  }
+  if (const auto* error = std::get_if<std::string>(&claim)) {
+    return *error;
+  }
+  const auto& primary = std::get<instance::Primary>(claim);
+
+  if (gtk_init_check(nullptr, nullptr) == FALSE) {
+    return "cannot open a display";
+  }
+  WebKitWebContext* web = gtk::createWebContext(profile, *context.bundle);
+#ifdef TARNWICK_AUTOMATION
+  constexpr bool automation = true;
+#else
+  constexpr bool automation = false;
+#endif
+  WebKitWebView* view = gtk::createWebView(web, automation);
+#ifdef TARNWICK_AUTOMATION
+  gtk::allowAutomation(web, view, context.package);
+#endif
+  const gtk::MainWindow main = gtk::createMainWindow(view, context.windowIcon);
+  gtk::saveDownloads(web, main.notice);
+  presentOnRequest(primary.requests.get(), main.window);
+  Startup startup;
+  watchStartup(view, startup);
+
+  webkit_web_view_load_uri(view, std::string(config::startUrl).c_str());
+  gtk_widget_show_all(GTK_WIDGET(main.window));
+  gtk_widget_grab_focus(GTK_WIDGET(view));
+  gtk_main();
+  return startup.error;
+}
+
+}  // namespace tarnwick::shell

@@ -1,0 +1,170 @@
+#include "shell/gtk/web_view.hpp"
+
+#include <libsoup/soup.h>
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "bundle/answer.hpp"
+#include "lib/config.hpp"
+
+namespace tarnwick::shell::gtk {
+
+namespace {
+
+using Body = std::vector<std::uint8_t>;
+
+GInputStream* bodyStream(Body body) {
+  auto owned = std::make_unique<Body>(std::move(body));
+  GBytes* bytes = g_bytes_new_with_free_func(
+      owned->data(), owned->size(), [](gpointer data) { delete static_cast<Body*>(data); },
+      owned.get());
+  owned.release();
+  GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
+  g_bytes_unref(bytes);
+  return stream;
+}
+
+void answerRequest(WebKitURISchemeRequest* request, gpointer data) {
+  const auto& documents = *static_cast<const bundle::Bundle*>(data);
+  bundle::Response response =
+      bundle::answer(documents, config::pageOrigin, webkit_uri_scheme_request_get_uri(request));
+  const auto size = static_cast<gint64>(response.body.size());
+  GInputStream* stream = bodyStream(std::move(response.body));
+  WebKitURISchemeResponse* reply = webkit_uri_scheme_response_new(stream, size);
+  g_object_unref(stream);
+  webkit_uri_scheme_response_set_status(reply, static_cast<guint>(response.status), nullptr);
+  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  for (const auto& [name, value] : response.headers) {
+    soup_message_headers_append(headers, name.c_str(), value.c_str());
+    if (name == "Content-Type") {
+      webkit_uri_scheme_response_set_content_type(reply, value.c_str());
+    }
+  }
+  webkit_uri_scheme_response_set_http_headers(reply, headers);
+  webkit_uri_scheme_request_finish_with_response(request, reply);
+  g_object_unref(reply);
+}
+
+bool atPageOrigin(std::string_view uri) {
+  constexpr std::string_view blobPrefix = "blob:";
+  if (uri.starts_with(blobPrefix)) {
+    uri.remove_prefix(blobPrefix.size());
+  }
+  if (!uri.starts_with(config::pageOrigin)) {
+    return false;
+  }
+  const std::string_view rest = uri.substr(config::pageOrigin.size());
+  return rest.empty() || rest.front() == '/';
+}
+
+std::string_view requestUri(WebKitURIRequest* request) {
+  const char* uri = webkit_uri_request_get_uri(request);
+  return uri == nullptr ? std::string_view{} : std::string_view(uri);
+}
+
+// Navigation stays at the page origin (blob: addresses the page made
+// included, so its downloads go through); a document from elsewhere that
+// would replace the page is saved as a download instead.
+gboolean decidePolicy(WebKitWebView* /*view*/, WebKitPolicyDecision* decision,
+                      WebKitPolicyDecisionType type, gpointer /*data*/) {
+  switch (type) {
+    case WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION:
+    case WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION: {
+      WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
+          WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+      if (atPageOrigin(requestUri(webkit_navigation_action_get_request(action)))) {
+        webkit_policy_decision_use(decision);
+      } else {
+        webkit_policy_decision_ignore(decision);
+      }
+      return TRUE;
+    }
+    case WEBKIT_POLICY_DECISION_TYPE_RESPONSE: {
+      auto* response = WEBKIT_RESPONSE_POLICY_DECISION(decision);
+      const bool replacesPage =
+          webkit_response_policy_decision_is_main_frame_main_resource(response) != FALSE;
+      if (replacesPage &&
+          !atPageOrigin(requestUri(webkit_response_policy_decision_get_request(response)))) {
+        webkit_policy_decision_download(decision);
+        return TRUE;
+      }
+      return FALSE;
+    }
+    default:
+      return FALSE;
+  }
+}
+
+void keepZoomAtOne(WebKitWebView* view, GParamSpec* /*property*/, gpointer /*data*/) {
+  if (webkit_web_view_get_zoom_level(view) != 1.0) {
+    webkit_web_view_set_zoom_level(view, 1.0);
+  }
+}
+
+// Ctrl + wheel and touchpad pinches would scale the page; they never reach it.
+gboolean blockZoomGestures(GtkWidget* /*view*/, GdkEvent* event, gpointer /*data*/) {
+  switch (event->type) {
+    case GDK_TOUCHPAD_PINCH:
+      return TRUE;
+    case GDK_SCROLL:
+      return (event->scroll.state & GDK_CONTROL_MASK) != 0 ? TRUE : FALSE;
+    default:
+      return FALSE;
+  }
+}
+
+// Drags from other programs (files from a file manager) are refused before the
+// engine sees them; drags inside the page work as usual.
+bool fromOtherProgram(GdkDragContext* drag) { return gtk_drag_get_source_widget(drag) == nullptr; }
+
+gboolean refuseDragMotion(GtkWidget* /*view*/, GdkDragContext* drag, gint /*x*/, gint /*y*/,
+                          guint time, gpointer /*data*/) {
+  if (!fromOtherProgram(drag)) {
+    return FALSE;
+  }
+  gdk_drag_status(drag, static_cast<GdkDragAction>(0), time);
+  return TRUE;
+}
+
+gboolean refuseDrop(GtkWidget* /*view*/, GdkDragContext* drag, gint /*x*/, gint /*y*/, guint time,
+                    gpointer /*data*/) {
+  if (!fromOtherProgram(drag)) {
+    return FALSE;
+  }
+  gtk_drag_finish(drag, FALSE, FALSE, time);
+  return TRUE;
+}
+
+}  // namespace
+
+WebKitWebContext* createWebContext(const Profile& profile, const bundle::Bundle& documents) {
+  WebKitWebsiteDataManager* data =
+      webkit_website_data_manager_new("base-data-directory", profile.data.c_str(),
+                                      "base-cache-directory", profile.cache.c_str(), nullptr);
+  WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(data);
+  g_object_unref(data);
+
+  const std::string scheme(config::pageScheme);
+  webkit_web_context_register_uri_scheme(context, scheme.c_str(), answerRequest,
+                                         const_cast<bundle::Bundle*>(&documents), nullptr);
+  WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
+  webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
+  webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
+  return context;
+}
+
+WebKitWebView* createWebView(WebKitWebContext* context, bool controlledByAutomation) {
+  auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context,
+                                            "is-controlled-by-automation",
+                                            controlledByAutomation ? TRUE : FALSE, nullptr));
+  g_signal_connect(view, "decide-policy", G_CALLBACK(decidePolicy), nullptr);
+  g_signal_connect(view, "notify::zoom-level", G_CALLBACK(keepZoomAtOne), nullptr);
+  g_signal_connect(view, "event", G_CALLBACK(blockZoomGestures), nullptr);
+  g_signal_connect(view, "drag-motion", G_CALLBACK(refuseDragMotion), nullptr);
+  g_signal_connect(view, "drag-drop", G_CALLBACK(refuseDrop), nullptr);
+  return view;
+}
+
+}  // namespace tarnwick::shell::gtk

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <webkit2/webkit2.h>
+
+#include <string>
+
+#include "bundle/bundle.hpp"
+
+namespace tarnwick::shell::gtk {
+
+// The web view's profile: local storage and the rest under `data`, caches
+// under `cache`.
+struct Profile {
+  std::string data;
+  std::string cache;
+};
+
+// A web context on the profile that answers every request at the page origin
+// from the bundle; the scheme counts as secure and may be used with CORS.
+WebKitWebContext* createWebContext(const Profile& profile, const bundle::Bundle& documents);
+
+// The page's view: it stays at the page origin, at 100 % zoom, and takes no
+// file dropped from another program.
+WebKitWebView* createWebView(WebKitWebContext* context, bool controlledByAutomation);
+
+}  // namespace tarnwick::shell::gtk

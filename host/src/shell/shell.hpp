@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "lib/app_context.hpp"
+
+// The desktop shell: creates the window `main` from the configuration, serves
+// the page origin from the bundle and runs the event loop. Each platform has
+// its own backend; this is the only part of the host that touches one.
+namespace tarnwick::shell {
+
+// Returns once the window has been closed (or another running instance was
+// asked to show its window instead); the description of what went wrong if
+// the application cannot run.
+std::optional<std::string> run(const AppContext& context);
+
+}  // namespace tarnwick::shell
