@@ -78,6 +78,10 @@ describe('calculation in the page', () => {
     assert.equal(view.classText, '--');
     assert.equal(view.densityText, '0.00');
     assert.deepEqual(view.headers, ['L (in)', 'W (in)', 'H (in)', 'Wt (lbs)']);
+    const themeIcon = await app.driver.executeScript(() =>
+      document.querySelector('#theme-toggle [data-lucide]').getAttribute('data-lucide'),
+    );
+    assert.equal(themeIcon, 'moon');
     const reference = await app.driver.executeScript(() =>
       [...document.querySelectorAll('#ref-table-body tr')].map((row) => [row.id, ...[...row.cells].map((c) => c.textContent)]),
     );
