@@ -8,6 +8,11 @@ export async function openSettings(driver) {
   await driver.wait(async () => isDialogOpen(driver), 2000, 'settings dialog did not open');
 }
 
+// Leaves no dialog open behind a test, whatever state it ended in.
+export async function closeIfOpen(driver) {
+  if (await isDialogOpen(driver)) await byId(driver, 'modal-close-btn').click();
+}
+
 export async function showTab(driver, tab) {
   await driver.findElement(By.css(`.tab-btn[data-tab="${tab}"]`)).click();
 }

@@ -1,11 +1,11 @@
-import { after, before, describe, test } from 'node:test';
+import { after, afterEach, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtempSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { launch } from './harness.mjs';
-import { byId, isDialogOpen, openSettings, showTab, textOf } from './dialog.mjs';
+import { byId, closeIfOpen, isDialogOpen, openSettings, showTab, textOf } from './dialog.mjs';
 
 const scratch = mkdtempSync(join(tmpdir(), 'tarnwick-history-'));
 const writeScratch = (name, text) => {
@@ -54,6 +54,7 @@ describe('history list and restore', () => {
   before(async () => {
     app = await launch({ state: { history: [metricEntry, shortEntry, threePieces], units: { dim: 'in', wt: 'lbs' } } });
   });
+  afterEach(async () => closeIfOpen(app.driver));
   after(async () => app?.quit());
 
   test('each entry shows its summary, its time and its class', async () => {
@@ -78,6 +79,8 @@ describe('history list and restore', () => {
 
   test('restoring a centimetre and kilogram entry switches the units and keeps the numbers', async () => {
     const { driver } = app;
+    await openSettings(driver);
+    await showTab(driver, 'history');
     const items = await driver.findElements({ css: '#history-list .history-item' });
     await items[0].click();
     assert.equal(await isDialogOpen(driver), false);
@@ -119,7 +122,6 @@ describe('history list and restore', () => {
     assert.equal((await textOf(driver, 'history-list')).trim(), 'No calculations yet');
     assert.deepEqual((await app.storedState()).history, []);
     assert.equal(await textOf(driver, 'class-result'), '65');
-    await byId(driver, 'modal-close-btn').click();
   });
 });
 
@@ -129,6 +131,7 @@ describe('history cap', () => {
   before(async () => {
     app = await launch({ state: { history: fifty } });
   });
+  afterEach(async () => closeIfOpen(app.driver));
   after(async () => app?.quit());
 
   test('a calculation with 50 entries keeps 50: the new one first, the oldest gone', async () => {
@@ -163,6 +166,7 @@ describe('history CSV exchange', () => {
   before(async () => {
     app = await launch({ state: { history } });
   });
+  afterEach(async () => closeIfOpen(app.driver));
   after(async () => app?.quit());
 
   test('export with an empty history writes no file', async () => {
@@ -191,6 +195,8 @@ describe('history CSV exchange', () => {
 
   test('importing the exported file gives the same list, read as inches and pounds', async () => {
     const { driver } = app;
+    await openSettings(driver);
+    await showTab(driver, 'history');
     await byId(driver, 'clear-history-btn').click();
     await byId(driver, 'import-history-file').sendKeys(exported);
     await driver.wait(async () => (await app.storedState()).history.length === 3, 5000);
@@ -210,6 +216,8 @@ describe('history CSV exchange', () => {
 
   test('a file with markup in its fields imports as plain text and runs nothing', async () => {
     const { driver } = app;
+    await openSettings(driver);
+    await showTab(driver, 'history');
     await byId(driver, 'clear-history-btn').click();
     const hostile = [
       '"Timestamp","Pieces","Total Weight (lbs)","Density (lb/ft³)","Freight Class"',

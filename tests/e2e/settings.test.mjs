@@ -1,18 +1,30 @@
-import { after, before, describe, test } from 'node:test';
+import { after, afterEach, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { Key } from 'selenium-webdriver';
 import { launch } from './harness.mjs';
-import { byId, chooseFilesAtOnce, isDialogOpen, isShown, openSettings, showTab, textOf, waitForText } from './dialog.mjs';
+import { byId, chooseFilesAtOnce, closeIfOpen, isDialogOpen, isShown, openSettings, showTab, textOf, waitForText } from './dialog.mjs';
 
 const fixture = (name) => new URL(`./fixtures/${name}`, import.meta.url).pathname;
 const RED = fixture('logo-red.png');
 const BLUE = fixture('logo-blue.png');
 const dataUrl = (path) => `data:image/png;base64,${readFileSync(path).toString('base64')}`;
 const fileFor = (path, name = 'logo.png') => ({ name, type: 'image/png', base64: readFileSync(path).toString('base64') });
-// Big enough that its read is still running when a later selection is made.
-const bigFile = { name: 'big.png', type: 'image/png', base64: Buffer.alloc(6 * 1024 * 1024, 7).toString('base64') };
+
+// WebKit finishes file reads in the order they start. To see the earlier of
+// two selections finish last, reads of files named "slow…" start late.
+function delaySlowReads(driver) {
+  return driver.executeScript(() => {
+    const start = FileReader.prototype.readAsDataURL;
+    if (start.delaysSlowFiles) return;
+    FileReader.prototype.readAsDataURL = function readLate(file) {
+      if (file.name.startsWith('slow')) setTimeout(() => start.call(this, file), 400);
+      else start.call(this, file);
+    };
+    FileReader.prototype.readAsDataURL.delaysSlowFiles = true;
+  });
+}
 
 const DEFAULT_BRANDING = { name: '', color: '#2563eb', logo: '' };
 
@@ -59,6 +71,7 @@ describe('settings dialog: branding', () => {
   before(async () => {
     app = await launch();
   });
+  afterEach(async () => closeIfOpen(app.driver));
   after(async () => app?.quit());
 
   test('opens on Branding with its footer, and neither Escape nor the backdrop closes it', async () => {
@@ -152,9 +165,15 @@ describe('settings dialog: branding', () => {
   test('emptying the name hides the name line, and the header once there is no logo either', async () => {
     const { driver } = app;
     await openSettings(driver);
+    await byId(driver, 'setting-logo').sendKeys(BLUE);
+    await waitForLogo(driver, dataUrl(BLUE));
+    await typeName(driver, 'Named');
+    assert.equal(await isShown(driver, 'business-name-display'), true);
     await typeName(driver, '');
     assert.equal(await isShown(driver, 'business-name-display'), false);
     assert.equal((await pageBranding(driver)).header, true, 'the logo keeps the header');
+    await byId(driver, 'reset-branding-btn').click();
+    assert.equal((await pageBranding(driver)).header, false);
     await byId(driver, 'modal-cancel-btn').click();
   });
 
@@ -170,15 +189,16 @@ describe('settings dialog: branding', () => {
 
   test('of two quick logo selections the later one wins, whichever read finishes first', async () => {
     const { driver } = app;
+    await delaySlowReads(driver);
     const orders = [
-      ['big file, then small', [bigFile, fileFor(BLUE)], dataUrl(BLUE)],
-      ['small file, then big', [fileFor(RED), bigFile], `data:image/png;base64,${bigFile.base64}`],
+      ['the earlier read finishes last', [fileFor(RED, 'slow.png'), fileFor(BLUE)], dataUrl(BLUE)],
+      ['the earlier read finishes first', [fileFor(BLUE), fileFor(RED, 'slow.png')], dataUrl(RED)],
     ];
     for (const [label, files, expected] of orders) {
       await openSettings(driver);
       await chooseFilesAtOnce(driver, 'setting-logo', files);
       await waitForLogo(driver, expected);
-      await sleep(500); // room for the other read to land, if it were not dropped
+      await sleep(800); // room for the other read to land, if it were not dropped
       assert.equal((await pageBranding(driver)).logo, expected, label);
       assert.equal((await formBranding(driver)).preview, expected, label);
       await byId(driver, 'modal-cancel-btn').click();
@@ -189,8 +209,8 @@ describe('settings dialog: branding', () => {
     const { driver } = app;
     for (const [label, button] of [['closed', 'modal-cancel-btn'], ['reset', 'reset-branding-btn']]) {
       await openSettings(driver);
-      await chooseFilesAtOnce(driver, 'setting-logo', [bigFile], button);
-      await sleep(1500);
+      await chooseFilesAtOnce(driver, 'setting-logo', [fileFor(BLUE)], button);
+      await sleep(500);
       assert.equal((await pageBranding(driver)).logo, '', label);
       assert.equal(await isShown(driver, 'business-logo'), false, label);
       if (await isDialogOpen(driver)) await byId(driver, 'modal-cancel-btn').click();
@@ -222,6 +242,7 @@ describe('settings dialog: branding edits pending while other actions save', () 
   before(async () => {
     app = await launch({ state: { branding: saved, history: [entry] } });
   });
+  afterEach(async () => closeIfOpen(app.driver));
   after(async () => app?.quit());
 
   test('Save Default, Clear Default, Clear All and a restore store the branding as it was at opening', async () => {
@@ -270,6 +291,7 @@ describe('settings dialog: default piece', () => {
   before(async () => {
     app = await launch();
   });
+  afterEach(async () => closeIfOpen(app.driver));
   after(async () => app?.quit());
 
   const pieceValues = (driver) =>
@@ -302,7 +324,6 @@ describe('settings dialog: default piece', () => {
 
   test('Use Default Now applies the saved default, converted into the current units, and closes', async () => {
     const { driver } = app;
-    await byId(driver, 'modal-close-btn').click();
     await driver.findElement({ css: '#dim-unit-toggle [data-unit="cm"]' }).click();
     await openSettings(driver);
     await showTab(driver, 'defaults');
@@ -325,6 +346,5 @@ describe('settings dialog: default piece', () => {
     await byId(driver, 'apply-defaults-btn').click();
     assert.equal(await isDialogOpen(driver), true);
     assert.deepEqual(await pieceValues(driver), before);
-    await byId(driver, 'modal-cancel-btn').click();
   });
 });
