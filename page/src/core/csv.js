@@ -73,7 +73,16 @@ function readEntry(line) {
   const Class = toNumber(classText);
   if (pieces.length === 0 || !Number.isFinite(Class)) return null;
   const [first] = pieces;
-  return { pieces, L: first.L, W: first.W, H: first.H, Weight: first.Weight, Density, Class, timestamp };
+  return {
+    pieces,
+    L: first.L,
+    W: first.W,
+    H: first.H,
+    Weight: first.Weight,
+    Density,
+    Class,
+    timestamp,
+  };
 }
 
 // Entries in file order. The first line is taken as the header whatever it

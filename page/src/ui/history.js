@@ -9,8 +9,6 @@ import { showResult } from './results.js';
 import { revertAndClose } from './settings.js';
 import { saveState } from './storage.js';
 
-export { formatTimestamp };
-
 function block(className, text) {
   const element = document.createElement('div');
   element.className = className;
@@ -21,7 +19,10 @@ function block(className, text) {
 function historyItem(entry) {
   const item = block('history-item', '');
   const details = document.createElement('div');
-  details.append(block('history-summary', historySummary(entry)), block('history-item-timestamp', formatTimestamp(entry.timestamp)));
+  details.append(
+    block('history-summary', historySummary(entry)),
+    block('history-item-timestamp', formatTimestamp(entry.timestamp)),
+  );
   item.append(details, block('history-class', `Class ${fieldText(entry.Class)}`));
   item.addEventListener('click', () => restoreHistoryEntry(entry));
   return item;
@@ -29,7 +30,8 @@ function historyItem(entry) {
 
 export function renderHistory() {
   const { history } = session.appState;
-  const items = history.length === 0 ? [block('history-empty', 'No calculations yet')] : history.map(historyItem);
+  const items =
+    history.length === 0 ? [block('history-empty', 'No calculations yet')] : history.map(historyItem);
   document.getElementById('history-list').replaceChildren(...items);
 }
 

@@ -158,7 +158,8 @@ function showSavedCaption() {
 
 function saveDefault() {
   // A number field reports its number as typed, or '' when it holds none.
-  session.appState.defaults = Object.fromEntries(DEFAULT_FIELDS.map(([id, field]) => [field, byId(id).value]));
+  const typed = DEFAULT_FIELDS.map(([id, field]) => [field, byId(id).value]);
+  session.appState.defaults = Object.fromEntries(typed);
   if (!saveState()) return;
   showSavedCaption();
 }
