@@ -78,8 +78,8 @@ void watchStartup(WebKitWebView* view, Startup& startup) {
 }  // namespace
 
 std::optional<std::string> run(const AppContext& context) {
+  // Names the X11 window class and the Wayland application after the identifier.
   g_set_prgname(std::string(config::appId).c_str());
-  g_set_application_name(std::string(config::productName).c_str());
 
   const gtk::Profile profile = profileFolders();
   if (g_mkdir_with_parents(profile.data.c_str(), S_IRWXU) != 0) {
