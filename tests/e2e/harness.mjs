@@ -288,21 +288,39 @@ class App {
     const capabilities = {
       'webkitgtk:browserOptions': { binary: this.binary, args: [] },
     };
+    const session = (async () => {
+      const driver = WebDriver.createSession(executor, capabilities);
+      await driver.getSession();
+      return driver;
+    })();
+    const watch = { done: false };
     try {
       this.driver = await withTimeout(
         'a WebDriver session',
         START_TIMEOUT_MS,
-        (async () => {
-          const driver = WebDriver.createSession(executor, capabilities);
-          await driver.getSession();
-          return driver;
-        })(),
+        Promise.race([session, this.hostEndsEarly(watch)]),
       );
     } catch (error) {
+      session.then((driver) => driver.quit()).catch(() => {});
       throw new Error(`${error.message}\n--- WebKitWebDriver and host output ---\n${this.webDriver.output}`);
+    } finally {
+      watch.done = true;
     }
     this.hostPid = await waitFor('the host process', START_TIMEOUT_MS, () => childPids(this.webDriver.child.pid)[0]);
     await this.waitForPage();
+  }
+
+  // WebKitWebDriver keeps waiting for a host that has already failed; this
+  // rejects as soon as a started host is gone, so the failure shows at once.
+  async hostEndsEarly(watch) {
+    let seen = null;
+    while (!watch.done) {
+      const [pid] = childPids(this.webDriver.child.pid);
+      if (pid) seen = pid;
+      else if (seen !== null) throw new Error('the host exited while starting');
+      await sleep(POLL_MS);
+    }
+    return new Promise(() => {});
   }
 
   // The load event runs in the same task that makes readyState "complete";
