@@ -280,6 +280,17 @@ describe('calculator page on a first run', () => {
         '--primary-hover': '#1d4ed8',
         '--input-focus-ring': 'rgba(37, 99, 235, 0.1)',
       });
+      const calculate = await driver.findElement({ id: 'calculate-btn' });
+      await driver.actions().move({ origin: calculate }).perform();
+      try {
+        assert.equal(
+          await settledStyle(driver, '#calculate-btn', 'background-color', 'rgb(29, 78, 216)'),
+          'rgb(29, 78, 216)',
+          'the hover fill keeps the palette value',
+        );
+      } finally {
+        await driver.actions().move({ x: 1, y: 1 }).perform();
+      }
 
       await setTheme(driver, true);
       assert.equal(await settledStyle(driver, '#class-result', 'color', 'rgb(96, 165, 250)'), 'rgb(96, 165, 250)');
@@ -350,28 +361,55 @@ describe('calculator page on a first run', () => {
       assert.deepEqual(place, { top: 20, edge: 20, scrolledTop: -80, scrolledBy: 100 });
     });
 
-    it('scrolls a long piece list inside its card at 260px', async () => {
-      const sizes = await app.driver.executeScript(`
-        const container = document.getElementById('pieces-container');
-        const saved = [...container.childNodes];
-        const pageHeight = () => document.documentElement.scrollHeight;
-        const before = pageHeight();
-        for (let i = 0; i < 12; i++) {
-          const row = document.createElement('div');
-          row.className = 'piece-row';
-          row.innerHTML = '<span class="piece-num">' + (i + 1) + '</span>' +
-            '<input type="number"><input type="number"><input type="number"><input type="number">' +
-            '<button class="piece-delete"></button>';
-          container.append(row);
-        }
-        const result = { height: container.clientHeight, scrolls: container.scrollHeight > container.clientHeight,
-                         grown: pageHeight() - before };
-        container.replaceChildren(...saved);
-        return result;`);
-      assert.equal(sizes.height, 260);
-      assert.equal(sizes.scrolls, true);
-      assert.ok(sizes.grown <= 260, `page grew by ${sizes.grown}px`);
-    });
+    // Long lists scroll inside their frame; the page grows at most by the frame.
+    const lists = [
+      {
+        id: 'pieces-container',
+        limit: 260,
+        item: '<div class="piece-row"><span class="piece-num">1</span><input type="number"><input type="number">' +
+          '<input type="number"><input type="number"><button class="piece-delete"></button></div>',
+      },
+      {
+        id: 'nmfc-results',
+        limit: 240,
+        item: '<table><tbody><tr><td>100</td><td>Item</td><td><span class="nmfc-class-badge">85</span></td></tr></tbody></table>',
+      },
+      {
+        id: 'history-list',
+        limit: 260,
+        item: '<div class="history-item"><div><div>48 x 40 x 48 in</div><div class="history-item-timestamp">now</div></div>' +
+          '<div class="history-class">Class 85</div></div>',
+      },
+    ];
+    for (const list of lists) {
+      it(`scrolls a long #${list.id} inside its frame at ${list.limit}px`, async () => {
+        const sizes = await app.driver.executeScript(
+          `const [id, item] = arguments;
+           const list = document.getElementById(id);
+           const modal = document.getElementById('settings-modal');
+           const tab = document.getElementById('tab-history');
+           const saved = [...list.childNodes];
+           modal.classList.add('open');
+           tab.classList.add('active');
+           const pageHeight = document.documentElement.scrollHeight;
+           list.innerHTML = item.repeat(20);
+           const result = {
+             height: list.offsetHeight,
+             scrolls: list.scrollHeight > list.clientHeight,
+             grown: document.documentElement.scrollHeight - pageHeight,
+           };
+           list.replaceChildren(...saved);
+           modal.classList.remove('open');
+           tab.classList.remove('active');
+           return result;`,
+          list.id,
+          list.item,
+        );
+        assert.equal(sizes.height, list.limit);
+        assert.equal(sizes.scrolls, true);
+        assert.ok(sizes.grown <= list.limit, `page grew by ${sizes.grown}px`);
+      });
+    }
 
     it('keeps the open dialog within 88% of the window height, its body scrolling', async () => {
       const sizes = await app.driver.executeScript(`
