@@ -1,7 +1,7 @@
 // The history CSV file: writing the history as text and reading entries back.
 // The file carries no units: every entry is written with its own numbers under
 // the pound label, and every entry read back counts as inches and pounds.
-import { fieldText, shortest, toNumber } from './numbers.js';
+import { fieldText, toNumber } from './numbers.js';
 import { HISTORY_LIMIT, entryPieces } from './history-entry.js';
 import { totalWeightText } from './history-summary.js';
 
@@ -15,7 +15,7 @@ function csvLine(fields) {
   return fields.map(quoteField).join(',');
 }
 
-export function pieceCode(piece, number) {
+function pieceCode(piece, number) {
   const [l, w, h, weight] = [piece.L, piece.W, piece.H, piece.Weight].map(fieldText);
   return `P${number}:${l}x${w}x${h}/${weight}lbs`;
 }
@@ -26,8 +26,8 @@ function entryLine(entry) {
     entry.timestamp ?? '',
     pieces.map((piece, i) => pieceCode(piece, i + 1)).join('; '),
     totalWeightText(pieces),
-    entry.Density ?? '',
-    typeof entry.Class === 'number' ? shortest(entry.Class) : (entry.Class ?? ''),
+    fieldText(entry.Density),
+    fieldText(entry.Class),
   ]);
 }
 
