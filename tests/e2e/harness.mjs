@@ -133,9 +133,16 @@ function childPids(pid) {
 // ---- profile ---------------------------------------------------------------
 
 const profilesToRemove = new Set();
+const liveApps = new Set();
+
+// Whatever way the test process ends, nothing it started stays behind.
 process.on('exit', () => {
+  for (const app of liveApps) app.abandon();
   for (const root of profilesToRemove) rmSync(root, { recursive: true, force: true });
 });
+for (const [signal, status] of [['SIGINT', 130], ['SIGTERM', 143]]) {
+  process.once(signal, () => process.exit(status));
+}
 
 function createProfile() {
   const root = mkdtempSync(join(tmpdir(), 'tarnwick-profile-'));
@@ -261,6 +268,16 @@ class App {
     this.runDir = mkdtempSync(join(tmpdir(), 'tarnwick-run-'));
     this.driver = null;
     this.consumedDownloads = new Set(readdirSync(profile.downloads));
+    liveApps.add(this);
+  }
+
+  // Synchronous last resort for an ending test process.
+  abandon() {
+    if (this.hostPid) killNow(this.hostPid);
+    for (const proc of [this.webDriver, this.bus?.proc, this.xvfb?.proc]) {
+      if (proc && !proc.exited) killNow(proc.child.pid);
+    }
+    rmSync(this.runDir, { recursive: true, force: true });
   }
 
   async start() {
@@ -367,6 +384,7 @@ class App {
     await stopProcess(this.bus?.proc);
     await stopProcess(this.xvfb?.proc);
     rmSync(this.runDir, { recursive: true, force: true });
+    liveApps.delete(this);
   }
 
   /**
