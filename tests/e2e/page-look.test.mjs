@@ -209,7 +209,9 @@ describe('calculator page on a first run', () => {
   it('draws the icons as svg in the stroke colour of their control', async () => {
     const icons = await app.driver.executeScript(`return {
       placeholders: document.querySelectorAll('i[data-lucide]').length,
-      drawn: [...document.querySelectorAll('svg[data-lucide]')].map((svg) => svg.dataset.lucide),
+      drawn: [...document.querySelectorAll('svg[data-lucide]')]
+        .filter((svg) => svg.childElementCount > 0)
+        .map((svg) => svg.dataset.lucide),
       searchIcon: (() => {
         const icon = document.querySelector('.nmfc-search-wrapper svg');
         const box = icon.getBoundingClientRect();
@@ -218,7 +220,10 @@ describe('calculator page on a first run', () => {
       })(),
     }`);
     assert.equal(icons.placeholders, 0);
-    for (const name of ['moon', 'settings', 'plus', 'x-circle', 'copy', 'file-text', 'search', 'x', 'save']) {
+    // All but "sun" and "check", which only captions drawn later carry.
+    const names = ['moon', 'settings', 'plus', 'x-circle', 'copy', 'file-text', 'search', 'x', 'save', 'upload',
+      'rotate-ccw', 'copy-check', 'download', 'trash-2'];
+    for (const name of names) {
       assert.ok(icons.drawn.includes(name), `icon ${name} drawn (drawn: ${icons.drawn.join(', ')})`);
     }
     assert.deepEqual(icons.searchIcon, { width: 16, fromLeft: 12, pointerEvents: 'none' });
