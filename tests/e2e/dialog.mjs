@@ -1,5 +1,5 @@
 // Steps shared by the settings and history end-to-end tests.
-import { By, until } from 'selenium-webdriver';
+import { By } from 'selenium-webdriver';
 
 export const byId = (driver, id) => driver.findElement(By.id(id));
 
@@ -50,8 +50,18 @@ export function chooseFilesAtOnce(driver, id, files, after = '') {
   );
 }
 
-export async function waitForText(driver, id, text, timeout = 3000) {
-  await driver.wait(async () => (await textOf(driver, id)) === text, timeout, `#${id} never read ${text}`);
+// WebKit finishes file reads in the order they start. To see the earlier of
+// two selections finish last, reads (by `method`) of files named "slow…"
+// start 400 ms late.
+export function delaySlowReads(driver, method) {
+  return driver.executeScript((name) => {
+    const start = FileReader.prototype[name];
+    if (start.delaysSlowFiles) return;
+    const readLate = function readLate(file, ...rest) {
+      if (file.name.startsWith('slow')) setTimeout(() => start.call(this, file, ...rest), 400);
+      else start.call(this, file, ...rest);
+    };
+    readLate.delaysSlowFiles = true;
+    FileReader.prototype[name] = readLate;
+  }, method);
 }
-
-export { By, until };

@@ -5,7 +5,7 @@ import { tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { launch } from './harness.mjs';
-import { byId, closeIfOpen, isDialogOpen, openSettings, showTab, textOf } from './dialog.mjs';
+import { byId, chooseFilesAtOnce, closeIfOpen, delaySlowReads, isDialogOpen, openSettings, showTab, textOf } from './dialog.mjs';
 
 const scratch = mkdtempSync(join(tmpdir(), 'tarnwick-history-'));
 const writeScratch = (name, text) => {
@@ -186,10 +186,12 @@ describe('history CSV exchange', () => {
     const { driver } = app;
     await openSettings(driver);
     await showTab(driver, 'history');
-    const day = new Date().toISOString().slice(0, 10);
+    const utcDay = () => new Date().toISOString().slice(0, 10);
+    const dayBefore = utcDay();
     await byId(driver, 'export-history-btn').click();
     exported = await app.waitForDownload(/^freight-history-.*\.csv$/);
-    assert.match(basename(exported), new RegExp(`^freight-history-(${day}|${new Date().toISOString().slice(0, 10)})\\.csv$`));
+    const names = [dayBefore, utcDay()].map((day) => `freight-history-${day}.csv`);
+    assert.ok(names.includes(basename(exported)), basename(exported));
     assert.equal(readFileSync(exported).toString('hex'), Buffer.from(expectedCsv, 'utf8').toString('hex'));
   });
 
@@ -212,6 +214,22 @@ describe('history CSV exchange', () => {
     // The same file again is imported again, in front, nothing de-duplicated.
     await byId(driver, 'import-history-file').sendKeys(exported);
     await driver.wait(async () => (await app.storedState()).history.length === 6, 5000);
+  });
+
+  test('of two files chosen in quick succession only the later one is imported', async () => {
+    const { driver } = app;
+    await openSettings(driver);
+    await showTab(driver, 'history');
+    await byId(driver, 'clear-history-btn').click();
+    await delaySlowReads(driver, 'readAsText');
+    const csvFile = (name, timestamp) => ({
+      name,
+      type: 'text/csv',
+      base64: Buffer.from(`header\n"${timestamp}","P1:1x2x3/4lbs","4.0","1.00","500"`).toString('base64'),
+    });
+    await chooseFilesAtOnce(driver, 'import-history-file', [csvFile('slow.csv', 'first'), csvFile('b.csv', 'second')]);
+    await sleep(800);
+    assert.deepEqual((await app.storedState()).history.map((e) => e.timestamp), ['second']);
   });
 
   test('a file with markup in its fields imports as plain text and runs nothing', async () => {

@@ -4,27 +4,13 @@ import { readFileSync } from 'node:fs';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { Key } from 'selenium-webdriver';
 import { launch } from './harness.mjs';
-import { byId, chooseFilesAtOnce, closeIfOpen, isDialogOpen, isShown, openSettings, showTab, textOf, waitForText } from './dialog.mjs';
+import { byId, chooseFilesAtOnce, closeIfOpen, delaySlowReads, isDialogOpen, isShown, openSettings, showTab, textOf } from './dialog.mjs';
 
 const fixture = (name) => new URL(`./fixtures/${name}`, import.meta.url).pathname;
 const RED = fixture('logo-red.png');
 const BLUE = fixture('logo-blue.png');
 const dataUrl = (path) => `data:image/png;base64,${readFileSync(path).toString('base64')}`;
 const fileFor = (path, name = 'logo.png') => ({ name, type: 'image/png', base64: readFileSync(path).toString('base64') });
-
-// WebKit finishes file reads in the order they start. To see the earlier of
-// two selections finish last, reads of files named "slow…" start late.
-function delaySlowReads(driver) {
-  return driver.executeScript(() => {
-    const start = FileReader.prototype.readAsDataURL;
-    if (start.delaysSlowFiles) return;
-    FileReader.prototype.readAsDataURL = function readLate(file) {
-      if (file.name.startsWith('slow')) setTimeout(() => start.call(this, file), 400);
-      else start.call(this, file);
-    };
-    FileReader.prototype.readAsDataURL.delaysSlowFiles = true;
-  });
-}
 
 const DEFAULT_BRANDING = { name: '', color: '#2563eb', logo: '' };
 
@@ -189,7 +175,7 @@ describe('settings dialog: branding', () => {
 
   test('of two quick logo selections the later one wins, whichever read finishes first', async () => {
     const { driver } = app;
-    await delaySlowReads(driver);
+    await delaySlowReads(driver, 'readAsDataURL');
     const orders = [
       ['the earlier read finishes last', [fileFor(RED, 'slow.png'), fileFor(BLUE)], dataUrl(BLUE)],
       ['the earlier read finishes first', [fileFor(BLUE), fileFor(RED, 'slow.png')], dataUrl(RED)],
