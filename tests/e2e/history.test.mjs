@@ -239,7 +239,7 @@ describe('history CSV exchange', () => {
     await byId(driver, 'clear-history-btn').click();
     const hostile = [
       '"Timestamp","Pieces","Total Weight (lbs)","Density (lb/ft³)","Freight Class"',
-      '"<img src=x onerror=""window.pwned=1"">","P1:48x40x48/500lbs <script>window.pwned=2</script>","500","<b onmouseover=""window.pwned=3"">9</b>","100"',
+      '"<img src=x onerror=""window.pwned=1"">","P1:48x40x48/500lbs <script>window.pwned=2</script>","500","<b onmouseover=""window.pwned=3"">9</b>","42"',
     ].join('\n');
     await byId(driver, 'import-history-file').sendKeys(writeScratch('hostile.csv', hostile));
     await driver.wait(async () => (await app.storedState()).history.length === 1, 5000);
@@ -256,7 +256,12 @@ describe('history CSV exchange', () => {
       density: document.getElementById('density-result').textContent,
       bold: document.querySelectorAll('#density-result *').length,
       pwned: window.pwned ?? null,
+      cls: document.getElementById('class-result').textContent,
+      highlighted: document.querySelectorAll('.highlight-row').length,
     }));
-    assert.deepEqual(shown, { density: '<b onmouseover="window.pwned=3">9</b>', bold: 0, pwned: null });
+    // A class without a reference row still shows, with no row highlighted.
+    assert.deepEqual(shown, {
+      density: '<b onmouseover="window.pwned=3">9</b>', bold: 0, pwned: null, cls: '42', highlighted: 0,
+    });
   });
 });

@@ -216,6 +216,28 @@ describe('settings dialog: branding', () => {
     await waitForLogo(driver, dataUrl(RED));
     await byId(driver, 'modal-cancel-btn').click();
   });
+  test('in the dark theme a colour edit shows in the label only; the light theme then shows it', async () => {
+    const { driver } = app;
+    // Colours fade over 0.3 s, so wait for the fill to settle.
+    const accent = async (expected) => {
+      const fill = () => driver.executeScript(() => getComputedStyle(document.getElementById('calculate-btn')).backgroundColor);
+      await driver.wait(async () => (await fill()) === expected, 2000).catch(() => {});
+      return fill();
+    };
+    const setTheme = async (theme) => {
+      const dark = await driver.executeScript(() => document.body.classList.contains('dark-mode'));
+      if (dark !== (theme === 'dark')) await byId(driver, 'theme-toggle').click();
+    };
+    await setTheme('dark');
+    await openSettings(driver);
+    await pickColor(driver, '#0d9488');
+    assert.equal(await textOf(driver, 'color-hex-label'), '#0d9488');
+    assert.equal(await accent('rgb(96, 165, 250)'), 'rgb(96, 165, 250)');
+    await byId(driver, 'modal-save-btn').click();
+    assert.equal((await app.storedState()).branding.color, '#0d9488');
+    await setTheme('light');
+    assert.equal(await accent('rgb(13, 148, 136)'), 'rgb(13, 148, 136)');
+  });
 });
 
 describe('settings dialog: branding edits pending while other actions save', () => {
