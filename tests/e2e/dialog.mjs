@@ -29,14 +29,16 @@ export function isShown(driver, id) {
   return byId(driver, id).isDisplayed();
 }
 
-// Chooses files in a file field the way the chooser does, all within one
-// script turn, so that no read can finish between the selections.
+// Chooses files ({ name, type, base64 } or { name, type, size }) in a file
+// field the way the chooser does, all within one script turn, so that no
+// read can finish between the selections.
 export function chooseFilesAtOnce(driver, id, files, after = '') {
   return driver.executeScript(
     (fieldId, list, afterId) => {
       const field = document.getElementById(fieldId);
-      for (const { name, type, base64 } of list) {
-        const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+      for (const { name, type, base64, size } of list) {
+        // A file given by `size` alone is made of zero bytes here in the page.
+        const bytes = base64 ? Uint8Array.from(atob(base64), (c) => c.charCodeAt(0)) : new Uint8Array(size);
         const transfer = new DataTransfer();
         transfer.items.add(new File([bytes], name, { type }));
         field.files = transfer.files;

@@ -216,6 +216,22 @@ describe('settings dialog: branding', () => {
     await waitForLogo(driver, dataUrl(RED));
     await byId(driver, 'modal-cancel-btn').click();
   });
+  test('a Save Changes that the storage refuses keeps the dialog open and the stored branding as it was', async () => {
+    const { driver } = app;
+    const stored = (await app.storedState())?.branding;
+    const before = await pageBranding(driver);
+    await openSettings(driver);
+    // Far beyond the web storage quota once written as a data URL.
+    await chooseFilesAtOnce(driver, 'setting-logo', [{ name: 'huge.png', type: 'image/png', size: 8 * 1024 * 1024 }]);
+    await driver.wait(async () => (await pageBranding(driver)).logo.length > 8e6, 5000);
+    await byId(driver, 'modal-save-btn').click();
+    assert.equal(await isDialogOpen(driver), true);
+    assert.equal(await driver.executeScript(() => document.querySelector('.notice.visible') !== null), true);
+    assert.deepEqual((await app.storedState())?.branding, stored);
+    await byId(driver, 'modal-cancel-btn').click();
+    assert.deepEqual(await pageBranding(driver), before);
+  });
+
   test('in the dark theme a colour edit shows in the label only; the light theme then shows it', async () => {
     const { driver } = app;
     // Colours fade over 0.3 s, so wait for the fill to settle.
