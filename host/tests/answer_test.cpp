@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -24,7 +25,9 @@ Bytes distFile(const std::string& name) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::string text(const Bytes& body) { return {body.begin(), body.end()}; }
+std::string text(const bundle::ByteBuffer& body) {
+  return {body.bytes().begin(), body.bytes().end()};
+}
 
 std::vector<std::pair<std::string, std::string>> expectedHeaders(const std::string& type) {
   return {{"Access-Control-Allow-Origin", std::string(origin)}, {"Content-Type", type}};
@@ -48,7 +51,8 @@ TEST_P(EmbeddedAnswer, ServesTheDocumentWithItsType) {
   EXPECT_EQ(response.headers, expectedHeaders(c.type));
   const Bytes expected = distFile(c.document);
   ASSERT_FALSE(expected.empty()) << c.document;
-  EXPECT_TRUE(response.body == expected) << "body differs from dist/" << c.document;
+  EXPECT_TRUE(std::ranges::equal(response.body.bytes(), expected))
+      << "body differs from dist/" << c.document;
 }
 
 const std::string base(origin);
@@ -78,7 +82,8 @@ TEST(EmbeddedBundle, HoldsTheFourDocumentsCompressed) {
   for (const bundle::Entry& entry : entries) {
     const auto plain = bundle::embeddedBundle().read(entry.key);
     ASSERT_TRUE(plain) << entry.key;
-    EXPECT_EQ(*plain, distFile(std::string(entry.key.substr(1)))) << entry.key;
+    EXPECT_TRUE(std::ranges::equal(plain->bytes(), distFile(std::string(entry.key.substr(1)))))
+        << entry.key;
     EXPECT_LT(entry.stream.size(), plain->size()) << entry.key;
   }
 }

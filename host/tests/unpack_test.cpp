@@ -27,7 +27,7 @@ TEST(Unpack, RestoresDocumentsOfEverySizeAroundTheBlockSize) {
     const std::string plain = sample(size);
     const auto unpacked = bundle::unpack(compressed(plain));
     ASSERT_TRUE(unpacked) << size;
-    EXPECT_EQ(std::string(unpacked->begin(), unpacked->end()), plain) << size;
+    EXPECT_EQ(std::string(unpacked->bytes().begin(), unpacked->bytes().end()), plain) << size;
   }
 }
 

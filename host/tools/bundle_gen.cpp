@@ -5,6 +5,7 @@
 
 #include <brotli/encode.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -45,7 +46,8 @@ std::optional<Bytes> compress(const Bytes& plain) {
   }
   stream.resize(size);
   // The host unpacks with its own reader; make sure it gives the file back.
-  if (tarnwick::bundle::unpack(stream) != plain) {
+  const auto unpacked = tarnwick::bundle::unpack(stream);
+  if (!unpacked || !std::ranges::equal(unpacked->bytes(), plain)) {
     return std::nullopt;
   }
   return stream;
@@ -93,8 +95,8 @@ std::string source(const std::vector<Document>& documents,
   return out.str();
 }
 
-int generate(const std::filesystem::path& folder, const std::filesystem::path& output,
-             std::span<char*> paths) {
+int packDocuments(const std::filesystem::path& folder, const std::filesystem::path& output,
+                  std::span<char*> paths) {
   std::vector<Document> documents;
   std::vector<std::string_view> keys;
   for (const char* path : paths) {
@@ -141,5 +143,5 @@ int main(int argc, char** argv) {
     std::cerr << "usage: tarnwick-bundle-gen <documents folder> <output.cpp> <path>...\n";
     return 2;
   }
-  return generate(args[1], args[2], args.subspan(3));
+  return packDocuments(args[1], args[2], args.subspan(3));
 }

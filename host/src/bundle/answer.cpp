@@ -21,8 +21,7 @@ std::string_view mediaType(std::string_view key) {
   return "application/octet-stream";
 }
 
-Response respond(int status, std::string_view origin, std::string_view type,
-                 std::vector<std::uint8_t> body) {
+Response respond(int status, std::string_view origin, std::string_view type, ByteBuffer body) {
   return Response{
       .status = status,
       .headers = {{"Access-Control-Allow-Origin", std::string(origin)},
@@ -31,7 +30,9 @@ Response respond(int status, std::string_view origin, std::string_view type,
   };
 }
 
-std::vector<std::uint8_t> bytesOf(std::string_view text) { return {text.begin(), text.end()}; }
+ByteBuffer bytesOf(std::string_view text) {
+  return ByteBuffer(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
 
 }  // namespace
 
@@ -75,12 +76,13 @@ Response answer(const Bundle& bundle, std::string_view origin, std::string_view 
       formKey(startPage),
   };
   for (const std::string& key : candidates) {
-    std::optional<std::vector<std::uint8_t>> plain = bundle.read(key);
+    std::optional<ByteBuffer> plain = bundle.read(key);
     if (!plain) {
       continue;
     }
     if (key.ends_with(".html")) {
-      const std::string_view bytes(reinterpret_cast<const char*>(plain->data()), plain->size());
+      const std::string_view bytes(reinterpret_cast<const char*>(plain->bytes().data()),
+                                   plain->size());
       if (!isValidUtf8(bytes)) {
         *plain = bytesOf(toValidUtf8(bytes));
       }

@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "bundle/bundle.hpp"
+#include "bundle/byte_buffer.hpp"
 
 namespace tarnwick::bundle {
 
 struct Response {
   int status = 0;
   std::vector<std::pair<std::string, std::string>> headers;
-  std::vector<std::uint8_t> body;
+  ByteBuffer body;
 };
 
 // The request path of a URL at `origin`: query and fragment cut, the origin

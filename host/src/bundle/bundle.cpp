@@ -18,7 +18,7 @@ const Entry* Bundle::find(std::string_view key) const noexcept {
   return entry.key == key ? &entry : nullptr;
 }
 
-std::optional<std::vector<std::uint8_t>> Bundle::read(std::string_view key) const {
+std::optional<ByteBuffer> Bundle::read(std::string_view key) const {
   const Entry* entry = find(key);
   if (entry == nullptr) {
     return std::nullopt;

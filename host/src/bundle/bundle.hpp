@@ -4,7 +4,8 @@
 #include <optional>
 #include <span>
 #include <string_view>
-#include <vector>
+
+#include "bundle/byte_buffer.hpp"
 
 namespace tarnwick::bundle {
 
@@ -27,7 +28,7 @@ class Bundle {
 
   // The plain bytes of the document, unpacked anew on every call; nothing if
   // the key is absent or its stream does not decode.
-  [[nodiscard]] std::optional<std::vector<std::uint8_t>> read(std::string_view key) const;
+  [[nodiscard]] std::optional<ByteBuffer> read(std::string_view key) const;
 
   [[nodiscard]] std::span<const Entry> entries() const noexcept { return entries_; }
 

@@ -17,14 +17,13 @@ struct DecoderDeleter {
 
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> unpack(std::span<const std::uint8_t> stream) {
+std::optional<ByteBuffer> unpack(std::span<const std::uint8_t> stream) {
   const std::unique_ptr<BrotliDecoderState, DecoderDeleter> decoder(
       BrotliDecoderCreateInstance(nullptr, nullptr, nullptr));
   if (!decoder) {
     return std::nullopt;
   }
-  std::vector<std::uint8_t> plain;
-  plain.reserve(stream.size());
+  ByteBuffer plain(stream.size());
 
   std::size_t fed = 0;
   std::size_t availableIn = 0;
@@ -43,7 +42,7 @@ std::optional<std::vector<std::uint8_t>> unpack(std::span<const std::uint8_t> st
     while (BrotliDecoderHasMoreOutput(decoder.get()) != BROTLI_FALSE) {
       std::size_t size = blockSize;
       const std::uint8_t* block = BrotliDecoderTakeOutput(decoder.get(), &size);
-      plain.insert(plain.end(), block, block + size);
+      plain.append({block, size});
     }
     switch (result) {
       case BROTLI_DECODER_RESULT_SUCCESS:

@@ -2,9 +2,8 @@
 
 #include <libsoup/soup.h>
 
-#include <memory>
+#include <cstdlib>
 #include <string_view>
-#include <vector>
 
 #include "bundle/answer.hpp"
 #include "lib/config.hpp"
@@ -13,14 +12,11 @@ namespace tarnwick::shell::gtk {
 
 namespace {
 
-using Body = std::vector<std::uint8_t>;
-
-GInputStream* bodyStream(Body body) {
-  auto owned = std::make_unique<Body>(std::move(body));
-  GBytes* bytes = g_bytes_new_with_free_func(
-      owned->data(), owned->size(), [](gpointer data) { delete static_cast<Body*>(data); },
-      owned.get());
-  owned.release();
+// The stream takes the body's memory over without copying it.
+GInputStream* bodyStream(bundle::ByteBuffer body) {
+  const std::size_t size = body.size();
+  std::uint8_t* data = body.release();
+  GBytes* bytes = g_bytes_new_with_free_func(data, size, std::free, data);
   GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
   g_bytes_unref(bytes);
   return stream;
