@@ -237,12 +237,14 @@ describe('settings dialog: branding', () => {
     // Colours fade over 0.3 s, so wait for the fill to settle.
     const accent = async (expected) => {
       const fill = () => driver.executeScript(() => getComputedStyle(document.getElementById('calculate-btn')).backgroundColor);
-      await driver.wait(async () => (await fill()) === expected, 2000).catch(() => {});
+      await driver.wait(async () => (await fill()) === expected, 5000).catch(() => {});
       return fill();
     };
     const setTheme = async (theme) => {
       const dark = await driver.executeScript(() => document.body.classList.contains('dark-mode'));
       if (dark !== (theme === 'dark')) await byId(driver, 'theme-toggle').click();
+      const isDark = () => driver.executeScript(() => document.body.classList.contains('dark-mode'));
+      await driver.wait(async () => (await isDark()) === (theme === 'dark'), 2000, `theme did not become ${theme}`);
     };
     await setTheme('dark');
     await openSettings(driver);
