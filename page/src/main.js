@@ -22,10 +22,7 @@ import { applyBrandingToPage, bindSettings, switchTab } from './ui/settings.js';
 import { bindHistory, renderHistory } from './ui/history.js';
 import { bindCsvExchange } from './ui/csv-exchange.js';
 
-// --- script start ---------------------------------------------------------
-// FEATURE HOOKS: each feature adds its load/bind calls here, in this order:
-//   load the state document; set the working variables; bind theme toggle,
-//   settings button and dialog controls, "Clear All", "Export CSV", import.
+// --- script start: load, working variables, bindings by identifier -------
 loadState();
 session.pieces = [emptyPiece()];
 bindThemeToggle();
