@@ -24,6 +24,7 @@ std::atomic<std::size_t> allocations{0};
 
 // Every allocation of the program is counted, so a lookup that allocated
 // would show it.
+// NOLINTBEGIN(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory)
 void* operator new(std::size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* memory = std::malloc(size == 0 ? 1 : size)) {
@@ -33,6 +34,7 @@ void* operator new(std::size_t size) {
 }
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t /*size*/) noexcept { std::free(memory); }
+// NOLINTEND(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory)
 
 namespace {
 
@@ -47,7 +49,7 @@ std::size_t plainSize(const Entry& entry) { return embeddedBundle().read(entry.k
 long pageFaults() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_minflt;
+  return usage.ru_minflt;  // NOLINT(cppcoreguidelines-pro-type-union-access)
 }
 
 // Fresh memory costs a page fault per page, which is most of the price of a
@@ -98,7 +100,8 @@ void bareDecode(benchmark::State& state, const std::string& key, Heap heap) {
   const FaultCounter faults(state);
   for (auto _ : state) {
     settle(state, heap);
-    const std::unique_ptr<std::uint8_t[]> plain(new std::uint8_t[size]);
+    const auto plain =
+        std::make_unique_for_overwrite<std::uint8_t[]>(size);  // NOLINT(*-avoid-c-arrays)
     std::size_t decoded = size;
     const auto result =
         BrotliDecoderDecompress(entry.stream.size(), entry.stream.data(), &decoded, plain.get());
@@ -152,8 +155,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
     std::printf("\n%-40s %12s %12s %8s  (%s heap, us)\n", "document", "answer", "bare decode",
                 "ratio", heap.c_str());
     for (const std::string& key : keys) {
-      const auto answer = times_.find("answer_" + heap + key);
-      const auto bare = times_.find("bare_decode_" + heap + key);
+      const std::string run = heap + key;
+      const auto answer = times_.find("answer_" + run);
+      const auto bare = times_.find("bare_decode_" + run);
       if (answer == times_.end() || bare == times_.end()) {
         continue;
       }
@@ -176,7 +180,8 @@ int main(int argc, char** argv) {
   }
   for (const auto& [heap, name] : {std::pair{Heap::warm, "warm"}, std::pair{Heap::cold, "cold"}}) {
     for (const std::string& key : keys) {
-      const std::string suffix = std::string(name) + key;
+      std::string suffix(name);
+      suffix += key;
       benchmark::RegisterBenchmark(("answer_" + suffix).c_str(), answerDocument, key, heap)
           ->Unit(benchmark::kMicrosecond);
       benchmark::RegisterBenchmark(("bare_decode_" + suffix).c_str(), bareDecode, key, heap)

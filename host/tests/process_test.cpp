@@ -22,7 +22,7 @@ struct Outcome {
 
 // Starts the host on a profile of its own under `home`, without any display.
 Outcome runHost(const std::filesystem::path& home) {
-  const std::vector<std::string> environment{
+  std::vector<std::string> environment{
       "HOME=" + home.string(),
       "XDG_DATA_HOME=" + (home / "data").string(),
       "XDG_CACHE_HOME=" + (home / "cache").string(),
@@ -30,8 +30,9 @@ Outcome runHost(const std::filesystem::path& home) {
       "PATH=/usr/bin:/bin",
   };
   std::vector<char*> envp;
-  for (const auto& entry : environment) {
-    envp.push_back(const_cast<char*>(entry.c_str()));
+  envp.reserve(environment.size() + 1);
+  for (auto& entry : environment) {
+    envp.push_back(entry.data());
   }
   envp.push_back(nullptr);
 

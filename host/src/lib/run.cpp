@@ -15,7 +15,7 @@ namespace tarnwick {
 
 namespace {
 
-constexpr std::size_t contextStackBytes = 8U * 1024U * 1024U;
+constexpr std::size_t contextStackBytes = std::size_t{8} * 1024 * 1024;
 constexpr const char* contextThreadName = "tarnwick-ctx";
 
 struct ContextJob {

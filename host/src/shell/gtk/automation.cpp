@@ -8,7 +8,7 @@ namespace {
 
 struct Driven {
   PackageInfo package;
-  WebKitWebView* view;
+  WebKitWebView* view = nullptr;
 };
 
 WebKitWebView* mainView(WebKitAutomationSession* /*session*/, gpointer view) {
@@ -33,9 +33,13 @@ void sessionStarted(WebKitWebContext* /*context*/, WebKitAutomationSession* sess
 
 void allowAutomation(WebKitWebContext* context, WebKitWebView* view, const PackageInfo& package) {
   webkit_web_context_set_automation_allowed(context, TRUE);
+  // The signal owns the data and deletes it when it is disconnected.
   g_signal_connect_data(
-      context, "automation-started", G_CALLBACK(sessionStarted), new Driven{package, view},
-      +[](gpointer data, GClosure* /*closure*/) { delete static_cast<Driven*>(data); },
+      context, "automation-started", G_CALLBACK(sessionStarted),
+      new Driven{package, view},  // NOLINT(cppcoreguidelines-owning-memory)
+      +[](gpointer data, GClosure* /*closure*/) {
+        delete static_cast<Driven*>(data);  // NOLINT(cppcoreguidelines-owning-memory)
+      },
       static_cast<GConnectFlags>(0));
 }
 

@@ -22,7 +22,7 @@ GdkPixbuf* iconPixbuf(std::span<const std::uint8_t, windowIconBytes> icon) {
 
 MainWindow createMainWindow(WebKitWebView* view,
                             std::span<const std::uint8_t, windowIconBytes> icon) {
-  constexpr auto& table = config::mainWindow;
+  const auto& table = config::mainWindow;
   auto* window = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
   gtk_window_set_role(window, std::string(table.label).c_str());
   gtk_window_set_title(window, std::string(table.title).c_str());

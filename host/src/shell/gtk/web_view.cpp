@@ -143,8 +143,11 @@ WebKitWebContext* createWebContext(const Profile& profile, const bundle::Bundle&
   g_object_unref(data);
 
   const std::string scheme(config::pageScheme);
-  webkit_web_context_register_uri_scheme(context, scheme.c_str(), answerRequest,
-                                         const_cast<bundle::Bundle*>(&documents), nullptr);
+  // GLib's user data is untyped; the handler only reads the bundle.
+  webkit_web_context_register_uri_scheme(
+      context, scheme.c_str(), answerRequest,
+      const_cast<bundle::Bundle*>(&documents),  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+      nullptr);
   WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
   webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
   webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
