@@ -45,6 +45,9 @@ MainWindow createMainWindow(WebKitWebView* view,
   gtk_container_add(GTK_CONTAINER(window), overlay);
 
   g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+  // A view asks for its window to close (window.close(), a driver closing the
+  // browsing context): this window holds nothing else.
+  g_signal_connect_swapped(view, "close", G_CALLBACK(gtk_widget_destroy), window);
   return {window, notice};
 }
 
