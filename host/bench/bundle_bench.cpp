@@ -145,14 +145,14 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-        times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
       }
     }
     ConsoleReporter::ReportRuns(runs);
   }
 
   void printRatios(const std::vector<std::string>& keys, const std::string& heap) const {
-    std::printf("\n%-40s %12s %12s %8s  (%s heap, us)\n", "document", "answer", "bare decode",
+    std::printf("\n%-40s %12s %12s %8s  (%s heap, CPU us)\n", "document", "answer", "bare decode",
                 "ratio", heap.c_str());
     for (const std::string& key : keys) {
       const std::string run = heap + key;
