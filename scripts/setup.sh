@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 packages=(
   build-essential cmake pkg-config
-  libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev gperf
+  libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev
   librsvg2-bin
   nodejs npm
 )
