@@ -43,11 +43,14 @@ async function launchWithRetries(program, session) {
 // Each round launches every program once, in an order that rotates from round
 // to round; one unmeasured round first lets the session's services start.
 async function measureLaunches() {
+  const runDir = mkdtempSync(join(tmpdir(), 'tarnwick-bench-run-'));
+  const emptyPage = join(runDir, 'empty.html');
+  writeFileSync(emptyPage, '<!doctype html><title>empty</title>\n');
   const programs = comparedPrograms({
     tarnwickPath: paths.tarnwick,
     pageUrl: pathToFileURL(join(paths.dist, 'index.html')).href,
+    emptyPageUrl: pathToFileURL(emptyPage).href,
   });
-  const runDir = mkdtempSync(join(tmpdir(), 'tarnwick-bench-run-'));
   const xvfb = await startXvfb();
   const bus = await startSessionBus(runDir);
   const session = { display: xvfb.display, busAddress: bus.address, runDir };
@@ -87,46 +90,53 @@ function figureRow(table, label, samples, format, extra = []) {
 }
 
 function launchRows(table, launches, pick, format, title) {
-  const [ours, floor, browser] = launches.programs;
+  const [ours, floor, browser, engineFloor, browserFloor] = launches.programs;
+  const values = (name) => launches.results.get(name).map(pick);
   table.section(title);
   for (const name of launches.programs) {
-    const list = launches.results.get(name);
-    figureRow(table, `  ${name} (${list[0].processes} processes)`, list.map(pick), format);
+    const processes = launches.results.get(name)[0].processes;
+    figureRow(table, `  ${name} (${processes} processes)`, values(name), format);
   }
-  const values = (name) => launches.results.get(name).map(pick);
-  for (const [other, limit] of [
-    [floor, 1.0],
-    [browser, 0.5],
+  for (const [label, numerator, denominator, limit] of [
+    [`${ours} ÷ ${floor}`, ours, floor, 1.0],
+    [`${ours} ÷ ${browser}`, ours, browser, 0.5],
+    ['empty pages: MiniBrowser ÷ Chromium', engineFloor, browserFloor, null],
   ]) {
-    const s = summary(pairedRatios(values(ours), values(other)));
-    table.row([`  ${ours} ÷ ${other}`, ratio(s.median), ratio(s.min), ratio(s.max), '', `≤ ${ratio(limit)}`, met(s.median <= limit)]);
+    const s = summary(pairedRatios(values(numerator), values(denominator)));
+    const target = limit === null ? ['', ''] : [`≤ ${ratio(limit)}`, met(s.median <= limit)];
+    table.row([`  ${label}`, ratio(s.median), ratio(s.min), ratio(s.max), '', ...target]);
   }
 }
 
+// Engine-only figures carry no target: they show what the engine needs.
+const pageGroups = [
+  { group: 'calculation+rows', title: 'Calculate + redraw rows (history restore)', targets: true },
+  { group: 'calculation', title: 'Calculate (validate, record, save, draw history, show)', targets: true },
+  { group: 'rows', title: 'Redraw rows (history restore)', targets: true },
+  { group: 'engine', title: 'engine floor, 4 bare number inputs per row (create, style, layout)', targets: false },
+  { group: 'csv', title: 'Import history CSV (read, parse, save, draw list)', targets: true },
+  { group: 'pdf', title: 'PDF quote (draw + hand to download)', targets: true },
+];
+
 function pageRows(table, work) {
-  const groups = [
-    ['calculation+rows', 'Calculate + redraw rows (history restore)'],
-    ['calculation', 'Calculate (validate, record, save, draw history, show)'],
-    ['rows', 'Redraw rows (history restore)'],
-    ['csv', 'Import history CSV (read, parse, save, draw list)'],
-    ['pdf', 'PDF quote (draw + hand to download)'],
-  ];
-  const medianPerUnit = new Map();
-  for (const [group, title] of groups) {
+  for (const { group, title, targets } of pageGroups) {
+    const records = work.filter((w) => w.group === group);
+    if (records.length === 0) continue;
+    const { unit } = records[0];
+    const perUnitMedian = new Map();
     table.section(`Page work: ${title}`);
-    for (const r of work.filter((w) => w.group === group)) {
+    for (const r of records) {
       const s = summary(r.samples);
-      medianPerUnit.set(`${group}:${r.size}`, s.median / r.size);
-      table.row([`  ${count(r.size)} ${r.unit}${r.size === 1 ? '' : 's'}`, ms(s.median), ms(s.min), ms(s.max), perUnit(s.median / r.size, r.unit)]);
+      perUnitMedian.set(r.size, s.median / r.size);
+      table.row([`  ${count(r.size)} ${unit}${r.size === 1 ? '' : 's'}`, ms(s.median), ms(s.min), ms(s.max), perUnit(s.median / r.size, unit)]);
     }
-    const sizes = work.filter((w) => w.group === group).map((w) => w.size);
-    const largest = Math.max(...sizes);
-    const growth = medianPerUnit.get(`${group}:${largest}`) / medianPerUnit.get(`${group}:100`);
-    table.row([`  per-${work.find((w) => w.group === group).unit} cost, ${count(largest)} ÷ 100`, ratio(growth), '', '', '', '≤ 1.50x', met(growth <= 1.5)]);
-    const atThousand = work.find((w) => w.group === group && w.size === 1000);
-    if (atThousand) {
+    const largest = Math.max(...perUnitMedian.keys());
+    const growth = perUnitMedian.get(largest) / perUnitMedian.get(100);
+    table.row([`  per-${unit} cost, ${count(largest)} ÷ 100`, ratio(growth), '', '', '', targets ? '≤ 1.50x' : '', targets ? met(growth <= 1.5) : '']);
+    const atThousand = records.find((r) => r.size === 1000);
+    if (atThousand && targets) {
       const s = summary(atThousand.samples);
-      table.row([`  blocks the page at 1,000 (median)`, ms(s.median), '', '', '', '≤ 100 ms', met(s.median <= 100)]);
+      table.row(['  blocks the page at 1,000 (median)', ms(s.median), '', '', '', '≤ 100 ms', met(s.median <= 100)]);
     }
   }
   table.section('Page work: history list (a 1-piece calculation redraws it whole)');

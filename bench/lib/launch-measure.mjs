@@ -47,7 +47,7 @@ async function makeProfile() {
 }
 
 const timingExpression =
-  'JSON.stringify({ url: location.href, readyState: document.readyState, loadEventEnd: performance.timing.loadEventEnd })';
+  'JSON.stringify({ url: location.href, readyState: document.readyState, loadEventEnd: performance.timing.loadEventEnd, timing: performance.timing.toJSON() })';
 
 const loaded = (page) => page.url !== 'about:blank' && page.readyState === 'complete' && page.loadEventEnd > 0;
 
@@ -96,6 +96,7 @@ export async function measureLaunch(program, session) {
   const webkitPort = program.engine === 'webkit' ? await freePort() : null;
   const env = {
     ...launchEnvironment(session, profile),
+    ...program.env,
     ...(webkitPort ? { WEBKIT_INSPECTOR_HTTP_SERVER: `127.0.0.1:${webkitPort}` } : {}),
   };
   const args = program.args(profile);
@@ -111,6 +112,8 @@ export async function measureLaunch(program, session) {
       pssKiB: summedPssKiB(pids),
       processes: pids.length,
       url: page.url,
+      timing: page.timing,
+      spawnedAt,
     };
   } finally {
     await endProcesses(programProcesses(child.pid, profile.root));

@@ -103,6 +103,38 @@ async function pdfQuote(app, count, runs) {
   return repeat(runs, () => timed(app.driver, 'exportPDF()'));
 }
 
+// What the engine itself needs for rows of four bare number inputs (no page
+// styles of their own, no handlers, no icons): created in a scratch container
+// of the page, styled and laid out, then removed again. It is the floor under
+// the page's own row redraw.
+async function engineFloor(app, count, runs) {
+  return repeat(runs, () =>
+    app.driver.executeScript(
+      `
+      const scratch = document.createElement('div');
+      document.body.append(scratch);
+      const started = performance.now();
+      const rows = [];
+      for (let i = 0; i < arguments[0]; i++) {
+        const row = document.createElement('div');
+        for (let f = 0; f < 4; f++) {
+          const input = document.createElement('input');
+          input.type = 'number';
+          input.value = '48';
+          row.append(input);
+        }
+        rows.push(row);
+      }
+      scratch.replaceChildren(...rows);
+      void document.body.offsetHeight;
+      const took = performance.now() - started;
+      scratch.remove();
+      return took;`,
+      count,
+    ),
+  );
+}
+
 export const sizes = {
   calculation: [1, 100, 1000, 5000],
   csvLines: [50, 100, 1000, 10000],
@@ -128,6 +160,10 @@ export async function measurePageWork(runs, log) {
         size,
         samples: calculation.map((c, i) => c + rows[i]),
       });
+    }
+    for (const size of sizes.calculation.slice(1)) {
+      log(`page work: engine floor, ${size} rows of number inputs`);
+      results.push({ group: 'engine', label: 'rows of 4 bare number inputs', unit: 'row', size, samples: await engineFloor(app, size, runs) });
     }
     log('page work: history list of 50 entries');
     const { full, single } = await historyDrawing(app, runs);
