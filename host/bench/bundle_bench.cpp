@@ -73,8 +73,15 @@ class FaultCounter {
 
 // A cold run gives the memory freed by the last iteration back to the system
 // first (outside the timing), as a page that answers each document once per
-// start sees it; a warm run reuses what the allocator kept.
+// start sees it; a warm run reuses what the allocator kept. main() holds
+// glibc's trimming back so that "warm" means warm for both contenders: by
+// default the growing answer buffer tips the heap top over the trim threshold
+// and pays fresh page faults on every iteration, while the bare decode's
+// fixed-size buffer does not, which would time the allocator, not the decode.
 enum class Heap { warm, cold };
+
+constexpr int keptHeapBytes = 64 << 20;
+constexpr int repetitions = 10;
 
 void settle(benchmark::State& state, Heap heap) {
   if (heap == Heap::cold) {
@@ -139,21 +146,22 @@ void lookup(benchmark::State& state) {
   benchmark::DoNotOptimize(found);
 }
 
-// Keeps the time per iteration of every run to print the ratios at the end.
+// Keeps the median time per iteration of every benchmark (repeated runs
+// damp this shared machine's noise) to print the ratios at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-        times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        times_[run.run_name.function_name] = run.GetAdjustedCPUTime();
       }
     }
     ConsoleReporter::ReportRuns(runs);
   }
 
   void printRatios(const std::vector<std::string>& keys, const std::string& heap) const {
-    std::printf("\n%-40s %12s %12s %8s  (%s heap, CPU us)\n", "document", "answer", "bare decode",
-                "ratio", heap.c_str());
+    std::printf("\n%-40s %12s %12s %8s  (%s heap, median CPU us)\n", "document", "answer",
+                "bare decode", "ratio", heap.c_str());
     for (const std::string& key : keys) {
       const std::string run = heap + key;
       const auto answer = times_.find("answer_" + run);
@@ -174,6 +182,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+  mallopt(M_TRIM_THRESHOLD, keptHeapBytes);
+  mallopt(M_MMAP_THRESHOLD, keptHeapBytes);
   std::vector<std::string> keys;
   for (const Entry& entry : embeddedBundle().entries()) {
     keys.emplace_back(entry.key);
@@ -183,9 +193,13 @@ int main(int argc, char** argv) {
       std::string suffix(name);
       suffix += key;
       benchmark::RegisterBenchmark(("answer_" + suffix).c_str(), answerDocument, key, heap)
-          ->Unit(benchmark::kMicrosecond);
+          ->Unit(benchmark::kMicrosecond)
+          ->Repetitions(repetitions)
+          ->ReportAggregatesOnly(true);
       benchmark::RegisterBenchmark(("bare_decode_" + suffix).c_str(), bareDecode, key, heap)
-          ->Unit(benchmark::kMicrosecond);
+          ->Unit(benchmark::kMicrosecond)
+          ->Repetitions(repetitions)
+          ->ReportAggregatesOnly(true);
     }
   }
   benchmark::RegisterBenchmark("lookup_formed_key", lookup);
