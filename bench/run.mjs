@@ -108,14 +108,15 @@ function launchRows(table, launches, pick, format, title) {
   }
 }
 
-// Engine-only figures carry no target: they show what the engine needs.
+// Floors carry no target: they show what the engine or library alone needs.
 const pageGroups = [
   { group: 'calculation+rows', title: 'Calculate + redraw rows (history restore)', targets: true },
   { group: 'calculation', title: 'Calculate (validate, record, save, draw history, show)', targets: true },
   { group: 'rows', title: 'Redraw rows (history restore)', targets: true },
-  { group: 'engine', title: 'engine floor, 4 bare number inputs per row (create, style, layout)', targets: false },
+  { group: 'rows-floor', title: 'engine floor: rows of 4 bare number inputs, no page styles (create, style, layout)', targets: false },
   { group: 'csv', title: 'Import history CSV (read, parse, save, draw list)', targets: true },
   { group: 'pdf', title: 'PDF quote (draw + hand to download)', targets: true },
+  { group: 'pdf-floor', title: 'library floor: jsPDF + AutoTable, 7-column table alone', targets: false },
 ];
 
 function pageRows(table, work) {

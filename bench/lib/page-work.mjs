@@ -103,16 +103,24 @@ async function pdfQuote(app, count, runs) {
   return repeat(runs, () => timed(app.driver, 'exportPDF()'));
 }
 
-// What the engine itself needs for rows of four bare number inputs (no page
-// styles of their own, no handlers, no icons): created in a scratch container
-// of the page, styled and laid out, then removed again. It is the floor under
-// the page's own row redraw.
-async function engineFloor(app, count, runs) {
+// What the engine itself needs for rows of four bare number inputs: created
+// in a shadow root that shuts the page's styles out, taken out of the page's
+// flow, styled and laid out, then removed again. It is the floor under the
+// page's own row redraw.
+async function engineRowFloor(app, count, runs) {
+  await loadState(app, stateWithHistory([]));
   return repeat(runs, () =>
     app.driver.executeScript(
       `
-      const scratch = document.createElement('div');
-      document.body.append(scratch);
+      const host = document.createElement('div');
+      host.style.cssText = 'position: absolute; top: 0; left: 0; width: 600px;';
+      document.body.append(host);
+      const root = host.attachShadow({ mode: 'open' });
+      const style = document.createElement('style');
+      style.textContent = ':host { all: initial; display: block; }';
+      const box = document.createElement('div');
+      root.append(style, box);
+      void document.body.offsetHeight;
       const started = performance.now();
       const rows = [];
       for (let i = 0; i < arguments[0]; i++) {
@@ -125,11 +133,39 @@ async function engineFloor(app, count, runs) {
         }
         rows.push(row);
       }
-      scratch.replaceChildren(...rows);
+      box.replaceChildren(...rows);
       void document.body.offsetHeight;
       const took = performance.now() - started;
-      scratch.remove();
+      host.remove();
       return took;`,
+      count,
+    ),
+  );
+}
+
+// What jsPDF and its AutoTable plugin alone need for a letter page with a
+// seven-column table of \`count\` rows like the quote's, kept in memory: the
+// floor under the page's own PDF quote.
+async function libraryPdfFloor(app, count, runs) {
+  return repeat(runs, () =>
+    app.driver.executeScript(
+      `
+      const started = performance.now();
+      const doc = new window.jspdf.jsPDF({ unit: 'mm', format: 'letter' });
+      const body = [];
+      for (let i = 0; i < arguments[0]; i++) {
+        body.push([String(i + 1), '48 in', '40 in', '36 in', '500 lbs', '40.000', '12.50']);
+      }
+      doc.autoTable({
+        head: [['#', 'Length', 'Width', 'Height', 'Weight', 'Cu Ft', 'PCF']],
+        body,
+        foot: [['', '', '', '', 'Total: 500.0 lbs', '40.000', '12.50']],
+        startY: 83,
+        theme: 'grid',
+        margin: { left: 14, right: 14 },
+      });
+      doc.output('blob');
+      return performance.now() - started;`,
       count,
     ),
   );
@@ -141,8 +177,8 @@ export const sizes = {
   pdfPieces: [1, 60, 100, 500, 1000],
 };
 
-// Returns one record per measured operation and size: { group, label, unit,
-// size, samples } (samples in ms).
+// Returns one record per measured operation and size: { group, unit, size,
+// samples } (samples in ms; the history records also carry a label).
 export async function measurePageWork(runs, log) {
   const app = await launch();
   const results = [];
@@ -151,11 +187,10 @@ export async function measurePageWork(runs, log) {
     for (const size of sizes.calculation) {
       log(`page work: calculation and rows, ${size} pieces`);
       const { calculation, rows } = await calculationAndRows(app, size, runs);
-      results.push({ group: 'calculation', label: 'calculate', unit: 'piece', size, samples: calculation });
-      results.push({ group: 'rows', label: 'redraw rows (restore)', unit: 'piece', size, samples: rows });
+      results.push({ group: 'calculation', unit: 'piece', size, samples: calculation });
+      results.push({ group: 'rows', unit: 'piece', size, samples: rows });
       results.push({
         group: 'calculation+rows',
-        label: 'calculate + redraw rows',
         unit: 'piece',
         size,
         samples: calculation.map((c, i) => c + rows[i]),
@@ -163,7 +198,7 @@ export async function measurePageWork(runs, log) {
     }
     for (const size of sizes.calculation.slice(1)) {
       log(`page work: engine floor, ${size} rows of number inputs`);
-      results.push({ group: 'engine', label: 'rows of 4 bare number inputs', unit: 'row', size, samples: await engineFloor(app, size, runs) });
+      results.push({ group: 'rows-floor', unit: 'row', size, samples: await engineRowFloor(app, size, runs) });
     }
     log('page work: history list of 50 entries');
     const { full, single } = await historyDrawing(app, runs);
@@ -171,11 +206,15 @@ export async function measurePageWork(runs, log) {
     results.push({ group: 'history', label: 'calculate, 50-entry history', unit: 'entry', size: 50, samples: full });
     for (const lines of sizes.csvLines) {
       log(`page work: CSV import, ${lines} lines`);
-      results.push({ group: 'csv', label: 'import CSV', unit: 'line', size: lines, samples: await csvImport(app, lines, runs) });
+      results.push({ group: 'csv', unit: 'line', size: lines, samples: await csvImport(app, lines, runs) });
     }
     for (const size of sizes.pdfPieces) {
       log(`page work: PDF quote, ${size} pieces`);
-      results.push({ group: 'pdf', label: 'PDF quote', unit: 'piece', size, samples: await pdfQuote(app, size, runs) });
+      results.push({ group: 'pdf', unit: 'piece', size, samples: await pdfQuote(app, size, runs) });
+    }
+    for (const size of sizes.pdfPieces.slice(2)) {
+      log(`page work: library floor, PDF table of ${size} rows`);
+      results.push({ group: 'pdf-floor', unit: 'row', size, samples: await libraryPdfFloor(app, size, runs) });
     }
   } finally {
     await app.quit();
