@@ -89,14 +89,18 @@ function figureRow(table, label, samples, format, extra = []) {
   return s;
 }
 
+function programRows(table, launches, pick, format, title) {
+  table.section(title);
+  for (const name of launches.programs) {
+    const list = launches.results.get(name);
+    figureRow(table, `  ${name} (${list[0].processes} processes)`, list.map(pick), format);
+  }
+}
+
 function launchRows(table, launches, pick, format, title) {
   const [ours, floor, browser, engineFloor, browserFloor] = launches.programs;
   const values = (name) => launches.results.get(name).map(pick);
-  table.section(title);
-  for (const name of launches.programs) {
-    const processes = launches.results.get(name)[0].processes;
-    figureRow(table, `  ${name} (${processes} processes)`, values(name), format);
-  }
+  programRows(table, launches, pick, format, title);
   for (const [label, numerator, denominator, limit] of [
     [`${ours} ÷ ${floor}`, ours, floor, 1.0],
     [`${ours} ÷ ${browser}`, ours, browser, 0.5],
@@ -175,6 +179,7 @@ writeFileSync(
 const table = new Table(['Measure', 'Median', 'Min', 'Max', 'Per unit', 'Target', 'Met']);
 if (launches) {
   launchRows(table, launches, (r) => r.startupMs, ms, 'Start-up: process start → load event, page start-up done');
+  programRows(table, launches, (r) => r.untilRequestMs, ms, 'Start-up, of which: process start → page requested (navigationStart)');
   launchRows(table, launches, (r) => r.pssKiB, mib, 'Memory: summed PSS of all processes, after load + ≥ 2 s idle');
 }
 if (work) pageRows(table, work);

@@ -47,9 +47,9 @@ async function makeProfile() {
 }
 
 const timingExpression =
-  'JSON.stringify({ url: location.href, readyState: document.readyState, loadEventEnd: performance.timing.loadEventEnd, timing: performance.timing.toJSON() })';
+  'JSON.stringify({ url: location.href, readyState: document.readyState, timing: performance.timing.toJSON() })';
 
-const loaded = (page) => page.url !== 'about:blank' && page.readyState === 'complete' && page.loadEventEnd > 0;
+const loaded = (page) => page.url !== 'about:blank' && page.readyState === 'complete' && page.timing.loadEventEnd > 0;
 
 // Polls the page until its load event has finished; returns what it read.
 async function waitForLoad(where, spawnedAt) {
@@ -87,6 +87,8 @@ function launchEnvironment(session, profile) {
     XDG_DATA_HOME: profile.data,
     XDG_CACHE_HOME: profile.cache,
     XDG_CONFIG_HOME: profile.config,
+    // Chromium leaves scratch folders behind in TMPDIR when it is ended.
+    TMPDIR: profile.root,
   };
 }
 
@@ -105,15 +107,15 @@ export async function measureLaunch(program, session) {
   const exited = new Promise((resolve) => child.on('exit', resolve));
   try {
     const page = await waitForLoad(webkitPort ? { webkitPort } : { chromiumProfile: profile.chromium }, spawnedAt);
-    await sleep(page.loadEventEnd + idleMs - wallClockMs());
+    const { navigationStart, loadEventEnd } = page.timing;
+    await sleep(loadEventEnd + idleMs - wallClockMs());
     const pids = programProcesses(child.pid, profile.root);
     return {
-      startupMs: page.loadEventEnd - spawnedAt,
+      startupMs: loadEventEnd - spawnedAt,
+      untilRequestMs: navigationStart - spawnedAt,
       pssKiB: summedPssKiB(pids),
       processes: pids.length,
       url: page.url,
-      timing: page.timing,
-      spawnedAt,
     };
   } finally {
     await endProcesses(programProcesses(child.pid, profile.root));
