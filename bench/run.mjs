@@ -41,7 +41,8 @@ async function launchWithRetries(program, session) {
 }
 
 // Each round launches every program once, in an order that rotates from round
-// to round; one unmeasured round first lets the session's services start.
+// to round; one unmeasured round first brings the programs' files into the
+// page cache.
 async function measureLaunches() {
   const runDir = mkdtempSync(join(tmpdir(), 'tarnwick-bench-run-'));
   const emptyPage = join(runDir, 'empty.html');
@@ -180,7 +181,7 @@ const table = new Table(['Measure', 'Median', 'Min', 'Max', 'Per unit', 'Target'
 if (launches) {
   launchRows(table, launches, (r) => r.startupMs, ms, 'Start-up: process start → load event, page start-up done');
   programRows(table, launches, (r) => r.untilRequestMs, ms, 'Start-up, of which: process start → page requested (navigationStart)');
-  launchRows(table, launches, (r) => r.pssKiB, mib, 'Memory: summed PSS of all processes, after load + ≥ 2 s idle');
+  launchRows(table, launches, (r) => r.pssKiB, mib, 'Memory: summed PSS of all processes, 2 s after the load event');
 }
 if (work) pageRows(table, work);
 if (sizes) sizeRows(table, sizes);
