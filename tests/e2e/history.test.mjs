@@ -200,6 +200,10 @@ describe('history CSV exchange', () => {
     await openSettings(driver);
     await showTab(driver, 'history');
     await byId(driver, 'clear-history-btn').click();
+    const chooserLabel = await driver.executeScript(
+      () => document.getElementById('import-history-file').closest('label')?.textContent.trim() ?? null,
+    );
+    assert.equal(chooserLabel, 'Import CSV', 'the "Import CSV" label wraps its file field');
     await byId(driver, 'import-history-file').sendKeys(exported);
     await driver.wait(async () => (await app.storedState()).history.length === 3, 5000);
     assert.deepEqual((await app.storedState()).history, history.map(asText));
