@@ -6,6 +6,7 @@ import {
   defaultPieceInUnits,
   dimFactor,
   hasDefaultPiece,
+  INCHES_PER_CM,
   wtFactor,
 } from '../../page/src/core/units.js';
 
@@ -13,9 +14,40 @@ const piece = (L, W, H, Weight) => ({ L, W, H, Weight });
 
 test('factors to inches and pounds', () => {
   assert.equal(dimFactor({ dim: 'in', wt: 'lbs' }), 1);
-  assert.equal(dimFactor({ dim: 'cm', wt: 'lbs' }), 1 / 2.54);
+  assert.equal(dimFactor({ dim: 'cm', wt: 'lbs' }), INCHES_PER_CM);
   assert.equal(wtFactor({ dim: 'in', wt: 'lbs' }), 1);
   assert.equal(wtFactor({ dim: 'in', wt: 'kg' }), 2.20462);
+});
+
+// The exact value of a finite positive double as numerator / 2^exponent.
+function exactFraction(x) {
+  const view = new DataView(new ArrayBuffer(8));
+  view.setFloat64(0, x);
+  const bits = view.getBigUint64(0);
+  const biased = Number((bits >> 52n) & 0x7ffn);
+  const mantissa = (bits & ((1n << 52n) - 1n)) | (biased ? 1n << 52n : 0n);
+  return { numerator: mantissa, exponent: 1075 - Math.max(biased, 1) };
+}
+
+// |x - 1/2.54| scaled by 254 · 2^1100, exact, to compare neighbouring doubles.
+function distanceToInverseOf254(x) {
+  const { numerator, exponent } = exactFraction(x);
+  const diff = numerator * 254n * (1n << BigInt(1100 - exponent)) - 100n * (1n << 1100n);
+  return diff < 0n ? -diff : diff;
+}
+
+test('the centimetre factor is the double nearest to 1 ÷ 2.54', () => {
+  const step = (x, direction) => {
+    const view = new DataView(new ArrayBuffer(8));
+    view.setFloat64(0, x);
+    view.setBigUint64(0, view.getBigUint64(0) + BigInt(direction));
+    return view.getFloat64(0);
+  };
+  const best = distanceToInverseOf254(INCHES_PER_CM);
+  for (const neighbour of [step(INCHES_PER_CM, -1), step(INCHES_PER_CM, 1)]) {
+    assert.ok(best < distanceToInverseOf254(neighbour), `${neighbour} is nearer`);
+  }
+  assert.notEqual(INCHES_PER_CM, 1 / 2.54, 'plain division misses it by one step');
 });
 
 test('unit switches round every step and can drift', async (t) => {

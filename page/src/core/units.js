@@ -3,6 +3,9 @@
 import { round2, toNumber } from './numbers.js';
 
 export const CM_PER_INCH = 2.54;
+// The double nearest to 1 ÷ 2.54. Computing `1 / 2.54` divides by the double
+// next to 2.54 and lands one step lower (0.39370078740157477).
+export const INCHES_PER_CM = 0.3937007874015748;
 export const LBS_PER_KG = 2.20462;
 
 export const DIMENSION_FIELDS = ['L', 'W', 'H'];
@@ -12,7 +15,7 @@ export const defaultUnits = () => ({ dim: 'in', wt: 'lbs' });
 
 // Factor that brings a dimension in the given units to inches.
 export function dimFactor(units) {
-  return units.dim === 'cm' ? 1 / CM_PER_INCH : 1;
+  return units.dim === 'cm' ? INCHES_PER_CM : 1;
 }
 
 // Factor that brings a weight in the given units to pounds.
@@ -22,7 +25,7 @@ export function wtFactor(units) {
 
 // Factor applied to dimensions when switching to `newUnit`.
 export function dimSwitchFactor(newUnit) {
-  return newUnit === 'cm' ? CM_PER_INCH : 1 / CM_PER_INCH;
+  return newUnit === 'cm' ? CM_PER_INCH : INCHES_PER_CM;
 }
 
 // Factor applied to weights when switching to `newUnit`.
