@@ -36,7 +36,22 @@ export function formatTimestamp(iso, locale = undefined, timeZone = undefined) {
   if (iso == null || iso === '') return '';
   const date = new Date(iso);
   if (Number.isNaN(date.getTime())) return String(iso);
-  const day = date.toLocaleDateString(locale, { month: 'short', day: 'numeric', timeZone });
-  const time = date.toLocaleTimeString(locale, { hour: '2-digit', minute: '2-digit', timeZone });
-  return `${day} ${time}`;
+  const { day, time } = timestampFormats(locale, timeZone);
+  return `${day.format(date)} ${time.format(date)}`;
+}
+
+// Building a formatter costs far more than using one (toLocaleDateString
+// builds one per call), and the history list formats up to 50 timestamps at
+// every redraw; so one pair is kept per locale and time zone.
+const formatsByPlace = new Map();
+
+function timestampFormats(locale, timeZone) {
+  const key = `${locale}|${timeZone}`;
+  if (!formatsByPlace.has(key)) {
+    formatsByPlace.set(key, {
+      day: new Intl.DateTimeFormat(locale, { month: 'short', day: 'numeric', timeZone }),
+      time: new Intl.DateTimeFormat(locale, { hour: '2-digit', minute: '2-digit', timeZone }),
+    });
+  }
+  return formatsByPlace.get(key);
 }
