@@ -52,11 +52,13 @@ async function measureLaunches() {
     pageUrl: pathToFileURL(join(paths.dist, 'index.html')).href,
     emptyPageUrl: pathToFileURL(emptyPage).href,
   });
-  const xvfb = await startXvfb();
-  const bus = await startSessionBus(runDir);
-  const session = { display: xvfb.display, busAddress: bus.address, runDir };
   const results = new Map(programs.map((p) => [p.name, []]));
+  let xvfb;
+  let bus;
   try {
+    xvfb = await startXvfb();
+    bus = await startSessionBus(runDir);
+    const session = { display: xvfb.display, busAddress: bus.address, runDir };
     for (let round = -1; round < runs; round++) {
       log(round < 0 ? 'start-up: warm-up round' : `start-up and memory: round ${round + 1} of ${runs}`);
       for (let k = 0; k < programs.length; k++) {
@@ -66,8 +68,8 @@ async function measureLaunches() {
       }
     }
   } finally {
-    bus.stop();
-    xvfb.stop();
+    bus?.stop();
+    xvfb?.stop();
     rmSync(runDir, { recursive: true, force: true });
   }
   return { programs: programs.map((p) => p.name), results };
