@@ -76,10 +76,16 @@ export async function endProcesses(pids) {
       }
     }
   };
+  const allGone = async (tries) => {
+    for (let i = 0; i < tries; i++) {
+      if (pids.every((pid) => !readStat(pid) || readStat(pid).state === 'Z')) return true;
+      await sleep(50);
+    }
+    return false;
+  };
   signal('SIGTERM');
-  for (let i = 0; i < 40; i++) {
-    if (pids.every((pid) => !readStat(pid) || readStat(pid).state === 'Z')) return;
-    await sleep(50);
-  }
+  if (await allGone(40)) return;
   signal('SIGKILL');
+  // Gone before the caller removes the profile, so none writes into it again.
+  await allGone(40);
 }
