@@ -13,7 +13,7 @@ import { mkdtemp, mkdir, rm } from 'node:fs/promises';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { connectToPage } from './inspector.mjs';
+import { connectToPage } from './remote-debugging.mjs';
 import { endProcesses, programProcesses, summedPssKiB } from './processes.mjs';
 
 const idleMs = 2000;
