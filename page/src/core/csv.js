@@ -2,7 +2,7 @@
 // The file carries no units: every entry is written with its own numbers under
 // the pound label, and every entry read back counts as inches and pounds.
 import { fieldText, toNumber } from './numbers.js';
-import { HISTORY_LIMIT, entryPieces } from './history-entry.js';
+import { HISTORY_LIMIT, copyPiece, entryPieces } from './history-entry.js';
 import { totalWeightText } from './history-summary.js';
 
 const HEADER = ['Timestamp', 'Pieces', 'Total Weight (lbs)', 'Density (lb/ft³)', 'Freight Class'];
@@ -75,10 +75,7 @@ function readEntry(line) {
   const [first] = pieces;
   return {
     pieces,
-    L: first.L,
-    W: first.W,
-    H: first.H,
-    Weight: first.Weight,
+    ...copyPiece(first),
     Density,
     Class,
     timestamp,

@@ -4,17 +4,15 @@ import { fixed } from './numbers.js';
 
 export const HISTORY_LIMIT = 50;
 
-const copyPiece = (piece) => ({ L: piece.L, W: piece.W, H: piece.H, Weight: piece.Weight });
+// A piece's four fields in their stored order (also the first-piece copy of an entry).
+export const copyPiece = (piece) => ({ L: piece.L, W: piece.W, H: piece.H, Weight: piece.Weight });
 
 // The entry of a successful calculation, fields in their stored order.
 export function buildHistoryEntry(pieces, density, cls, units, now) {
   const first = pieces[0];
   return {
     pieces: pieces.map(copyPiece),
-    L: first.L,
-    W: first.W,
-    H: first.H,
-    Weight: first.Weight,
+    ...copyPiece(first),
     Density: fixed(density, 2),
     Class: cls,
     timestamp: now.toISOString(),
