@@ -6,10 +6,6 @@
 namespace tarnwick {
 
 std::variant<AppContext, std::string> buildContext() {
-  const auto version = parseVersion(config::version);
-  if (!version) {
-    return "the version \"" + std::string(config::version) + "\" is not a semantic version";
-  }
   const bundle::Bundle& documents = bundle::embeddedBundle();
   const std::string startKey =
       bundle::formKey(bundle::requestPath(config::startUrl, config::pageOrigin));
@@ -19,7 +15,7 @@ std::variant<AppContext, std::string> buildContext() {
   return AppContext{
       .bundle = &documents,
       .windowIcon = windowIconRgba(),
-      .package = {.name = config::productName, .version = *version},
+      .package = {.name = config::productName, .version = version},
   };
 }
 

@@ -2,12 +2,13 @@
 
 #include <string_view>
 
-// Everything the host is configured with. It is compiled in: the program
-// reads no argument, file or environment setting of its own at run time.
+// Everything the host is configured with. It is compiled in: beyond --help
+// and --version the program reads no argument, file or environment setting of
+// its own at run time. The version is the project's, in the generated
+// lib/version.hpp.
 namespace tarnwick::config {
 
 inline constexpr std::string_view productName = "Tarnwick";
-inline constexpr std::string_view version = "1.3.0";
 
 // Names the web view's profile folder under the user's data and cache folders.
 inline constexpr std::string_view appId = "com.tarnwick.desktop";

@@ -97,6 +97,9 @@ std::optional<std::string> run(const AppContext& context) {
   if (gtk_init_check(nullptr, nullptr) == FALSE) {
     return "cannot open a display";
   }
+  // GTK capitalises the class part of WM_CLASS by default; the desktop
+  // entry's StartupWMClass expects the identifier as it is.
+  gdk_set_program_class(std::string(config::appId).c_str());
   WebKitWebContext* web = gtk::createWebContext(profile, *context.bundle);
 #ifdef TARNWICK_AUTOMATION
   constexpr bool automation = true;
