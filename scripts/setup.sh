@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config dpkg-dev file
   libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev
   librsvg2-bin
   nodejs npm
@@ -15,6 +15,7 @@ if [[ "${1:-}" == "--test" ]]; then
     libgtest-dev libbenchmark-dev
     xvfb xauth dbus dbus-x11 webkit2gtk-driver xclip x11-utils poppler-utils
     clang-format clang-tidy
+    desktop-file-utils appstream lintian
   )
 fi
 

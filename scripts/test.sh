@@ -13,4 +13,15 @@ ctest --test-dir build/test --output-on-failure || status=1
 node --test tests/page/ || status=1
 TARNWICK_HOST="$PWD/build/test/host/tarnwick-automation" \
   dbus-run-session -- node --test --test-concurrency=1 tests/e2e/ || status=1
+
+# The Debian package, checked by lintian (no errors or warnings; README lists
+# the informational tags it shows), and the program as installed.
+if deb=$(scripts/package.sh | tail -n 1); then
+  lintian --fail-on error,warning "$deb" || status=1
+else
+  deb=
+  status=1
+fi
+TARNWICK_BUILD_DIR="$PWD/build/test" TARNWICK_DEB="$deb" \
+  xvfb-run --auto-servernum dbus-run-session -- node --test tests/install/ || status=1
 exit "$status"
