@@ -76,7 +76,7 @@ describe('installed program', () => {
     for (const folder of [prefix, profile]) if (folder) rmSync(folder, { recursive: true, force: true });
   });
 
-  it('places the executable, desktop entry, icons, metadata, manual page and copyright', () => {
+  it('places the executable, desktop entry, icons, metadata, manual page, copyright and changelog', () => {
     assert.deepEqual(filesUnder(prefix), [
       'bin/tarnwick',
       `share/applications/${APP_ID}.desktop`,
@@ -106,14 +106,15 @@ describe('installed program', () => {
     assert.equal(entry.Icon, APP_ID);
     assert.ok(statSync(installed('bin', entry.Exec), { throwIfNoEntry: false })?.isFile(), entry.Exec);
     const xml = readFileSync(metainfo, 'utf8');
-    assert.match(xml, new RegExp(`<launchable type="desktop-id">${APP_ID}.desktop</launchable>`));
-    assert.match(xml, new RegExp(`<binary>${entry.Exec}</binary>`));
+    assert.ok(xml.includes(`<launchable type="desktop-id">${APP_ID}.desktop</launchable>`));
+    assert.ok(xml.includes(`<binary>${entry.Exec}</binary>`));
   });
 
   it('answers --version with the release in the metadata and package.json', () => {
     assert.equal(run(installed('bin/tarnwick'), ['--version']), `Tarnwick ${VERSION}\n`);
     const metainfo = readFileSync(installed('share/metainfo', `${APP_ID}.metainfo.xml`), 'utf8');
-    assert.match(metainfo, new RegExp(`<release version="${VERSION.replaceAll('.', '\\.')}" date="\\d{4}-\\d\\d-\\d\\d"/>`));
+    const release = /<release version="([^"]*)" date="\d{4}-\d\d-\d\d"\/>/.exec(metainfo);
+    assert.equal(release?.[1], VERSION);
   });
 
   it('has a manual page that man renders without complaint', () => {
