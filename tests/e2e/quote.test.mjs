@@ -29,8 +29,8 @@ async function typePiece(driver, index, piece) {
 // given its text the way typing reports it.
 function fillPieces(driver, pieces) {
   return driver.executeScript((list) => {
-    window.clearForm();
-    for (let i = 1; i < list.length; i++) window.addPiece();
+    document.getElementById('clear-btn').click();
+    for (let i = 1; i < list.length; i++) document.getElementById('add-piece-btn').click();
     for (const input of document.querySelectorAll('#pieces-container input[data-field]')) {
       input.value = list[Number(input.dataset.idx)][input.dataset.field];
       input.dispatchEvent(new Event('input', { bubbles: true }));
@@ -302,10 +302,13 @@ describe('commodity lookup', () => {
     assert.deepEqual(await shownResult(driver), result);
     assert.deepEqual(await app.storedState(), stored);
 
-    // A class without a reference row: no highlight, no scrolling.
+    // A class without a reference row: no highlight, no scrolling. No
+    // commodity has one, so a listed row is given such a class.
     const moved = await driver.executeScript(() => {
       const before = window.scrollY;
-      window.nmfcSelect(33);
+      const row = document.querySelector('#nmfc-results tbody tr');
+      row.dataset.cls = '33';
+      row.cells[1].click();
       return { highlights: document.querySelectorAll('.highlight-row').length, scrolled: window.scrollY !== before };
     });
     assert.deepEqual(moved, { highlights: 0, scrolled: false });

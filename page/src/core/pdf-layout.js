@@ -2,12 +2,11 @@
 // the document with its position (mm on US Letter), face, size and colour,
 // plus the options of the pieces table. Feeding it to the PDF writer is
 // pdf-draw.js's job.
-import { fieldText, fixed, toNumber } from './numbers.js';
+import { fixed, toNumber } from './numbers.js';
+import { cubicFeet, pieceTexts } from './piece.js';
+import { DEFAULT_BRAND_COLOR } from './state-document.js';
 import { dimFactor, wtFactor } from './units.js';
 
-const FALLBACK_BRAND = { r: 37, g: 99, b: 235 };
-const DEFAULT_BRAND_COLOR = '#2563eb';
-const CUBIC_INCHES_PER_CUBIC_FOOT = 1728;
 const POINTS_PER_MM = 72 / 25.4;
 
 const WHITE = [255, 255, 255];
@@ -23,13 +22,19 @@ const SIDE_MARGIN = 14;
 const CLASS_BOX_LINE_WIDTH = 0.200025;
 const TABLE_HEAD = ['#', 'Length', 'Width', 'Height', 'Weight', 'Cu Ft', 'PCF'];
 
-// "#rrggbb" (either case, "#" optional) to channels; anything else, the
-// three-digit short form included, gives the default blue.
-export function hexToRgb(hex) {
+function parseHexColor(hex) {
   const match = /^#?([0-9a-f]{2})([0-9a-f]{2})([0-9a-f]{2})$/i.exec(String(hex));
-  if (!match) return { ...FALLBACK_BRAND };
+  if (!match) return null;
   const [r, g, b] = match.slice(1).map((pair) => parseInt(pair, 16));
   return { r, g, b };
+}
+
+const FALLBACK_BRAND = parseHexColor(DEFAULT_BRAND_COLOR);
+
+// "#rrggbb" (either case, "#" optional) to channels; anything else, the
+// three-digit short form included, gives the default brand colour.
+export function hexToRgb(hex) {
+  return parseHexColor(hex) ?? { ...FALLBACK_BRAND };
 }
 
 const IMAGE_FORMATS = [
@@ -66,25 +71,23 @@ export function pdfText(text) {
 
 // Inches, pounds and density of one piece in the given units.
 export function pieceFigures(piece, units) {
-  const f = dimFactor(units);
-  const inches = (value) => toNumber(value) * f;
-  const pounds = toNumber(piece.Weight) * wtFactor(units);
-  const cubicFeet =
-    (inches(piece.L) * inches(piece.W) * inches(piece.H)) / CUBIC_INCHES_PER_CUBIC_FOOT;
-  return { pounds, cubicFeet, pcf: pounds / cubicFeet };
+  const [l, w, h, weight] = [piece.L, piece.W, piece.H, piece.Weight].map(toNumber);
+  const pounds = weight * wtFactor(units);
+  const volume = cubicFeet(l, w, h, dimFactor(units));
+  return { pounds, cubicFeet: volume, pcf: pounds / volume };
 }
 
 export function pieceRow(piece, index, units) {
-  const { cubicFeet, pcf } = pieceFigures(piece, units);
-  const withUnit = (value, unit) => `${pdfText(fieldText(value))} ${unit}`;
+  const figures = pieceFigures(piece, units);
+  const [l, w, h, weight] = pieceTexts(piece).map(pdfText);
   return [
     String(index + 1),
-    withUnit(piece.L, units.dim),
-    withUnit(piece.W, units.dim),
-    withUnit(piece.H, units.dim),
-    withUnit(piece.Weight, units.wt),
-    fixed(cubicFeet, 3),
-    fixed(pcf, 2),
+    `${l} ${units.dim}`,
+    `${w} ${units.dim}`,
+    `${h} ${units.dim}`,
+    `${weight} ${units.wt}`,
+    fixed(figures.cubicFeet, 3),
+    fixed(figures.pcf, 2),
   ];
 }
 
