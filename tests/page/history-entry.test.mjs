@@ -48,7 +48,9 @@ test('new entries go first and the history keeps at most 50', async (t) => {
   }
 });
 
-test('the shorter entry shape stands for one piece in inches and pounds', async (t) => {
+// Restored pieces go to the editor, which writes into them as the user types:
+// they must be copies, or the edits would reach the stored entry.
+test('the shorter entry shape stands for one piece in inches and pounds; the pieces are copies', async (t) => {
   const short = { L: '48', W: '40', H: '48', Weight: '500', Density: '9.38', Class: 100, timestamp: 't' };
   const cases = [
     ['shorter shape', short, [piece('48', '40', '48', '500')], { dim: 'in', wt: 'lbs' }],
@@ -63,8 +65,12 @@ test('the shorter entry shape stands for one piece in inches and pounds', async 
   ];
   for (const [name, entry, pieces, units] of cases) {
     await t.test(name, () => {
-      assert.deepEqual(entryPieces(entry), pieces);
+      const recorded = structuredClone(entry);
+      const restored = entryPieces(entry);
+      assert.deepEqual(restored, pieces);
       assert.deepEqual(entryUnits(entry), units);
+      for (const restoredPiece of restored) restoredPiece.L = 'typed';
+      assert.deepEqual(entry, recorded);
     });
   }
 });
