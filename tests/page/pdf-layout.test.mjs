@@ -162,28 +162,53 @@ test('quote plan: the logo comes right after the header bar, at (10, 4), 20 high
   assert.deepEqual(plan.shapes[1], { kind: 'image', data: logo, format: 'JPEG', x: 10, y: 4, height: 20 });
 });
 
-test('quote plan: table options', () => {
-  const pieces = [
-    { L: '48', W: '40', H: '48', Weight: '500' },
-    { L: 12, W: 12, H: 12, Weight: 60 },
+const MM_PER_POINT = 25.4 / 72;
+
+// Relations the table keeps with the rest of the quote, whatever its pieces;
+// where the writer puts it is checked on rendered files (quote-render).
+test('quote plan: the pieces table lines up with the class box, starts below it and ends above the footer', async (t) => {
+  const cases = [
+    ['one piece in inches', [{ L: '48', W: '40', H: '48', Weight: '500' }], inLbs],
+    [
+      'three pieces in cm and kg',
+      [
+        { L: 121.92, W: 101.6, H: 121.92, Weight: 226.8 },
+        { L: '', W: '0', H: 'x', Weight: '5' },
+        { L: '10', W: '10', H: '10', Weight: '1' },
+      ],
+      cmKg,
+    ],
   ];
-  const { table } = quotePlan({ ...base, pieces });
-  const pt = 25.4 / 72;
-  assert.equal(table.startY, 83);
-  assert.deepEqual(table.head, [['#', 'Length', 'Width', 'Height', 'Weight', 'Cu Ft', 'PCF']]);
-  assert.deepEqual(table.body.map((row) => row[0]), ['1', '2']);
-  assert.equal(table.foot[0][4], 'Total: 560.0 lbs');
-  assert.equal(table.theme, 'grid');
-  assert.equal(table.margin.left, 14);
-  assert.equal(table.margin.right, 14);
-  assert.ok(Math.abs(table.margin.top - 40 * pt) < 1e-9 && Math.abs(table.margin.bottom - 40 * pt) < 1e-9);
-  assert.equal(table.styles.fontSize, 9);
-  assert.ok(Math.abs(table.styles.cellPadding - 1.764) < 1e-3);
-  assert.deepEqual(table.columnStyles, { 0: { cellWidth: 10, halign: 'center' } });
-  assert.deepEqual(table.alternateRowStyles, { fillColor: [248, 250, 252] });
-  assert.deepEqual(table.bodyStyles.lineColor, [200, 200, 200]);
-  assert.equal(table.bodyStyles.lineWidth, 0.1);
-  assert.deepEqual(table.footStyles, { fillColor: [240, 245, 255], textColor: [30, 41, 59], fontStyle: 'bold', lineWidth: 0 });
+  for (const [name, pieces, units] of cases) {
+    await t.test(name, () => {
+      const plan = quotePlan({ ...base, pieces, units });
+      const { table, footer } = plan;
+      const box = plan.shapes.find((s) => s.kind === 'roundedRect');
+      const header = plan.shapes.find((s) => s.kind === 'rect');
+      const title = texts(plan).find((s) => s.text === 'Shipment Pieces');
+      const headerTitle = texts(plan)[0];
+
+      // One row per piece in order, then the totals; every row as wide as the head.
+      assert.deepEqual(table.body, pieces.map((piece, i) => pieceRow(piece, i, units)));
+      assert.deepEqual(table.foot, [totalsRow(pieces, units)]);
+      for (const row of [...table.body, ...table.foot]) assert.equal(row.length, table.head[0].length);
+
+      // Left and right edges those of the class box; the section title above its left edge.
+      assert.equal(table.margin.left, box.x);
+      assert.equal(base.pageWidth - table.margin.right, box.x + box.width);
+      assert.equal(title.x, table.margin.left);
+      assert.ok(table.startY > title.y && title.y > box.y + box.height, 'box, then title, then table');
+
+      // On every page the table stops above the footer line's letters.
+      const footerTop = footer.y - footer.fontSize * MM_PER_POINT;
+      assert.ok(base.pageHeight - table.margin.bottom < footerTop);
+
+      // The head row wears the header bar's colours; striped rows differ from plain ones.
+      assert.deepEqual(table.headStyles.fillColor, header.fill);
+      assert.deepEqual(table.headStyles.textColor, headerTitle.color);
+      assert.notDeepEqual(table.alternateRowStyles.fillColor, table.bodyStyles.fillColor);
+    });
+  }
 });
 
 test('file name carries the class as shown and the UTC date', () => {
