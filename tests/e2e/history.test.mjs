@@ -102,6 +102,22 @@ describe('history list and restore', () => {
     assert.equal(stored.history.length, 3, 'a restore records no entry');
   });
 
+  test('typing into restored pieces leaves the entry as recorded', async () => {
+    const { driver } = app;
+    const recorded = (await app.storedState()).history;
+    await openSettings(driver);
+    await showTab(driver, 'history');
+    const items = await driver.findElements({ css: '#history-list .history-item' });
+    await items[2].click();
+    const weight = await driver.findElement({ css: '#pieces-container input[data-idx="1"][data-field="Weight"]' });
+    await weight.sendKeys('9');
+    assert.deepEqual(await pieceValues(driver), ['48', '40', '48', '500', '24', '24', '24', '2509', '10', '10', '10', '100.25']);
+    // Any save writes the whole record, the history with it.
+    await byId(driver, 'theme-toggle').click();
+    await byId(driver, 'theme-toggle').click();
+    assert.deepEqual((await app.storedState()).history, recorded);
+  });
+
   test('an entry of the shorter shape restores in inches and pounds', async () => {
     const { driver } = app;
     await openSettings(driver);
@@ -169,14 +185,26 @@ describe('history CSV exchange', () => {
   afterEach(async () => closeIfOpen(app.driver));
   after(async () => app?.quit());
 
+  // Downloads land in the order they start: once the file of a later export
+  // with one entry is there, a file of the empty export would be there too.
   test('export with an empty history writes no file', async () => {
     const empty = await launch();
     try {
-      await openSettings(empty.driver);
-      await showTab(empty.driver, 'history');
-      await byId(empty.driver, 'export-history-btn').click();
-      await sleep(1500);
-      assert.deepEqual(readdirSync(empty.profile.downloads), []);
+      const { driver } = empty;
+      await openSettings(driver);
+      await showTab(driver, 'history');
+      await byId(driver, 'export-history-btn').click();
+      await byId(driver, 'modal-close-btn').click();
+
+      const inputs = await driver.findElements({ css: '#pieces-container input' });
+      for (const [i, value] of ['24', '24', '24', '81'].entries()) await inputs[i].sendKeys(value);
+      await byId(driver, 'calculate-btn').click();
+      await openSettings(driver);
+      await showTab(driver, 'history');
+      await byId(driver, 'export-history-btn').click();
+      const later = await empty.waitForDownload(/^freight-history-.*\.csv$/);
+      assert.deepEqual(readdirSync(empty.profile.downloads), [basename(later)]);
+      assert.equal(readFileSync(later, 'utf8').split('\n').length, 2, 'the header and the one entry');
     } finally {
       await empty.quit();
     }
