@@ -48,9 +48,7 @@ export function csvFileName(now) {
 const COLUMN = /"(?:[^"]|"")*"|[^,]+/g;
 
 export function splitColumns(line) {
-  return (line.match(COLUMN) ?? []).map((column) =>
-    column.replace(/^"/, '').replace(/"$/, '').replace(/""/g, '"'),
-  );
+  return (line.match(COLUMN) ?? []).map((column) => column.replace(/^"/, '').replace(/"$/, '').replace(/""/g, '"'));
 }
 
 const PIECE = /P\d+:([\d.]+)x([\d.]+)x([\d.]+)\/([\d.]+)lbs/;

@@ -39,7 +39,7 @@ function importHistoryCSV(event, onEntriesRead) {
 // its file.
 export function bindCsvExchange({ onEntriesRead }) {
   document.getElementById('export-history-btn').addEventListener('click', exportHistoryCSV);
-  document.getElementById('import-history-file').addEventListener('change', (event) =>
-    importHistoryCSV(event, onEntriesRead),
-  );
+  document
+    .getElementById('import-history-file')
+    .addEventListener('change', (event) => importHistoryCSV(event, onEntriesRead));
 }
