@@ -20,9 +20,7 @@ const vendorFiles = [
 async function expandIncludes(html) {
   const pattern = /<!-- include: ([\w.-]+) -->/g;
   const names = [...html.matchAll(pattern)].map((m) => m[1]);
-  const fragments = await Promise.all(
-    names.map((name) => readFile(join(pageDir, 'markup', name), 'utf8')),
-  );
+  const fragments = await Promise.all(names.map((name) => readFile(join(pageDir, 'markup', name), 'utf8')));
   let i = 0;
   return html.replace(pattern, () => fragments[i++].trimEnd());
 }
@@ -53,9 +51,7 @@ export async function buildPage() {
   await mkdir(join(distDir, 'vendor'), { recursive: true });
   await writeFile(join(distDir, 'index.html'), html);
   await Promise.all(
-    vendorFiles.map(([from, to]) =>
-      copyFile(join(rootDir, 'node_modules', from), join(distDir, 'vendor', to)),
-    ),
+    vendorFiles.map(([from, to]) => copyFile(join(rootDir, 'node_modules', from), join(distDir, 'vendor', to))),
   );
 }
 

@@ -9,6 +9,7 @@ cmake --build build/test --parallel "$(nproc)"
 
 status=0
 scripts/format.sh --check || status=1
+scripts/lint.sh --check || status=1
 ctest --test-dir build/test --output-on-failure || status=1
 node --test tests/page/ || status=1
 TARNWICK_HOST="$PWD/build/test/host/tarnwick-automation" \

@@ -19,6 +19,8 @@ async function timed(driver, action) {
 
 const clickFirstHistoryItem = "document.querySelector('#history-list .history-item').click()";
 const clickClearAll = "document.getElementById('clear-history-btn').click()";
+const clickCalculate = "document.getElementById('calculate-btn').click()";
+const clickPdf = "document.getElementById('pdf-btn').click()";
 
 // Stores `state` and reloads the page, which then starts up from it.
 async function loadState(app, state) {
@@ -44,7 +46,7 @@ async function calculationAndRows(app, count, runs) {
   await timed(app.driver, clickFirstHistoryItem);
   const pairs = await repeat(runs, async () => {
     await timed(app.driver, clickClearAll);
-    const calculation = await timed(app.driver, 'calculateFreightClass()');
+    const calculation = await timed(app.driver, clickCalculate);
     const rows = await timed(app.driver, clickFirstHistoryItem);
     return { calculation, rows };
   });
@@ -58,10 +60,10 @@ async function historyDrawing(app, runs) {
   const history = Array.from({ length: 50 }, (_, i) => makeEntry(makePieces(1 + (i % 3)), i));
   await loadState(app, stateWithHistory([makeEntry(makePieces(1)), ...history.slice(1)]));
   await timed(app.driver, clickFirstHistoryItem);
-  const full = await repeat(runs, () => timed(app.driver, 'calculateFreightClass()'));
+  const full = await repeat(runs, () => timed(app.driver, clickCalculate));
   const single = await repeat(runs, async () => {
     await timed(app.driver, clickClearAll);
-    return timed(app.driver, 'calculateFreightClass()');
+    return timed(app.driver, clickCalculate);
   });
   return { full, single };
 }
@@ -100,7 +102,7 @@ async function csvImport(app, lines, runs) {
 async function pdfQuote(app, count, runs) {
   await loadState(app, stateWithHistory([makeEntry(makePieces(count))]));
   await timed(app.driver, clickFirstHistoryItem);
-  return repeat(runs, () => timed(app.driver, 'exportPDF()'));
+  return repeat(runs, () => timed(app.driver, clickPdf));
 }
 
 // What the engine itself needs for rows of four bare number inputs: created

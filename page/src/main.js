@@ -1,57 +1,41 @@
-// Entry module: script start (tables, load, working variables, bindings),
-// the operations the markup calls as globals, and start-up on the load event.
+// Entry module: loads the saved record, binds every control (the operations
+// that reach across features come from actions.js), and draws the page from
+// the record once the document has loaded.
 import { session } from './session.js';
-import { exportPDF } from './ui/pdf-export.js';
-import { nmfcSearch, nmfcSelect } from './ui/nmfc.js';
-import { emptyPiece } from './core/units.js';
-import { copyResult } from './ui/copy.js';
+import { calculate, clearForm, importEntries, restoreEntry, useDefaultPiece } from './actions.js';
+import { emptyPiece } from './core/piece.js';
+import { bindCopy } from './ui/copy.js';
+import { bindCsvExchange } from './ui/csv-exchange.js';
+import { bindHistory, renderHistory } from './ui/history.js';
 import { refreshIcons } from './ui/icons.js';
-import {
-  addPiece,
-  applyUnitToggleUI,
-  clearForm,
-  prefillDefaultPiece,
-  renderPieces,
-  setDimUnit,
-  setWtUnit,
-} from './ui/pieces.js';
-import { buildReferenceRows, calculateFreightClass } from './ui/results.js';
+import { bindCommodityLookup } from './ui/nmfc.js';
+import { bindPdfExport } from './ui/pdf-export.js';
+import { applyUnitToggleUI, bindPieceEditor, prefillDefaultPiece, renderPieces } from './ui/pieces.js';
+import { buildReferenceRows, pointAtClass } from './ui/results.js';
+import { applyBrandingToPage, bindSettings } from './ui/settings.js';
 import { loadState } from './ui/storage.js';
 import { applySavedTheme, bindThemeToggle } from './ui/theme.js';
-import { applyBrandingToPage, bindSettings, switchTab } from './ui/settings.js';
-import { bindHistory, renderHistory } from './ui/history.js';
-import { bindCsvExchange } from './ui/csv-exchange.js';
 
-// --- script start: load, working variables, bindings by identifier -------
+// --- script start: the saved record, the working pieces, every control ------
 loadState();
 session.pieces = [emptyPiece()];
 bindThemeToggle();
-bindSettings();
-bindHistory();
-bindCsvExchange();
+bindSettings({ onUseDefault: useDefaultPiece });
+bindHistory({ onRestore: restoreEntry });
+bindCsvExchange({ onEntriesRead: importEntries });
+bindPieceEditor({ onCalculate: calculate, onClear: clearForm });
+bindCommodityLookup({ onChoose: pointAtClass });
+bindCopy();
+bindPdfExport();
 
-// --- globals called from the markup -----------------------------------------
-Object.assign(window, {
-  calculateFreightClass,
-  addPiece,
-  setDimUnit,
-  setWtUnit,
-  clearForm,
-  copyResult,
-  exportPDF,
-  nmfcSearch,
-  nmfcSelect,
-  switchTab,
-});
-
-// --- start-up ---------------------------------------------------------------
+// --- start-up: the page drawn from the saved record -------------------------
 window.addEventListener('load', () => {
-  applySavedTheme(); // 1-3 theme class, theme icon, --primary
-  applyBrandingToPage(); // 4
-  renderHistory(); // 5
-  renderPieces(); // 6
-  applyUnitToggleUI(); // 7
-  prefillDefaultPiece(); // 8
-  buildReferenceRows(); // 9
-  refreshIcons(); // 10
+  applySavedTheme(); // dark theme on the body, the toggle's icon
+  applyBrandingToPage(); // logo, business name, accent colour
+  renderHistory(); // the list in the settings dialog
+  renderPieces(); // the one empty row
+  applyUnitToggleUI(); // saved units on the toggles and column headers
+  prefillDefaultPiece(); // the saved default piece, if any, in place of the empty row
+  buildReferenceRows(); // the density reference table
+  refreshIcons(); // every icon placeholder drawn, those in the markup included
 });

@@ -4,6 +4,9 @@
 export const session = {
   appState: null,
   pieces: [],
+  // The shown result ({ classText, densityText }) or null. Copy and PDF read
+  // it with the pieces as they are now, which may have changed since.
+  result: null,
   pendingBranding: null,
   copyRevertTimer: null,
   saveDefaultsRevertTimer: null,

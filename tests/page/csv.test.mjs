@@ -8,18 +8,37 @@ const HEADER = '"Timestamp","Pieces","Total Weight (lbs)","Density (lb/ft³)","F
 // no units, the first piece copied to the top-level fields.
 function readBack(entry) {
   const pieces = (entry.pieces ?? [entry]).map((p) => ({
-    L: String(p.L), W: String(p.W), H: String(p.H), Weight: String(p.Weight),
+    L: String(p.L),
+    W: String(p.W),
+    H: String(p.H),
+    Weight: String(p.Weight),
   }));
   const [f] = pieces;
-  return { pieces, L: f.L, W: f.W, H: f.H, Weight: f.Weight, Density: entry.Density, Class: entry.Class, timestamp: entry.timestamp };
+  return {
+    pieces,
+    L: f.L,
+    W: f.W,
+    H: f.H,
+    Weight: f.Weight,
+    Density: entry.Density,
+    Class: entry.Class,
+    timestamp: entry.timestamp,
+  };
 }
 
 const roundTrips = [
   {
     name: 'one piece in inches and pounds',
     entry: {
-      pieces: [{ L: '48', W: '40', H: '48', Weight: '500' }], L: '48', W: '40', H: '48', Weight: '500',
-      Density: '9.38', Class: 100, timestamp: '2026-05-01T14:34:00.000Z', units: { dim: 'in', wt: 'lbs' },
+      pieces: [{ L: '48', W: '40', H: '48', Weight: '500' }],
+      L: '48',
+      W: '40',
+      H: '48',
+      Weight: '500',
+      Density: '9.38',
+      Class: 100,
+      timestamp: '2026-05-01T14:34:00.000Z',
+      units: { dim: 'in', wt: 'lbs' },
     },
     line: '"2026-05-01T14:34:00.000Z","P1:48x40x48/500lbs","500.0","9.38","100"',
   },
@@ -31,24 +50,43 @@ const roundTrips = [
         { L: '24', W: '24', H: '24', Weight: '250' },
         { L: '10', W: '10', H: '10', Weight: '100.25' },
       ],
-      L: '48', W: '40', H: '48', Weight: '500', Density: '7.56', Class: 77.5,
-      timestamp: '2026-05-02T08:00:00.000Z', units: { dim: 'in', wt: 'lbs' },
+      L: '48',
+      W: '40',
+      H: '48',
+      Weight: '500',
+      Density: '7.56',
+      Class: 77.5,
+      timestamp: '2026-05-02T08:00:00.000Z',
+      units: { dim: 'in', wt: 'lbs' },
     },
     line: '"2026-05-02T08:00:00.000Z","P1:48x40x48/500lbs; P2:24x24x24/250lbs; P3:10x10x10/100.25lbs","850.3","7.56","77.5"',
   },
   {
     name: 'centimetres and kilograms with converted numbers, written under lbs',
     entry: {
-      pieces: [{ L: 121.92, W: '100', H: 80, Weight: 226.8 }], L: 121.92, W: '100', H: 80, Weight: 226.8,
-      Density: '9.38', Class: 100, timestamp: '2026-05-03T23:59:59.999Z', units: { dim: 'cm', wt: 'kg' },
+      pieces: [{ L: 121.92, W: '100', H: 80, Weight: 226.8 }],
+      L: 121.92,
+      W: '100',
+      H: 80,
+      Weight: 226.8,
+      Density: '9.38',
+      Class: 100,
+      timestamp: '2026-05-03T23:59:59.999Z',
+      units: { dim: 'cm', wt: 'kg' },
     },
     line: '"2026-05-03T23:59:59.999Z","P1:121.92x100x80/226.8lbs","226.8","9.38","100"',
   },
   {
     name: 'quotes and commas inside fields',
     entry: {
-      pieces: [{ L: '48', W: '40', H: '48', Weight: '500' }], L: '48', W: '40', H: '48', Weight: '500',
-      Density: '9,38 "approx"', Class: 100, timestamp: 'yesterday, "late"',
+      pieces: [{ L: '48', W: '40', H: '48', Weight: '500' }],
+      L: '48',
+      W: '40',
+      H: '48',
+      Weight: '500',
+      Density: '9,38 "approx"',
+      Class: 100,
+      timestamp: 'yesterday, "late"',
     },
     line: '"yesterday, ""late""","P1:48x40x48/500lbs","500.0","9,38 ""approx""","100"',
   },
@@ -69,8 +107,19 @@ test('export writes the header and one fully quoted line per entry, read back un
     assert.deepEqual(csvToEntries(text), history.map(readBack));
   });
   await t.test('shorter entry shape is written as its one piece', () => {
-    const entry = { L: 7, W: 3, H: 48, Weight: 17.5, Density: '30.00', Class: 65, timestamp: '2026-01-01T00:00:00.000Z' };
-    assert.equal(historyToCsv([entry]), `${HEADER}\n"2026-01-01T00:00:00.000Z","P1:7x3x48/17.5lbs","17.5","30.00","65"`);
+    const entry = {
+      L: 7,
+      W: 3,
+      H: 48,
+      Weight: 17.5,
+      Density: '30.00',
+      Class: 65,
+      timestamp: '2026-01-01T00:00:00.000Z',
+    };
+    assert.equal(
+      historyToCsv([entry]),
+      `${HEADER}\n"2026-01-01T00:00:00.000Z","P1:7x3x48/17.5lbs","17.5","30.00","65"`,
+    );
   });
   await t.test('an entry without timestamp writes an empty field', () => {
     const entry = { L: '1', W: '1', H: '1', Weight: '', Density: '0.00', Class: 500 };
@@ -84,37 +133,73 @@ test('file name carries the UTC date', () => {
 });
 
 const one = (over = {}) => ({
-  pieces: [{ L: '48', W: '40', H: '48', Weight: '500' }], L: '48', W: '40', H: '48', Weight: '500',
-  Density: '9.38', Class: 100, timestamp: 't1', ...over,
+  pieces: [{ L: '48', W: '40', H: '48', Weight: '500' }],
+  L: '48',
+  W: '40',
+  H: '48',
+  Weight: '500',
+  Density: '9.38',
+  Class: 100,
+  timestamp: 't1',
+  ...over,
 });
 
 const quirks = [
   ['header only', HEADER, []],
   ['empty file', '', []],
   ['white space only', ' \n\n \t', []],
-  ['no header: the first line is taken as the header', '"t0","P1:1x1x1/1lbs","1.0","1.00","500"\n"t1","P1:48x40x48/500lbs","500.0","9.38","100"', [one()]],
-  ['CRLF line ends', `${HEADER}\r\n"t1","P1:48x40x48/500lbs","500.0","9.38","100"\r\n"t2","P1:48x40x48/500lbs","500.0","9.38","100"\r\n`, [one(), one({ timestamp: 't2' })]],
+  [
+    'no header: the first line is taken as the header',
+    '"t0","P1:1x1x1/1lbs","1.0","1.00","500"\n"t1","P1:48x40x48/500lbs","500.0","9.38","100"',
+    [one()],
+  ],
+  [
+    'CRLF line ends',
+    `${HEADER}\r\n"t1","P1:48x40x48/500lbs","500.0","9.38","100"\r\n"t2","P1:48x40x48/500lbs","500.0","9.38","100"\r\n`,
+    [one(), one({ timestamp: 't2' })],
+  ],
   ['CRLF with an unquoted class', `${HEADER}\r\nt1,P1:48x40x48/500lbs,500.0,9.38,100\r\n`, [one()]],
-  ['byte-order mark and surrounding blank lines', `\uFEFF${HEADER}\n"t1","P1:48x40x48/500lbs","500","9.38","100"\n\n`, [one()]],
-  ['a piece with an exponent is dropped', `${HEADER}\n"t1","P1:1e3x40x48/500lbs; P2:48x40x48/500lbs","0","9.38","100"`,
-    [one({ pieces: [{ L: '48', W: '40', H: '48', Weight: '500' }] })]],
+  [
+    'byte-order mark and surrounding blank lines',
+    `\uFEFF${HEADER}\n"t1","P1:48x40x48/500lbs","500","9.38","100"\n\n`,
+    [one()],
+  ],
+  [
+    'a piece with an exponent is dropped',
+    `${HEADER}\n"t1","P1:1e3x40x48/500lbs; P2:48x40x48/500lbs","0","9.38","100"`,
+    [one({ pieces: [{ L: '48', W: '40', H: '48', Weight: '500' }] })],
+  ],
   ['a line left without pieces is skipped', `${HEADER}\n"t1","P1:1e3x40x48/500lbs","0","9.38","100"`, []],
-  ['pattern anywhere in a part, exact case, piece number ignored',
-    `${HEADER}\n"t1","crate P7:48x40x48/500lbs (blue); p2:1x1x1/1lbs; P3:2x2x2/2LBS","0","9.38","100"`, [one()]],
+  [
+    'pattern anywhere in a part, exact case, piece number ignored',
+    `${HEADER}\n"t1","crate P7:48x40x48/500lbs (blue); p2:1x1x1/1lbs; P3:2x2x2/2LBS","0","9.38","100"`,
+    [one()],
+  ],
   ['a lone opening quote starts an unquoted column', `${HEADER}\n"t1,P1:48x40x48/500lbs,500,9.38,100`, [one()]],
-  ['an empty field yields no column, moving the rest forward', `${HEADER}\n"t1","P1:48x40x48/500lbs",,"9.38","100","7"`,
-    [one({ Density: '100', Class: 7 })]],
+  [
+    'an empty field yields no column, moving the rest forward',
+    `${HEADER}\n"t1","P1:48x40x48/500lbs",,"9.38","100","7"`,
+    [one({ Density: '100', Class: 7 })],
+  ],
   ['an empty field on a five-field line leaves too few columns', `${HEADER}\nt1,P1:48x40x48/500lbs,,9.38,100`, []],
   ['fewer than five columns', `${HEADER}\n"t1","P1:48x40x48/500lbs","500","9.38"`, []],
-  ['a class column without a number is skipped', `${HEADER}\n"t1","P1:48x40x48/500lbs","500","9.38","class"\n"t2","P1:48x40x48/500lbs","500","9.38","100"`,
-    [one({ timestamp: 't2' })]],
-  ['class read by its leading number; density and timestamp kept as text',
+  [
+    'a class column without a number is skipped',
+    `${HEADER}\n"t1","P1:48x40x48/500lbs","500","9.38","class"\n"t2","P1:48x40x48/500lbs","500","9.38","100"`,
+    [one({ timestamp: 't2' })],
+  ],
+  [
+    'class read by its leading number; density and timestamp kept as text',
     `${HEADER}\n"not a date","P1:48x40x48/500lbs","500","about 9","77.5 (NMFC)"`,
-    [one({ timestamp: 'not a date', Density: 'about 9', Class: 77.5 })]],
+    [one({ timestamp: 'not a date', Density: 'about 9', Class: 77.5 })],
+  ],
   ['text after a closing quote makes its own column', `${HEADER}\n"t1"x,"P1:48x40x48/500lbs","500","9.38","100"`, []],
   ['columns after the fifth are ignored', `${HEADER}\n"t1","P1:48x40x48/500lbs","500","9.38","100","extra"`, [one()]],
-  ['markup stays plain text', `${HEADER}\n"<img src=x onerror=alert(1)>","P1:48x40x48/500lbs","500","<b>9</b>","100"`,
-    [one({ timestamp: '<img src=x onerror=alert(1)>', Density: '<b>9</b>' })]],
+  [
+    'markup stays plain text',
+    `${HEADER}\n"<img src=x onerror=alert(1)>","P1:48x40x48/500lbs","500","<b>9</b>","100"`,
+    [one({ timestamp: '<img src=x onerror=alert(1)>', Density: '<b>9</b>' })],
+  ],
 ];
 
 test('reader quirks', async (t) => {
@@ -150,7 +235,13 @@ test('imported entries go in front of the existing ones, capped at 50', () => {
   const imported = [one({ timestamp: 'new0' }), one({ timestamp: 'new1' }), one({ timestamp: 'new2' })];
   const history = withImportedEntries(existing, imported);
   assert.equal(history.length, 50);
-  assert.deepEqual(history.slice(0, 4).map((e) => e.timestamp), ['new0', 'new1', 'new2', 'old0']);
+  assert.deepEqual(
+    history.slice(0, 4).map((e) => e.timestamp),
+    ['new0', 'new1', 'new2', 'old0'],
+  );
   assert.equal(history[49].timestamp, 'old46');
-  assert.deepEqual(withImportedEntries(existing.slice(0, 2), imported.slice(0, 1)).map((e) => e.timestamp), ['new0', 'old0', 'old1']);
+  assert.deepEqual(
+    withImportedEntries(existing.slice(0, 2), imported.slice(0, 1)).map((e) => e.timestamp),
+    ['new0', 'old0', 'old1'],
+  );
 });

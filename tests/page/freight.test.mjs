@@ -128,3 +128,22 @@ test('values beyond the range of doubles are refused, not shown as Infinity, NaN
     });
   }
 });
+
+// Boxes of exactly 8 lb/ft³ in inches, typed in centimetres: the converted
+// volume lands a rounding step either side of the exact one depending on the
+// order of the products, and the class follows. Each dimension is multiplied
+// by the factor right after it, left to right.
+test('the volume multiplies in one order: on a class boundary another order shows another class', async (t) => {
+  const CM_LBS = { dim: 'cm', wt: 'lbs' };
+  const cases = [
+    // (l·f)·(w·f)·(h·f) gives exactly 8 and class 110
+    ['9 x 6 x 6 in at 1.5 lbs', piece('22.86', '15.24', '15.24', '1.5'), 7.999999999999999, 125],
+    // (l·w·h)·f·f·f gives 7.999999999999998 and class 125
+    ['6 in cube at 1 lb', piece('15.24', '15.24', '15.24', '1'), 8, 110],
+  ];
+  for (const [name, box, density, cls] of cases) {
+    await t.test(name, () => {
+      assert.deepEqual(evaluateShipment([box], CM_LBS), { ok: true, density, cls });
+    });
+  }
+});

@@ -1,10 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import {
-  defaultState,
-  readStateDocument,
-  serializeStateDocument,
-} from '../../page/src/core/state-document.js';
+import { defaultState, readStateDocument, serializeStateDocument } from '../../page/src/core/state-document.js';
 
 const DEFAULT_TEXT =
   '{"theme":"light","branding":{"name":"","color":"#2563eb","logo":""},"history":[],' +
@@ -69,7 +65,8 @@ test('units and defaults that hold no record are repaired, nothing else is', asy
 });
 
 test('unknown top-level fields are kept and written after the known ones', () => {
-  const stored = '{"zeta":{"a":[1,"x"]},"theme":"blue","7":true,"__proto__":{"polluted":1},"units":{"dim":"cm","wt":"kg"}}';
+  const stored =
+    '{"zeta":{"a":[1,"x"]},"theme":"blue","7":true,"__proto__":{"polluted":1},"units":{"dim":"cm","wt":"kg"}}';
   const { state } = load(stored);
   assert.equal(state.polluted, undefined);
   assert.equal(Object.getPrototypeOf(state), Object.prototype);

@@ -2,7 +2,8 @@
 // The file carries no units: every entry is written with its own numbers under
 // the pound label, and every entry read back counts as inches and pounds.
 import { fieldText, toNumber } from './numbers.js';
-import { HISTORY_LIMIT, copyPiece, entryPieces } from './history-entry.js';
+import { HISTORY_LIMIT, entryPieces } from './history-entry.js';
+import { copyPiece, pieceTexts } from './piece.js';
 import { totalWeightText } from './history-summary.js';
 
 const HEADER = ['Timestamp', 'Pieces', 'Total Weight (lbs)', 'Density (lb/ft³)', 'Freight Class'];
@@ -16,7 +17,7 @@ function csvLine(fields) {
 }
 
 function pieceCode(piece, number) {
-  const [l, w, h, weight] = [piece.L, piece.W, piece.H, piece.Weight].map(fieldText);
+  const [l, w, h, weight] = pieceTexts(piece);
   return `P${number}:${l}x${w}x${h}/${weight}lbs`;
 }
 
@@ -47,9 +48,7 @@ export function csvFileName(now) {
 const COLUMN = /"(?:[^"]|"")*"|[^,]+/g;
 
 export function splitColumns(line) {
-  return (line.match(COLUMN) ?? []).map((column) =>
-    column.replace(/^"/, '').replace(/"$/, '').replace(/""/g, '"'),
-  );
+  return (line.match(COLUMN) ?? []).map((column) => column.replace(/^"/, '').replace(/"$/, '').replace(/""/g, '"'));
 }
 
 const PIECE = /P\d+:([\d.]+)x([\d.]+)x([\d.]+)\/([\d.]+)lbs/;

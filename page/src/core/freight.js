@@ -1,8 +1,7 @@
 // Density of a shipment in lb/ft³ and its freight class.
 import { toNumber } from './numbers.js';
+import { PIECE_FIELDS, cubicFeet } from './piece.js';
 import { dimFactor, wtFactor } from './units.js';
-
-const CUBIC_INCHES_PER_CUBIC_FOOT = 1728;
 
 // Lowest density (inclusive) of each class, highest first; the lookup takes
 // the first row whose `min` the density reaches.
@@ -30,11 +29,8 @@ export const densityRanges = [
 const FALLBACK_CLASS = 500;
 const GAUGE_FULL_SCALE_DENSITY = 50;
 
-export const PIECE_FIELDS = ['L', 'W', 'H', 'Weight'];
-
 export const INVALID_PIECES_MESSAGE = 'All pieces need valid dimensions and weight.';
-export const OUT_OF_RANGE_MESSAGE =
-  'These values are too large or too small to calculate. Check the marked fields.';
+export const OUT_OF_RANGE_MESSAGE = 'These values are too large or too small to calculate. Check the marked fields.';
 
 export function classForDensity(density) {
   const row = densityRanges.find((range) => range.min <= density);
@@ -45,12 +41,6 @@ export function classForDensity(density) {
 // 50 and more at the right end; not-a-number for a density that is none.
 export function gaugePercent(density) {
   return Math.min(Math.max(density / GAUGE_FULL_SCALE_DENSITY, 0), 1) * 100;
-}
-
-// Volume in cubic feet of one piece given in inches after `f`; the products
-// run left to right so that the result is the same double every time.
-function pieceVolume(l, w, h, f) {
-  return (l * f * w * f * h * f) / CUBIC_INCHES_PER_CUBIC_FOOT;
 }
 
 const isPositiveFinite = (x) => Number.isFinite(x) && x > 0;
@@ -79,7 +69,7 @@ export function evaluateShipment(pieces, units) {
       return;
     }
     const [l, w, h, weight] = values;
-    const volume = pieceVolume(l, w, h, f);
+    const volume = cubicFeet(l, w, h, f);
     const pounds = weight * wf;
     const extreme = [
       ...(isPositiveFinite(volume) ? [] : ['L', 'W', 'H']),

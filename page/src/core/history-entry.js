@@ -1,11 +1,9 @@
 // History entries: the record one calculation writes, and how readers take
 // the shorter entry shape (no `pieces`, no `units`).
 import { fixed } from './numbers.js';
+import { copyPiece } from './piece.js';
 
 export const HISTORY_LIMIT = 50;
-
-// A piece's four fields in their stored order (also the first-piece copy of an entry).
-export const copyPiece = (piece) => ({ L: piece.L, W: piece.W, H: piece.H, Weight: piece.Weight });
 
 // The entry of a successful calculation, fields in their stored order.
 export function buildHistoryEntry(pieces, density, cls, units, now) {

@@ -1,7 +1,8 @@
 // Texts of one history item: the piece summary with its one-decimal weight
 // total, and the timestamp line. Piece values appear as stored, unconverted.
-import { fieldText, fixed, toNumber } from './numbers.js';
+import { fixed, toNumber } from './numbers.js';
 import { entryPieces, entryUnits } from './history-entry.js';
+import { pieceTexts } from './piece.js';
 
 // Sum of the weights with one decimal. A weight that reads as no number
 // (empty, or an imported "." ) counts as 0 rather than turning the sum into NaN.
@@ -13,18 +14,15 @@ export function totalWeightText(pieces) {
   return fixed(total, 1);
 }
 
-function dimensionText(value, dim) {
-  const mark = dim === 'in' ? '"' : ' cm';
-  return fieldText(value) + mark;
-}
+const dimensionMark = (dim) => (dim === 'in' ? '"' : ' cm');
 
 export function historySummary(entry) {
   const pieces = entryPieces(entry);
   const { dim, wt } = entryUnits(entry);
   if (pieces.length === 1) {
-    const [piece] = pieces;
-    const dims = [piece.L, piece.W, piece.H].map((v) => dimensionText(v, dim)).join('×');
-    return `${dims} · ${fieldText(piece.Weight)} ${wt}`;
+    const [l, w, h, weight] = pieceTexts(pieces[0]);
+    const dims = [l, w, h].map((text) => text + dimensionMark(dim)).join('×');
+    return `${dims} · ${weight} ${wt}`;
   }
   return `${pieces.length} pieces · ${totalWeightText(pieces)} ${wt} total`;
 }

@@ -1,6 +1,7 @@
 // The saved record: its defaults, how stored text becomes the record, and
 // the compact JSON text it is stored as.
-import { defaultUnits, emptyPiece } from './units.js';
+import { emptyPiece } from './piece.js';
+import { defaultUnits } from './units.js';
 
 export const STATE_KEY = 'tarnwickState';
 

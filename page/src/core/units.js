@@ -1,6 +1,7 @@
 // Units of the working piece list: the factors that bring values to inches
 // and pounds, and the conversion of entered values when a unit is switched.
 import { round2, toNumber } from './numbers.js';
+import { copyPiece } from './piece.js';
 
 export const CM_PER_INCH = 2.54;
 // The double nearest to 1 ÷ 2.54. Computing `1 / 2.54` divides by the double
@@ -53,13 +54,11 @@ export function convertPiecesWt(pieces, newUnit) {
   return pieces.map((piece) => convertPieceFields(piece, WEIGHT_FIELDS, factor));
 }
 
-export const emptyPiece = () => ({ L: '', W: '', H: '', Weight: '' });
-
 // The saved default piece is entered in inches and pounds; placed into the
 // working list it is converted into the current units the way a unit switch
 // converts, and taken as it is when the units are inches and pounds.
 export function defaultPieceInUnits(defaults, units) {
-  let piece = { L: defaults.L, W: defaults.W, H: defaults.H, Weight: defaults.Weight };
+  let piece = copyPiece(defaults);
   if (units.dim === 'cm') piece = convertPieceFields(piece, DIMENSION_FIELDS, dimSwitchFactor('cm'));
   if (units.wt === 'kg') piece = convertPieceFields(piece, WEIGHT_FIELDS, wtSwitchFactor('kg'));
   return piece;

@@ -3,7 +3,6 @@
 import { session } from '../session.js';
 import { buildSummary } from '../core/summary.js';
 import { refreshIcons } from './icons.js';
-import { hasResult, shownResult } from './results.js';
 
 const COPIED_SHOWN_MS = 2000;
 
@@ -29,9 +28,13 @@ function confirmCopied() {
 
 // Without a result, without clipboard access or when the write is refused,
 // nothing happens.
-export function copyResult() {
-  if (!hasResult() || !navigator.clipboard) return;
-  const { classText, densityText } = shownResult();
+function copyResult() {
+  if (!session.result || !navigator.clipboard) return;
+  const { classText, densityText } = session.result;
   const text = buildSummary(classText, densityText, session.pieces, session.appState.units);
   navigator.clipboard.writeText(text).then(confirmCopied, () => {});
+}
+
+export function bindCopy() {
+  document.getElementById('copy-btn').addEventListener('click', copyResult);
 }

@@ -1,13 +1,11 @@
 // "Export CSV" and "Import CSV" in the History tab.
 import { session } from '../session.js';
-import { csvFileName, csvToEntries, historyToCsv, withImportedEntries } from '../core/csv.js';
-import { renderHistory } from './history.js';
-import { saveState } from './storage.js';
+import { csvFileName, csvToEntries, historyToCsv } from '../core/csv.js';
 
 // Long enough for the web view to start the download before the address goes.
 const RELEASE_DELAY_MS = 1000;
 
-export function exportHistoryCSV() {
+function exportHistoryCSV() {
   const { history } = session.appState;
   if (history.length === 0) return;
   const file = new Blob([historyToCsv(history)], { type: 'text/csv' });
@@ -19,7 +17,7 @@ export function exportHistoryCSV() {
   setTimeout(() => URL.revokeObjectURL(address), RELEASE_DELAY_MS);
 }
 
-export function importHistoryCSV(event) {
+function importHistoryCSV(event, onEntriesRead) {
   const chooser = event.target;
   const file = chooser.files[0];
   if (!file) return;
@@ -29,18 +27,19 @@ export function importHistoryCSV(event) {
     // A newer file was chosen meanwhile: only that one is imported.
     if (token !== session.csvImportToken) return;
     const entries = csvToEntries(reader.result);
-    if (entries.length > 0) {
-      session.appState.history = withImportedEntries(session.appState.history, entries);
-      if (!saveState()) return;
-      renderHistory();
-    }
+    if (entries.length > 0 && !onEntriesRead(entries)) return;
     // So that choosing the same file again starts a new import.
     chooser.value = '';
   });
   reader.readAsText(file, 'UTF-8');
 }
 
-export function bindCsvExchange() {
+// The entries read from a chosen file go to `onEntriesRead`, which returns
+// false when it could not keep them (a refused save); the field then keeps
+// its file.
+export function bindCsvExchange({ onEntriesRead }) {
   document.getElementById('export-history-btn').addEventListener('click', exportHistoryCSV);
-  document.getElementById('import-history-file').addEventListener('change', importHistoryCSV);
+  document
+    .getElementById('import-history-file')
+    .addEventListener('change', (event) => importHistoryCSV(event, onEntriesRead));
 }

@@ -1,13 +1,14 @@
-// The history list in the settings dialog: drawing it, restoring an entry
-// into the page, and "Clear All".
+// The history list in the settings dialog: drawing it, "Clear All", and the
+// choice of an entry, which is handed on.
 import { session } from '../session.js';
 import { fieldText } from '../core/numbers.js';
-import { entryPieces, entryUnits } from '../core/history-entry.js';
 import { formatTimestamp, historySummary } from '../core/history-summary.js';
-import { applyUnitToggleUI, clearErrors, renderPieces } from './pieces.js';
-import { showResult } from './results.js';
-import { revertAndClose } from './settings.js';
 import { saveState } from './storage.js';
+
+// The entry each drawn item stands for. Kept beside the items rather than
+// looked up by position: a calculation whose save is refused puts its entry
+// in front of the history without redrawing the list.
+const entryOfItem = new WeakMap();
 
 function block(className, text) {
   const element = document.createElement('div');
@@ -24,31 +25,14 @@ function historyItem(entry) {
     block('history-item-timestamp', formatTimestamp(entry.timestamp)),
   );
   item.append(details, block('history-class', `Class ${fieldText(entry.Class)}`));
-  item.addEventListener('click', () => restoreHistoryEntry(entry));
+  entryOfItem.set(item, entry);
   return item;
 }
 
 export function renderHistory() {
   const { history } = session.appState;
-  const items =
-    history.length === 0 ? [block('history-empty', 'No calculations yet')] : history.map(historyItem);
+  const items = history.length === 0 ? [block('history-empty', 'No calculations yet')] : history.map(historyItem);
   document.getElementById('history-list').replaceChildren(...items);
-}
-
-// Puts the entry's pieces, units and result back as recorded: values are not
-// converted and nothing is recalculated or recorded.
-function restoreHistoryEntry(entry) {
-  const { appState } = session;
-  session.pieces = entryPieces(entry);
-  const { dim, wt } = entryUnits(entry);
-  appState.units.dim = dim;
-  appState.units.wt = wt;
-  if (!saveState()) return;
-  applyUnitToggleUI();
-  renderPieces();
-  showResult(fieldText(entry.Density), entry.Class);
-  clearErrors();
-  revertAndClose();
 }
 
 function clearAllHistory() {
@@ -57,6 +41,11 @@ function clearAllHistory() {
   renderHistory();
 }
 
-export function bindHistory() {
+// A click on an item calls `onRestore` with its entry.
+export function bindHistory({ onRestore }) {
   document.getElementById('clear-history-btn').addEventListener('click', clearAllHistory);
+  document.getElementById('history-list').addEventListener('click', (event) => {
+    const item = event.target.closest('.history-item');
+    if (item) onRestore(entryOfItem.get(item));
+  });
 }

@@ -1,8 +1,7 @@
 // Commodity lookup card: the results list under the search field, and the
-// choice of a commodity, which only points at its class's reference row.
+// choice of a commodity, which is handed on as its class.
 import { searchCommodities } from '../core/nmfc.js';
 import { shortest, toNumber } from '../core/numbers.js';
-import { highlightClass } from './results.js';
 
 function cell(text, className) {
   const td = document.createElement('td');
@@ -33,12 +32,11 @@ function resultsTable(rows) {
     code.style.fontFamily = 'monospace';
     code.style.fontSize = '0.85rem';
     tr.append(code, cell(row.desc), cell(shortest(row.cls), 'nmfc-class-badge'));
-    tr.addEventListener('click', () => nmfcSelect(toNumber(tr.dataset.cls)));
   }
   return table;
 }
 
-export function nmfcSearch(query) {
+function showMatches(query) {
   const results = document.getElementById('nmfc-results');
   const { rows, message } = searchCommodities(query);
   if (message) {
@@ -51,15 +49,11 @@ export function nmfcSearch(query) {
   }
 }
 
-// Highlights the class's reference row and scrolls the page so that the row
-// stands in the middle of the window.
-export function nmfcSelect(cls) {
-  highlightClass(cls);
-  const row = document.getElementById(`row-${shortest(cls)}`);
-  if (!row) return;
-  const box = row.getBoundingClientRect();
-  window.scrollTo({
-    top: window.scrollY + box.top - (window.innerHeight - box.height) / 2,
-    behavior: 'smooth',
+// Choosing a row of the results list calls `onChoose` with its class.
+export function bindCommodityLookup({ onChoose }) {
+  document.getElementById('nmfc-search').addEventListener('input', (event) => showMatches(event.target.value));
+  document.getElementById('nmfc-results').addEventListener('click', (event) => {
+    const row = event.target.closest('tr[data-cls]');
+    if (row) onChoose(toNumber(row.dataset.cls));
   });
 }

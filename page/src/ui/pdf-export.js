@@ -4,7 +4,6 @@ import { session } from '../session.js';
 import { drawQuote } from '../core/pdf-draw.js';
 import { evaluateShipment } from '../core/freight.js';
 import { quoteFileName, quotePlan } from '../core/pdf-layout.js';
-import { hasResult, shownResult } from './results.js';
 
 const NO_RESULT_MESSAGE = 'Please calculate a freight class before exporting a PDF.';
 const NO_LIBRARY_MESSAGE = 'PDF library not loaded. Please check your internet connection.';
@@ -18,7 +17,7 @@ function pdfWriter() {
 }
 
 function refusal(jsPDF) {
-  if (!hasResult()) return NO_RESULT_MESSAGE;
+  if (!session.result) return NO_RESULT_MESSAGE;
   if (!jsPDF) return NO_LIBRARY_MESSAGE;
   // Pieces that a new calculation would refuse (emptied, zero, or so extreme
   // that the figures leave the range of numbers) cannot make a quote.
@@ -26,7 +25,7 @@ function refusal(jsPDF) {
   return null;
 }
 
-export function exportPDF() {
+function exportPDF() {
   const jsPDF = pdfWriter();
   const message = refusal(jsPDF);
   if (message) {
@@ -34,7 +33,7 @@ export function exportPDF() {
     return;
   }
   const generated = new Date().toLocaleString();
-  const { classText, densityText } = shownResult();
+  const { classText, densityText } = session.result;
   const doc = new jsPDF({ unit: 'mm', format: 'letter' });
   const { appState, pieces } = session;
   drawQuote(
@@ -51,4 +50,8 @@ export function exportPDF() {
     }),
   );
   doc.save(quoteFileName(classText, new Date()));
+}
+
+export function bindPdfExport() {
+  document.getElementById('pdf-btn').addEventListener('click', exportPDF);
 }

@@ -1,16 +1,16 @@
 // The piece editor: rows drawn whole from `session.pieces`, adding and
-// deleting pieces, unit switches, error marks and Clear.
+// deleting pieces, unit switches and error marks. Calculate and Clear are
+// handed on.
 import { session } from '../session.js';
-import { fieldText } from '../core/numbers.js';
-import { PIECE_FIELDS } from '../core/freight.js';
-import { convertPiecesDim, convertPiecesWt, defaultPieceInUnits, emptyPiece, hasDefaultPiece } from '../core/units.js';
+import { PIECE_FIELDS, emptyPiece, pieceTexts } from '../core/piece.js';
+import { convertPiecesDim, convertPiecesWt, defaultPieceInUnits, hasDefaultPiece } from '../core/units.js';
 import { refreshIcons } from './icons.js';
-import { calculateFreightClass, clearResult } from './results.js';
 import { saveState } from './storage.js';
 
 const ERROR_CLASS = 'input-error';
 
-const piecesContainer = () => document.getElementById('pieces-container');
+const byId = (id) => document.getElementById(id);
+const piecesContainer = () => byId('pieces-container');
 
 function pieceNumber(index) {
   const number = document.createElement('span');
@@ -19,8 +19,7 @@ function pieceNumber(index) {
   return number;
 }
 
-// Stores what the input reports as it changes; nothing is checked or saved.
-function pieceInput(piece, index, field) {
+function pieceInput(text, index, field) {
   const input = document.createElement('input');
   input.type = 'number';
   input.placeholder = '0';
@@ -28,13 +27,7 @@ function pieceInput(piece, index, field) {
   input.step = '0.1';
   input.dataset.idx = String(index);
   input.dataset.field = field;
-  input.value = fieldText(piece[field]);
-  input.addEventListener('input', () => {
-    session.pieces[index][field] = input.value;
-  });
-  input.addEventListener('keydown', (event) => {
-    if (event.key === 'Enter') calculateFreightClass();
-  });
+  input.value = text;
   return input;
 }
 
@@ -52,20 +45,16 @@ function deleteControl(index, onlyPiece) {
     button.disabled = true;
     button.tabIndex = -1;
   }
-  button.addEventListener('click', () => {
-    if (session.pieces.length < 2) return;
-    session.pieces.splice(index, 1);
-    renderPieces();
-  });
   return button;
 }
 
 function pieceRow(piece, index, onlyPiece) {
   const row = document.createElement('div');
   row.className = 'piece-row';
+  const texts = pieceTexts(piece);
   row.append(
     pieceNumber(index),
-    ...PIECE_FIELDS.map((field) => pieceInput(piece, index, field)),
+    ...PIECE_FIELDS.map((field, k) => pieceInput(texts[k], index, field)),
     deleteControl(index, onlyPiece),
   );
   return row;
@@ -77,10 +66,22 @@ export function renderPieces() {
   refreshIcons();
 }
 
-export function addPiece() {
+// One empty piece, as at start.
+export function resetPieces() {
+  session.pieces = [emptyPiece()];
+  renderPieces();
+}
+
+function addPiece() {
   session.pieces.push(emptyPiece());
   renderPieces();
   piecesContainer().lastElementChild.querySelector('input[data-field="L"]').focus();
+}
+
+function deletePiece(index) {
+  if (session.pieces.length < 2) return;
+  session.pieces.splice(index, 1);
+  renderPieces();
 }
 
 export function applyUnitToggleUI() {
@@ -99,7 +100,7 @@ export function applyUnitToggleUI() {
     ['hdr-h', `H (${dim})`],
     ['hdr-wt', `Wt (${wt})`],
   ]) {
-    document.getElementById(headerId).textContent = label;
+    byId(headerId).textContent = label;
   }
   refreshIcons();
 }
@@ -116,17 +117,9 @@ function switchUnit(unitField, newUnit, convert) {
   applyUnitToggleUI();
 }
 
-export function setDimUnit(newUnit) {
-  switchUnit('dim', newUnit, convertPiecesDim);
-}
-
-export function setWtUnit(newUnit) {
-  switchUnit('wt', newUnit, convertPiecesWt);
-}
-
 export function clearErrors() {
   for (const marked of document.querySelectorAll(`.${ERROR_CLASS}`)) marked.classList.remove(ERROR_CLASS);
-  document.getElementById('err-pieces').classList.remove('visible');
+  byId('err-pieces').classList.remove('visible');
 }
 
 // Marks the listed inputs ({ index, fields } per piece) and shows `message`
@@ -136,16 +129,9 @@ export function showPieceErrors(marks, message) {
   for (const { index, fields } of marks) {
     for (const field of fields) rows[index].querySelector(`input[data-field="${field}"]`).classList.add(ERROR_CLASS);
   }
-  const errorLine = document.getElementById('err-pieces');
+  const errorLine = byId('err-pieces');
   errorLine.textContent = message;
   errorLine.classList.add('visible');
-}
-
-export function clearForm() {
-  session.pieces = [emptyPiece()];
-  renderPieces();
-  clearResult();
-  clearErrors();
 }
 
 // Start-up: the saved default piece, in the current units, as the one piece.
@@ -154,4 +140,35 @@ export function prefillDefaultPiece() {
   if (!hasDefaultPiece(defaults)) return;
   session.pieces = [defaultPieceInUnits(defaults, units)];
   renderPieces();
+}
+
+// The rows are redrawn whole, so their inputs and delete buttons are served
+// by listeners on the container. An input's value is stored as it changes;
+// nothing is checked or saved. Enter in an input and the Calculate button
+// call `onCalculate`; the Clear button calls `onClear`.
+export function bindPieceEditor({ onCalculate, onClear }) {
+  const container = piecesContainer();
+  container.addEventListener('input', (event) => {
+    const input = event.target.closest('input[data-field]');
+    if (input) session.pieces[Number(input.dataset.idx)][input.dataset.field] = input.value;
+  });
+  container.addEventListener('keydown', (event) => {
+    if (event.key === 'Enter' && event.target.matches('input[data-field]')) onCalculate();
+  });
+  container.addEventListener('click', (event) => {
+    const button = event.target.closest('.piece-delete');
+    if (button) deletePiece(Number(button.dataset.idx));
+  });
+  for (const [toggleId, unitField, convert] of [
+    ['dim-unit-toggle', 'dim', convertPiecesDim],
+    ['wt-unit-toggle', 'wt', convertPiecesWt],
+  ]) {
+    byId(toggleId).addEventListener('click', (event) => {
+      const button = event.target.closest('[data-unit]');
+      if (button) switchUnit(unitField, button.dataset.unit, convert);
+    });
+  }
+  byId('add-piece-btn').addEventListener('click', addPiece);
+  byId('calculate-btn').addEventListener('click', onCalculate);
+  byId('clear-btn').addEventListener('click', onClear);
 }

@@ -1,12 +1,11 @@
 // The settings dialog: opening and closing, the tabs, the live branding edits
-// that only "Save Changes" commits, and the Defaults tab.
+// that only "Save Changes" commits, and the Defaults tab; and the branding as
+// the page shows it.
 import { session } from '../session.js';
-import { DEFAULT_BRAND_COLOR, defaultBranding } from '../core/state-document.js';
-import { emptyPiece, hasDefaultPiece } from '../core/units.js';
+import { defaultBranding } from '../core/state-document.js';
+import { emptyPiece } from '../core/piece.js';
 import { refreshIcons } from './icons.js';
-import { prefillDefaultPiece } from './pieces.js';
 import { saveState } from './storage.js';
-import { setPrimaryColor } from './theme.js';
 
 const SAVED_CAPTION_MS = 1800;
 const DEFAULT_FIELDS = [
@@ -28,8 +27,16 @@ function showImage(image, source) {
   setShown(image, Boolean(source));
 }
 
+// The brand colour as the page's accent; the dark palette overrides it
+// inside the body, so it shows only in the light theme.
+function setPrimaryColor(color) {
+  document.documentElement.style.setProperty('--primary', color);
+}
+
+// Logo, business name and accent colour from the branding in memory.
 export function applyBrandingToPage() {
-  const { name, logo } = session.appState.branding;
+  const { name, logo, color } = session.appState.branding;
+  setPrimaryColor(color);
   showImage(byId('business-logo'), logo);
   const nameLine = byId('business-name-display');
   nameLine.textContent = name;
@@ -50,12 +57,11 @@ function populateDefaultsForm() {
   for (const [id, field] of DEFAULT_FIELDS) byId(id).value = defaults[field] ?? '';
 }
 
-export function switchTab(tab, event) {
+function switchTab(tab) {
   const modal = byId('settings-modal');
   for (const element of modal.querySelectorAll('.tab-content, .tab-btn')) element.classList.remove('active');
   byId(`tab-${tab}`).classList.add('active');
-  const button = event ? event.currentTarget : modal.querySelector(`.tab-btn[data-tab="${tab}"]`);
-  button.classList.add('active');
+  modal.querySelector(`.tab-btn[data-tab="${tab}"]`).classList.add('active');
   setShown(byId('modal-footer'), tab === 'branding');
 }
 
@@ -83,7 +89,6 @@ export function revertAndClose() {
   const opening = session.pendingBranding;
   if (opening) {
     session.appState.branding = opening;
-    setPrimaryColor(opening.color);
     applyBrandingToPage();
     session.pendingBranding = null;
   }
@@ -134,7 +139,6 @@ function onLogoChosen(event) {
 function resetBranding() {
   dropPendingLogoReads();
   session.appState.branding = defaultBranding();
-  setPrimaryColor(DEFAULT_BRAND_COLOR);
   applyBrandingToPage();
   populateSettingsForm();
 }
@@ -164,14 +168,6 @@ function saveDefault() {
   showSavedCaption();
 }
 
-// Places the saved default exactly as start-up does; values typed into the
-// fields but not saved are not used.
-function useDefaultNow() {
-  if (!hasDefaultPiece(session.appState.defaults)) return;
-  prefillDefaultPiece();
-  revertAndClose();
-}
-
 function clearDefault() {
   session.appState.defaults = emptyPiece();
   if (!saveState()) return;
@@ -179,15 +175,19 @@ function clearDefault() {
 }
 
 // The dialog closes only through its own buttons: no Escape, no backdrop.
-export function bindSettings() {
+// "Use Default Now" calls `onUseDefault`.
+export function bindSettings({ onUseDefault }) {
   const on = (id, type, handler) => byId(id).addEventListener(type, handler);
   on('settings-btn', 'click', openSettings);
+  for (const button of document.querySelectorAll('#settings-modal .tab-btn')) {
+    button.addEventListener('click', () => switchTab(button.dataset.tab));
+  }
   on('setting-name', 'input', onNameInput);
   on('setting-color', 'input', onColorInput);
   on('setting-logo', 'change', onLogoChosen);
   on('reset-branding-btn', 'click', resetBranding);
   on('save-defaults-btn', 'click', saveDefault);
-  on('apply-defaults-btn', 'click', useDefaultNow);
+  on('apply-defaults-btn', 'click', () => onUseDefault());
   on('clear-defaults-btn', 'click', clearDefault);
   on('modal-save-btn', 'click', saveChanges);
   on('modal-close-btn', 'click', revertAndClose);

@@ -1,4 +1,4 @@
-// Light and dark theme, the theme toggle, and the brand colour on the page.
+// Light and dark theme and the theme toggle.
 import { session } from '../session.js';
 import { refreshIcons } from './icons.js';
 import { saveState } from './storage.js';
@@ -11,18 +11,10 @@ function showThemeToggleIcon() {
   document.getElementById('theme-toggle').innerHTML = `<i data-lucide="${icon}"></i>`;
 }
 
-// The brand colour as the page's accent; the dark palette overrides it
-// inside the body, so it shows only in the light theme.
-export function setPrimaryColor(color) {
-  document.documentElement.style.setProperty('--primary', color);
-}
-
-// Start-up: saved theme on the body and the toggle, brand colour on the root.
+// Start-up: the saved theme on the body and the toggle.
 export function applySavedTheme() {
-  const { appState } = session;
-  if (appState.theme === 'dark') document.body.className = DARK_CLASS;
+  if (session.appState.theme === 'dark') document.body.className = DARK_CLASS;
   showThemeToggleIcon();
-  setPrimaryColor(appState.branding.color);
 }
 
 function toggleTheme() {
