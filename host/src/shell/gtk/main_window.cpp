@@ -3,19 +3,21 @@
 #include <string>
 
 #include "lib/config.hpp"
+#include "shell/gtk/glib_ptr.hpp"
 #include "shell/gtk/notice.hpp"
+#include "shell/gtk/signal.hpp"
 
 namespace tarnwick::shell::gtk {
 
 namespace {
 
-GdkPixbuf* iconPixbuf(std::span<const std::uint8_t, windowIconBytes> icon) {
+GObjectPtr<GdkPixbuf> iconPixbuf(std::span<const std::uint8_t, windowIconBytes> icon) {
   constexpr int bitsPerSample = 8;
   constexpr int bytesPerPixel = 4;
   // The pixels are static data of the program; the picture only borrows them.
-  return gdk_pixbuf_new_from_data(icon.data(), GDK_COLORSPACE_RGB, TRUE, bitsPerSample,
-                                  windowIconSide, windowIconSide, windowIconSide * bytesPerPixel,
-                                  nullptr, nullptr);
+  return adopt(gdk_pixbuf_new_from_data(icon.data(), GDK_COLORSPACE_RGB, TRUE, bitsPerSample,
+                                        windowIconSide, windowIconSide,
+                                        windowIconSide * bytesPerPixel, nullptr, nullptr));
 }
 
 }  // namespace
@@ -34,9 +36,7 @@ MainWindow createMainWindow(WebKitWebView* view,
   gtk_window_set_resizable(window, TRUE);
   gtk_window_set_decorated(window, TRUE);
   gtk_window_set_accept_focus(window, TRUE);
-  GdkPixbuf* picture = iconPixbuf(icon);
-  gtk_window_set_icon(window, picture);
-  g_object_unref(picture);
+  gtk_window_set_icon(window, iconPixbuf(icon).get());
 
   GtkWidget* overlay = gtk_overlay_new();
   gtk_container_add(GTK_CONTAINER(overlay), GTK_WIDGET(view));
@@ -44,10 +44,13 @@ MainWindow createMainWindow(WebKitWebView* view,
   gtk_overlay_add_overlay(GTK_OVERLAY(overlay), notice);
   gtk_container_add(GTK_CONTAINER(window), overlay);
 
-  g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+  connect(GTK_WIDGET(window), "destroy",
+          [](GtkWidget* /*window*/, gpointer /*data*/) { gtk_main_quit(); });
   // A view asks for its window to close (window.close(), a driver closing the
   // browsing context): this window holds nothing else.
-  g_signal_connect_swapped(view, "close", G_CALLBACK(gtk_widget_destroy), window);
+  connect(
+      view, "close", [](WebKitWebView* /*view*/, GtkWidget* closed) { gtk_widget_destroy(closed); },
+      GTK_WIDGET(window));
   return {window, notice};
 }
 
