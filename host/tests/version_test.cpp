@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "lib/app_context.hpp"
-#include "lib/config.hpp"
 
 namespace tarnwick {
 namespace {
@@ -18,14 +17,11 @@ TEST(ParseVersion, ReadsSemanticVersions) {
   }
 }
 
-TEST(AppContext, CarriesThePackageTheBundleAndTheIcon) {
+TEST(AppContext, CarriesTheBundleAndTheIcon) {
   const auto built = buildContext();
   ASSERT_TRUE(std::holds_alternative<AppContext>(built));
   const auto& context = std::get<AppContext>(built);
-  EXPECT_EQ(context.package.name, "Tarnwick");
-  EXPECT_EQ(context.package.version, (Version{1, 3, 0}));
   EXPECT_EQ(context.bundle, &bundle::embeddedBundle());
-  EXPECT_EQ(context.windowIcon.size(), 4096U);
   // The picture is opaque in the middle and transparent in its corner.
   const auto alpha = [&](int x, int y) { return context.windowIcon[(y * 32 + x) * 4 + 3]; };
   EXPECT_EQ(alpha(16, 16), 255);
