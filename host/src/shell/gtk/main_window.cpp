@@ -1,5 +1,7 @@
 #include "shell/gtk/main_window.hpp"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "lib/config.hpp"
@@ -20,6 +22,40 @@ GObjectPtr<GdkPixbuf> iconPixbuf(std::span<const std::uint8_t, windowIconBytes> 
                                         windowIconSide * bytesPerPixel, nullptr, nullptr));
 }
 
+// Where the window opens: the primary monitor's area left free by panels and
+// docks, in the same (scaled) pixels as the window's size.
+std::optional<GdkRectangle> workArea(GtkWindow* window) {
+  GdkDisplay* display = gtk_widget_get_display(GTK_WIDGET(window));
+  GdkMonitor* monitor = gdk_display_get_primary_monitor(display);
+  if (monitor == nullptr && gdk_display_get_n_monitors(display) > 0) {
+    monitor = gdk_display_get_monitor(display, 0);
+  }
+  if (monitor == nullptr) {
+    return std::nullopt;
+  }
+  GdkRectangle area{};
+  gdk_monitor_get_workarea(monitor, &area);
+  return area;
+}
+
+// The configured size where it fits; on a smaller screen (or at a large
+// GDK_SCALE) as much of it as the work area holds, the minimum included.
+void fitSize(GtkWindow* window, const config::Window& table) {
+  int width = table.innerWidth;
+  int height = table.innerHeight;
+  GdkGeometry limits{};
+  limits.min_width = table.minInnerWidth;
+  limits.min_height = table.minInnerHeight;
+  if (const auto area = workArea(window)) {
+    width = std::min(width, area->width);
+    height = std::min(height, area->height);
+    limits.min_width = std::min(limits.min_width, area->width);
+    limits.min_height = std::min(limits.min_height, area->height);
+  }
+  gtk_window_set_default_size(window, width, height);
+  gtk_window_set_geometry_hints(window, nullptr, &limits, GDK_HINT_MIN_SIZE);
+}
+
 }  // namespace
 
 MainWindow createMainWindow(WebKitWebView* view,
@@ -28,11 +64,7 @@ MainWindow createMainWindow(WebKitWebView* view,
   auto* window = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
   gtk_window_set_role(window, std::string(table.label).c_str());
   gtk_window_set_title(window, std::string(table.title).c_str());
-  gtk_window_set_default_size(window, table.innerWidth, table.innerHeight);
-  GdkGeometry limits{};
-  limits.min_width = table.minInnerWidth;
-  limits.min_height = table.minInnerHeight;
-  gtk_window_set_geometry_hints(window, nullptr, &limits, GDK_HINT_MIN_SIZE);
+  fitSize(window, table);
   gtk_window_set_resizable(window, TRUE);
   gtk_window_set_decorated(window, TRUE);
   gtk_window_set_accept_focus(window, TRUE);
