@@ -1,6 +1,5 @@
 #include "main_loop.hpp"
 
-#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -25,29 +24,34 @@ void runFor(std::chrono::milliseconds span) {
   runUntil([] { return false; }, span);
 }
 
-std::string evaluate(WebKitWebView* view, const std::string& script) {
-  struct Outcome {
-    std::optional<std::string> value;
-  } outcome;
+Evaluation::Evaluation(WebKitWebView* view, const std::string& script)
+    : value_(std::make_shared<std::optional<std::string>>()) {
+  // The callback keeps the result alive even if this goes first.
   webkit_web_view_evaluate_javascript(
       view, script.c_str(), -1, nullptr, nullptr, nullptr,
       +[](GObject* source, GAsyncResult* result, gpointer data) {
-        auto& out = *static_cast<Outcome*>(data);
+        const std::unique_ptr<std::shared_ptr<std::optional<std::string>>> out(
+            static_cast<std::shared_ptr<std::optional<std::string>>*>(data));
         GError* error = nullptr;
         const auto value = shell::gtk::adopt(
             webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, &error));
         if (value == nullptr) {
-          out.value = std::string("error: ") + error->message;
+          **out = std::string("error: ") + error->message;
           g_error_free(error);
           return;
         }
-        out.value = shell::gtk::GCharPtr(jsc_value_to_string(value.get())).get();
+        **out = shell::gtk::GCharPtr(jsc_value_to_string(value.get())).get();
       },
-      &outcome);
-  if (!runUntil([&] { return outcome.value.has_value(); })) {
+      new std::shared_ptr<std::optional<std::string>>(
+          value_));  // NOLINT(cppcoreguidelines-owning-memory)
+}
+
+std::string evaluate(WebKitWebView* view, const std::string& script) {
+  const Evaluation evaluation(view, script);
+  if (!runUntil([&] { return evaluation.value().has_value(); })) {
     throw std::runtime_error("the script did not finish: " + script);
   }
-  return *outcome.value;
+  return *evaluation.value();
 }
 
 }  // namespace tarnwick::testing

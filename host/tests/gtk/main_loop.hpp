@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace tarnwick::testing {
@@ -15,6 +17,16 @@ bool runUntil(const std::function<bool()>& done,
 
 // Runs the default main context for `span`, for effects that would come late.
 void runFor(std::chrono::milliseconds span);
+
+// A script running in the view's page; its value, as text, once it is done.
+class Evaluation {
+ public:
+  Evaluation(WebKitWebView* view, const std::string& script);
+  [[nodiscard]] const std::optional<std::string>& value() const { return *value_; }
+
+ private:
+  std::shared_ptr<std::optional<std::string>> value_;
+};
 
 // The value of a script run in the view's page, as text.
 std::string evaluate(WebKitWebView* view, const std::string& script);

@@ -201,6 +201,61 @@ TEST_F(HostView, RefusesFilesDraggedFromAnotherProgram) {
   }
 }
 
+// The open dialog of the application's own, if any.
+GtkWindow* openDialog() {
+  GtkWindow* found = nullptr;
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* item = windows; item != nullptr; item = item->next) {
+    auto* window = GTK_WINDOW(item->data);
+    if (GTK_IS_MESSAGE_DIALOG(window) && gtk_widget_get_visible(GTK_WIDGET(window)) != FALSE) {
+      found = window;
+    }
+  }
+  g_list_free(windows);
+  return found;
+}
+
+// The page's message boxes are modal dialogs over the window, titled with
+// the product's name; the answer given there is what the page gets.
+TEST_F(HostView, ShowsThePagesMessageBoxesAsItsOwnDialogs) {
+  struct Case {
+    const char* script;
+    GtkResponseType response;
+    const char* typed;  // into a prompt's field
+    const char* value;
+  };
+  for (const auto& [script, response, typed, value] : {
+           Case{"alert('No result to export'); 'after'", GTK_RESPONSE_OK, nullptr, "after"},
+           Case{"String(confirm('Clear all?'))", GTK_RESPONSE_OK, nullptr, "true"},
+           Case{"String(confirm('Clear all?'))", GTK_RESPONSE_CANCEL, nullptr, "false"},
+           Case{"String(prompt('Name?', 'first'))", GTK_RESPONSE_OK, nullptr, "first"},
+           Case{"String(prompt('Name?', 'first'))", GTK_RESPONSE_OK, "typed", "typed"},
+           Case{"String(prompt('Name?', 'first'))", GTK_RESPONSE_CANCEL, nullptr, "null"},
+       }) {
+    const testing::Evaluation running(view(), script);
+    ASSERT_TRUE(runUntil([] { return openDialog() != nullptr; })) << script;
+    GtkWindow* dialog = openDialog();
+    EXPECT_STREQ(gtk_window_get_title(dialog), "Tarnwick") << script;
+    EXPECT_TRUE(gtk_window_get_modal(dialog)) << script;
+    EXPECT_EQ(gtk_window_get_transient_for(dialog), GTK_WINDOW(window())) << script;
+    EXPECT_FALSE(running.value().has_value()) << "the page went on before the answer: " << script;
+    if (typed != nullptr) {
+      GtkWidget* area = gtk_message_dialog_get_message_area(GTK_MESSAGE_DIALOG(dialog));
+      GList* children = gtk_container_get_children(GTK_CONTAINER(area));
+      for (GList* child = children; child != nullptr; child = child->next) {
+        if (GTK_IS_ENTRY(child->data)) {
+          gtk_entry_set_text(GTK_ENTRY(child->data), typed);
+        }
+      }
+      g_list_free(children);
+    }
+    gtk_dialog_response(GTK_DIALOG(dialog), response);
+    ASSERT_TRUE(runUntil([&] { return running.value().has_value(); })) << script;
+    EXPECT_EQ(*running.value(), value) << script;
+    EXPECT_TRUE(runUntil([] { return openDialog() == nullptr; })) << script;
+  }
+}
+
 }  // namespace
 }  // namespace tarnwick
 

@@ -7,6 +7,7 @@
 
 #include "bundle/answer.hpp"
 #include "lib/config.hpp"
+#include "shell/gtk/script_dialogs.hpp"
 #include "shell/gtk/signal.hpp"
 
 namespace tarnwick::shell::gtk {
@@ -169,6 +170,7 @@ WebKitWebView* createWebView(WebKitWebContext* context, bool controlledByAutomat
   connect(widget, "event", blockZoomGestures);
   connect(widget, "drag-motion", refuseDragMotion);
   connect(widget, "drag-drop", refuseDrop);
+  showScriptDialogsAsOwn(view);
   return view;
 }
 

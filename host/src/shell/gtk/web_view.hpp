@@ -21,8 +21,9 @@ struct Profile {
 GObjectPtr<WebKitWebContext> createWebContext(const Profile& profile,
                                               const bundle::Bundle& documents);
 
-// The page's view: it stays at the page origin, at 100 % zoom, and takes no
-// file dropped from another program. The view is a floating widget, owned by
+// The page's view: it stays at the page origin, at 100 % zoom, takes no file
+// dropped from another program and shows the page's message boxes as the
+// application's own. The view is a floating widget, owned by
 // the container it is put in.
 WebKitWebView* createWebView(WebKitWebContext* context, bool controlledByAutomation);
 
