@@ -47,9 +47,8 @@ GtkWidget* createNotice() {
   gtk_widget_show(label);
   gtk_container_add(GTK_CONTAINER(gtk_info_bar_get_content_area(bar)), label);
 
-  auto* parts = new NoticeParts{.bar = bar,
-                                .label = GTK_LABEL(label),
-                                .timer = {}};  // NOLINT(cppcoreguidelines-owning-memory)
+  // NOLINTNEXTLINE(cppcoreguidelines-owning-memory)
+  auto* parts = new NoticeParts{.bar = bar, .label = GTK_LABEL(label), .timer = {}};
   g_object_set_data_full(
       G_OBJECT(notice), partsKey, parts, +[](gpointer owned) {
         delete static_cast<NoticeParts*>(owned);  // NOLINT(cppcoreguidelines-owning-memory)

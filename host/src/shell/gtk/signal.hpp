@@ -29,8 +29,8 @@ concept HandlerOf =
 template <typename Data>
 gpointer untyped(Data* data) {
   // GLib's data pointer is untyped; the handler gets back exactly this type.
-  return const_cast<std::remove_const_t<Data>*>(
-      data);  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast)
+  return const_cast<std::remove_const_t<Data>*>(data);
 }
 
 }  // namespace detail
