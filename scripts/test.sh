@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: C++ unit tests, page unit tests and
-# end-to-end tests that drive the real host in WebKitGTK under Xvfb.
+# Sets up, builds and runs every test: C++ unit and GTK tests (once more
+# under AddressSanitizer and UndefinedBehaviorSanitizer), clang-tidy, page
+# unit tests and end-to-end tests that drive the real host in WebKitGTK under
+# Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --test
@@ -10,7 +12,9 @@ cmake --build build/test --parallel "$(nproc)"
 status=0
 scripts/format.sh --check || status=1
 scripts/lint.sh --check || status=1
+scripts/tidy.sh build/test || status=1
 ctest --test-dir build/test --output-on-failure || status=1
+scripts/sanitize.sh || status=1
 node --test tests/page/ || status=1
 TARNWICK_HOST="$PWD/build/test/host/tarnwick-automation" \
   dbus-run-session -- node --test --test-concurrency=1 tests/e2e/ || status=1

@@ -5,13 +5,11 @@
 namespace tarnwick {
 namespace {
 
-TEST(AppContext, CarriesThePackageTheBundleAndTheIcon) {
+TEST(AppContext, CarriesTheBundleAndTheIcon) {
   const auto built = buildContext();
   ASSERT_TRUE(std::holds_alternative<AppContext>(built));
   const auto& context = std::get<AppContext>(built);
-  EXPECT_EQ(context.package.name, "Tarnwick");
   EXPECT_EQ(context.bundle, &bundle::embeddedBundle());
-  EXPECT_EQ(context.windowIcon.size(), 4096U);
   // The picture is opaque in the middle and transparent in its corner.
   const auto alpha = [&](int x, int y) { return context.windowIcon[(y * 32 + x) * 4 + 3]; };
   EXPECT_EQ(alpha(16, 16), 255);

@@ -3,6 +3,13 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <fstream>
+#include <optional>
+#include <utility>
 
 #include "temp_folder.hpp"
 
@@ -46,15 +53,117 @@ TEST(SingleInstance, SeparateProfilesDoNotMeet) {
   EXPECT_TRUE(std::holds_alternative<instance::Primary>(second));
 }
 
+// Another process that holds the profile until told to let go: it claims the
+// profile as the host does, or only takes the lock, like an instance that
+// hangs before it reads requests. Its exit status says whether a request
+// reached it.
+class OtherProcess {
+ public:
+  enum class Holds { Claim, LockOnly };
+
+  OtherProcess(const std::filesystem::path& profile, Holds holds) {
+    std::array<int, 2> ready{};
+    std::array<int, 2> release{};
+    if (::pipe(ready.data()) != 0 || ::pipe(release.data()) != 0) {
+      return;
+    }
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::close(ready[0]);
+      ::close(release[1]);
+      ::_exit(hold(profile, holds, ready[1], release[0]));
+    }
+    ::close(ready[1]);
+    ::close(release[0]);
+    release_ = release[1];
+    char byte = 0;
+    holding_ = pid_ > 0 && ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+  }
+  OtherProcess(const OtherProcess&) = delete;
+  OtherProcess& operator=(const OtherProcess&) = delete;
+  OtherProcess(OtherProcess&&) = delete;
+  OtherProcess& operator=(OtherProcess&&) = delete;
+  ~OtherProcess() { (void)end(); }
+
+  [[nodiscard]] bool holding() const { return holding_; }
+
+  // Lets go and ends; whether a request had reached it.
+  bool end() {
+    if (pid_ <= 0) {
+      return false;
+    }
+    ::close(release_);
+    int status = 0;
+    ::waitpid(std::exchange(pid_, -1), &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 1;
+  }
+
+ private:
+  static int hold(const std::filesystem::path& profile, Holds holds, int ready, int release) {
+    int requests = -1;
+    std::optional<instance::Claim> claim;
+    std::optional<shell::UniqueFd> lock;
+    if (holds == Holds::Claim) {
+      claim = instance::claim(profile, milliseconds(0));
+      if (!std::holds_alternative<instance::Primary>(*claim)) {
+        return 2;
+      }
+      requests = std::get<instance::Primary>(*claim).requests.get();
+    } else {
+      lock.emplace(::open((profile / "instance.lock").c_str(), O_RDWR | O_CREAT, 0600));
+      if (::flock(lock->get(), LOCK_EX | LOCK_NB) != 0) {
+        return 2;
+      }
+    }
+    const char byte = 1;
+    if (::write(ready, &byte, 1) != 1) {
+      return 2;
+    }
+    char ignored = 0;
+    (void)::read(release, &ignored, 1);
+    return requests >= 0 && instance::takeRequests(requests) ? 1 : 0;
+  }
+
+  pid_t pid_ = -1;
+  int release_ = -1;
+  bool holding_ = false;
+};
+
+TEST(SingleInstance, AnotherProcessHoldingTheProfileIsAskedForItsWindow) {
+  const testing::TempFolder profile;
+  OtherProcess running(profile.path(), OtherProcess::Holds::Claim);
+  ASSERT_TRUE(running.holding());
+  EXPECT_TRUE(std::holds_alternative<instance::Forwarded>(
+      instance::claim(profile.path(), milliseconds(0))));
+  EXPECT_TRUE(running.end()) << "the request did not reach the running instance";
+}
+
 TEST(SingleInstance, GivesUpOnAHolderThatNeverAnswers) {
   const testing::TempFolder profile;
-  // Holds the lock without reading requests, like an instance that hangs.
-  const shell::UniqueFd lock(
-      ::open((profile.path() / "instance.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
-  ASSERT_EQ(::flock(lock.get(), LOCK_EX | LOCK_NB), 0);
+  OtherProcess hanging(profile.path(), OtherProcess::Holds::LockOnly);
+  ASSERT_TRUE(hanging.holding());
   const auto claim = instance::claim(profile.path(), milliseconds(100));
   ASSERT_TRUE(std::holds_alternative<std::string>(claim));
+  EXPECT_NE(std::get<std::string>(claim).find("another instance"), std::string::npos)
+      << std::get<std::string>(claim);
   EXPECT_NE(std::get<std::string>(claim).find("does not answer"), std::string::npos);
+}
+
+// A crash or a copied profile can leave an ordinary file where the FIFO goes.
+TEST(SingleInstance, ReplacesAFileWhereTheFifoBelongs) {
+  const testing::TempFolder profile;
+  const auto fifo = profile.path() / "instance.fifo";
+  std::ofstream(fifo) << "left over";
+  auto first = instance::claim(profile.path(), milliseconds(0));
+  ASSERT_TRUE(std::holds_alternative<instance::Primary>(first));
+  EXPECT_EQ(std::filesystem::status(fifo).type(), std::filesystem::file_type::fifo);
+
+  const int requests = std::get<instance::Primary>(first).requests.get();
+  EXPECT_FALSE(instance::takeRequests(requests));
+  EXPECT_TRUE(std::holds_alternative<instance::Forwarded>(
+      instance::claim(profile.path(), milliseconds(0))));
+  EXPECT_TRUE(instance::takeRequests(requests));
 }
 
 TEST(SingleInstance, ReportsAProfileFolderThatDoesNotExist) {

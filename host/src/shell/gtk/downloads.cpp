@@ -1,9 +1,11 @@
 #include "shell/gtk/downloads.hpp"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <variant>
 
+#include "shell/gtk/glib_ptr.hpp"
 #include "shell/gtk/notice.hpp"
 #include "shell/posix/download_file.hpp"
 
@@ -11,8 +13,20 @@ namespace tarnwick::shell::gtk {
 
 namespace {
 
-constexpr const char* pathKey = "tarnwick-download-path";
-constexpr const char* failedKey = "tarnwick-download-failed";
+// One download: where it goes, whether it failed, and the notice that tells
+// the user. The download owns it.
+struct Saving {
+  GObjectPtr<GtkWidget> notice;
+  std::filesystem::path path;
+  bool failed = false;
+};
+
+// The context's handler keeps the notice it reports to.
+struct Reporter {
+  GObjectPtr<GtkWidget> notice;
+};
+
+constexpr const char* savingKey = "tarnwick-download";
 
 std::filesystem::path downloadsFolder() {
   const char* folder = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
@@ -23,35 +37,28 @@ std::filesystem::path downloadsFolder() {
 }
 
 std::string fileUri(const std::filesystem::path& path) {
-  gchar* uri = g_filename_to_uri(path.c_str(), nullptr, nullptr);
-  std::string text = uri == nullptr ? std::string() : std::string(uri);
-  g_free(uri);
-  return text;
+  const GCharPtr uri(g_filename_to_uri(path.c_str(), nullptr, nullptr));
+  return uri == nullptr ? std::string() : std::string(uri.get());
 }
 
-const char* savedPath(WebKitDownload* download) {
-  return static_cast<const char*>(g_object_get_data(G_OBJECT(download), pathKey));
-}
-
-gboolean decideDestination(WebKitDownload* download, const gchar* suggested, gpointer notice) {
+gboolean decideDestination(WebKitDownload* download, const gchar* suggested, Saving* saving) {
   auto reserved = downloads::reserve(downloadsFolder(), suggested == nullptr ? "" : suggested);
   if (const auto* error = std::get_if<std::string>(&reserved)) {
-    showNotice(GTK_WIDGET(notice), "The download was not saved: " + *error, GTK_MESSAGE_ERROR);
+    showNotice(saving->notice.get(), "The download was not saved: " + *error, GTK_MESSAGE_ERROR);
     webkit_download_cancel(download);
     return TRUE;
   }
-  const auto& path = std::get<std::filesystem::path>(reserved);
-  g_object_set_data_full(G_OBJECT(download), pathKey, g_strdup(path.c_str()), g_free);
+  saving->path = std::get<std::filesystem::path>(std::move(reserved));
   // The empty file that claimed the name is ours to replace.
   webkit_download_set_allow_overwrite(download, TRUE);
-  webkit_download_set_destination(download, fileUri(path).c_str());
+  webkit_download_set_destination(download, fileUri(saving->path).c_str());
   return TRUE;
 }
 
-void failed(WebKitDownload* download, GError* error, gpointer notice) {
-  g_object_set_data(G_OBJECT(download), failedKey, GINT_TO_POINTER(1));
-  const char* path = savedPath(download);
-  if (path == nullptr) {
+void failed(WebKitDownload* /*download*/, GError* error, Saving* saving) {
+  saving->failed = true;
+  const auto& path = saving->path;
+  if (path.empty()) {
     return;
   }
   std::error_code ignored;
@@ -59,33 +66,40 @@ void failed(WebKitDownload* download, GError* error, gpointer notice) {
       std::filesystem::file_size(path, ignored) == 0) {
     std::filesystem::remove(path, ignored);
   }
-  showNotice(GTK_WIDGET(notice),
-             std::string("Saving ") + path + " failed: " + (error != nullptr ? error->message : ""),
+  showNotice(saving->notice.get(),
+             "Saving " + path.string() + " failed: " + (error != nullptr ? error->message : ""),
              GTK_MESSAGE_ERROR);
 }
 
-void finished(WebKitDownload* download, gpointer notice) {
-  const char* path = savedPath(download);
-  if (path == nullptr || g_object_get_data(G_OBJECT(download), failedKey) != nullptr) {
+void finished(WebKitDownload* /*download*/, Saving* saving) {
+  const auto& path = saving->path;
+  if (path.empty() || saving->failed) {
     return;
   }
-  const std::filesystem::path saved(path);
-  showNotice(
-      GTK_WIDGET(notice),
-      "Saved \u201c" + saved.filename().string() + "\u201d in " + saved.parent_path().string(),
-      GTK_MESSAGE_INFO);
+  showNotice(saving->notice.get(),
+             "Saved \u201c" + path.filename().string() + "\u201d in " + path.parent_path().string(),
+             GTK_MESSAGE_INFO);
 }
 
-void started(WebKitWebContext* /*context*/, WebKitDownload* download, gpointer notice) {
-  g_signal_connect(download, "decide-destination", G_CALLBACK(decideDestination), notice);
-  g_signal_connect(download, "failed", G_CALLBACK(failed), notice);
-  g_signal_connect(download, "finished", G_CALLBACK(finished), notice);
+void started(WebKitWebContext* /*context*/, WebKitDownload* download, Reporter* reporter) {
+  auto* saving = new Saving{// NOLINT(cppcoreguidelines-owning-memory)
+                            .notice = share(reporter->notice.get()),
+                            .path = {},
+                            .failed = false};
+  g_object_set_data_full(
+      G_OBJECT(download), savingKey, saving, +[](gpointer owned) {
+        delete static_cast<Saving*>(owned);  // NOLINT(cppcoreguidelines-owning-memory)
+      });
+  connect(download, "decide-destination", decideDestination, saving);
+  connect(download, "failed", failed, saving);
+  connect(download, "finished", finished, saving);
 }
 
 }  // namespace
 
-void saveDownloads(WebKitWebContext* context, GtkWidget* notice) {
-  g_signal_connect(context, "download-started", G_CALLBACK(started), notice);
+SignalConnection saveDownloads(WebKitWebContext* context, GtkWidget* notice) {
+  return {context, connect(context, "download-started", started,
+                           std::make_unique<Reporter>(Reporter{share(notice)}))};
 }
 
 }  // namespace tarnwick::shell::gtk

@@ -3,11 +3,13 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include "shell/gtk/signal.hpp"
+
 namespace tarnwick::shell::gtk {
 
 // Saves every download of the context into the user's Downloads folder under
 // the name the page gives, never over an existing file, and tells the user
-// through the notice where it went.
-void saveDownloads(WebKitWebContext* context, GtkWidget* notice);
+// through the notice where it went; for as long as the result is kept.
+SignalConnection saveDownloads(WebKitWebContext* context, GtkWidget* notice);
 
 }  // namespace tarnwick::shell::gtk

@@ -1,33 +1,41 @@
 #include "shell/gtk/notice.hpp"
 
+#include "shell/gtk/glib_ptr.hpp"
+#include "shell/gtk/signal.hpp"
+
 namespace tarnwick::shell::gtk {
 
 namespace {
 
 constexpr guint visibleSeconds = 8;
 constexpr int margin = 12;
-constexpr const char* labelKey = "tarnwick-notice-label";
-constexpr const char* timerKey = "tarnwick-notice-timer";
 
-void stopTimer(GtkWidget* notice) {
-  const auto timer = GPOINTER_TO_UINT(g_object_get_data(G_OBJECT(notice), timerKey));
-  if (timer != 0) {
-    g_source_remove(timer);
-    g_object_set_data(G_OBJECT(notice), timerKey, nullptr);
+// What a notice needs beside its widget; the widget owns it, and its timer
+// goes with it.
+struct NoticeParts {
+  GtkInfoBar* bar;
+  GtkLabel* label;
+  UniqueSource timer;
+
+  void hide() {
+    timer.reset();
+    gtk_info_bar_set_revealed(bar, FALSE);
   }
-}
+};
 
-void hide(GtkWidget* notice) {
-  stopTimer(notice);
-  gtk_info_bar_set_revealed(GTK_INFO_BAR(notice), FALSE);
+constexpr const char* partsKey = "tarnwick-notice";
+
+NoticeParts& partsOf(GtkWidget* notice) {
+  return *static_cast<NoticeParts*>(g_object_get_data(G_OBJECT(notice), partsKey));
 }
 
 }  // namespace
 
 GtkWidget* createNotice() {
   GtkWidget* notice = gtk_info_bar_new();
-  gtk_info_bar_set_show_close_button(GTK_INFO_BAR(notice), TRUE);
-  gtk_info_bar_set_revealed(GTK_INFO_BAR(notice), FALSE);
+  auto* bar = GTK_INFO_BAR(notice);
+  gtk_info_bar_set_show_close_button(bar, TRUE);
+  gtk_info_bar_set_revealed(bar, FALSE);
   gtk_widget_set_halign(notice, GTK_ALIGN_CENTER);
   gtk_widget_set_valign(notice, GTK_ALIGN_END);
   gtk_widget_set_margin_bottom(notice, margin);
@@ -37,34 +45,39 @@ GtkWidget* createNotice() {
   gtk_label_set_selectable(GTK_LABEL(label), TRUE);
   gtk_label_set_line_wrap(GTK_LABEL(label), TRUE);
   gtk_widget_show(label);
-  gtk_container_add(GTK_CONTAINER(gtk_info_bar_get_content_area(GTK_INFO_BAR(notice))), label);
-  g_object_set_data(G_OBJECT(notice), labelKey, label);
+  gtk_container_add(GTK_CONTAINER(gtk_info_bar_get_content_area(bar)), label);
 
-  g_signal_connect(notice, "response",
-                   G_CALLBACK(+[](GtkInfoBar* bar, gint /*response*/, gpointer /*data*/) {
-                     hide(GTK_WIDGET(bar));
-                   }),
-                   nullptr);
+  // NOLINTNEXTLINE(cppcoreguidelines-owning-memory)
+  auto* parts = new NoticeParts{.bar = bar, .label = GTK_LABEL(label), .timer = {}};
+  g_object_set_data_full(
+      G_OBJECT(notice), partsKey, parts, +[](gpointer owned) {
+        delete static_cast<NoticeParts*>(owned);  // NOLINT(cppcoreguidelines-owning-memory)
+      });
+  connect(
+      bar, "response",
+      [](GtkInfoBar* /*bar*/, gint /*response*/, NoticeParts* owner) { owner->hide(); }, parts);
+  // A widget may be kept after it is destroyed; its timer is not.
+  connect(
+      notice, "destroy", [](GtkWidget* /*widget*/, NoticeParts* owner) { owner->timer.reset(); },
+      parts);
   return notice;
 }
 
 void showNotice(GtkWidget* notice, const std::string& text, GtkMessageType type) {
-  auto* label = GTK_LABEL(g_object_get_data(G_OBJECT(notice), labelKey));
-  gtk_label_set_text(label, text.c_str());
-  gtk_info_bar_set_message_type(GTK_INFO_BAR(notice), type);
+  NoticeParts& parts = partsOf(notice);
+  gtk_label_set_text(parts.label, text.c_str());
+  gtk_info_bar_set_message_type(parts.bar, type);
   gtk_widget_show(notice);
-  gtk_info_bar_set_revealed(GTK_INFO_BAR(notice), TRUE);
-  stopTimer(notice);
-  const guint timer = g_timeout_add_seconds(
+  gtk_info_bar_set_revealed(parts.bar, TRUE);
+  parts.timer = UniqueSource(g_timeout_add_seconds(
       visibleSeconds,
       +[](gpointer data) -> gboolean {
-        auto* widget = GTK_WIDGET(data);
-        g_object_set_data(G_OBJECT(widget), timerKey, nullptr);
-        hide(widget);
+        auto& owner = *static_cast<NoticeParts*>(data);
+        owner.timer.ended();
+        owner.hide();
         return G_SOURCE_REMOVE;
       },
-      notice);
-  g_object_set_data(G_OBJECT(notice), timerKey, GUINT_TO_POINTER(timer));
+      &parts));
 }
 
 }  // namespace tarnwick::shell::gtk

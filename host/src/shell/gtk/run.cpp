@@ -10,7 +10,9 @@
 
 #include "lib/config.hpp"
 #include "shell/gtk/downloads.hpp"
+#include "shell/gtk/glib_ptr.hpp"
 #include "shell/gtk/main_window.hpp"
+#include "shell/gtk/signal.hpp"
 #include "shell/gtk/web_view.hpp"
 #include "shell/posix/single_instance.hpp"
 #include "shell/shell.hpp"
@@ -28,52 +30,54 @@ constexpr std::chrono::milliseconds instancePatience{3000};
 gtk::Profile profileFolders() {
   const std::string id(config::appId);
   const auto folder = [&](const gchar* base) {
-    gchar* path = g_build_filename(base, id.c_str(), nullptr);
-    std::string text(path);
-    g_free(path);
-    return text;
+    const gtk::GCharPtr path(g_build_filename(base, id.c_str(), nullptr));
+    return std::string(path.get());
   };
   return {.data = folder(g_get_user_data_dir()), .cache = folder(g_get_user_cache_dir())};
 }
 
 // Another start of the program asks for the window: bring it to the front.
-void presentOnRequest(int requests, GtkWindow* window) {
-  g_unix_fd_add(
-      requests, G_IO_IN,
+gtk::UniqueSource presentOnRequest(int requests, GtkWindow* window) {
+  return gtk::UniqueSource(g_unix_fd_add_full(
+      G_PRIORITY_DEFAULT, requests, G_IO_IN,
       +[](gint fd, GIOCondition /*condition*/, gpointer data) -> gboolean {
         if (instance::takeRequests(fd)) {
           gtk_window_present(GTK_WINDOW(data));
         }
         return G_SOURCE_CONTINUE;
       },
-      window);
+      g_object_ref(window), g_object_unref));
 }
 
 // The engine that never got to show the page cannot run the application.
-struct Startup {
-  bool pageLoaded = false;
-  std::optional<std::string> error;
-};
+class Startup {
+ public:
+  explicit Startup(WebKitWebView* view)
+      : loadChanged_(view, gtk::connect(view, "load-changed", loadChanged, this)),
+        engineEnded_(view, gtk::connect(view, "web-process-terminated", engineEnded, this)) {}
 
-void watchStartup(WebKitWebView* view, Startup& startup) {
-  g_signal_connect(view, "load-changed",
-                   G_CALLBACK(+[](WebKitWebView* /*view*/, WebKitLoadEvent event, gpointer data) {
-                     if (event == WEBKIT_LOAD_FINISHED) {
-                       static_cast<Startup*>(data)->pageLoaded = true;
-                     }
-                   }),
-                   &startup);
-  g_signal_connect(view, "web-process-terminated",
-                   G_CALLBACK(+[](WebKitWebView* /*view*/,
-                                  WebKitWebProcessTerminationReason /*reason*/, gpointer data) {
-                     auto& state = *static_cast<Startup*>(data);
-                     if (!state.pageLoaded) {
-                       state.error = "the web engine ended before the page was shown";
-                       gtk_main_quit();
-                     }
-                   }),
-                   &startup);
-}
+  [[nodiscard]] const std::optional<std::string>& error() const { return error_; }
+
+ private:
+  static void loadChanged(WebKitWebView* /*view*/, WebKitLoadEvent event, Startup* startup) {
+    if (event == WEBKIT_LOAD_FINISHED) {
+      startup->pageLoaded_ = true;
+    }
+  }
+
+  static void engineEnded(WebKitWebView* /*view*/, WebKitWebProcessTerminationReason /*reason*/,
+                          Startup* startup) {
+    if (!startup->pageLoaded_) {
+      startup->error_ = "the web engine ended before the page was shown";
+      gtk_main_quit();
+    }
+  }
+
+  bool pageLoaded_ = false;
+  std::optional<std::string> error_;
+  gtk::SignalConnection loadChanged_;
+  gtk::SignalConnection engineEnded_;
+};
 
 }  // namespace
 
@@ -100,27 +104,28 @@ std::optional<std::string> run(const AppContext& context) {
   // GTK capitalises the class part of WM_CLASS by default; the desktop
   // entry's StartupWMClass expects the identifier as it is.
   gdk_set_program_class(std::string(config::appId).c_str());
-  WebKitWebContext* web = gtk::createWebContext(profile, *context.bundle);
+  // Released when the window has gone; the network process that writes the
+  // page's storage behind finishes on its own after that.
+  const gtk::GObjectPtr<WebKitWebContext> web = gtk::createWebContext(profile, *context.bundle);
 #ifdef TARNWICK_AUTOMATION
   constexpr bool automation = true;
 #else
   constexpr bool automation = false;
 #endif
-  WebKitWebView* view = gtk::createWebView(web, automation);
+  WebKitWebView* view = gtk::createWebView(web.get(), automation);
 #ifdef TARNWICK_AUTOMATION
-  gtk::allowAutomation(web, view, context.package);
+  const gtk::SignalConnection driving = gtk::allowAutomation(web.get(), view, context.package);
 #endif
   const gtk::MainWindow main = gtk::createMainWindow(view, context.windowIcon);
-  gtk::saveDownloads(web, main.notice);
-  presentOnRequest(primary.requests.get(), main.window);
-  Startup startup;
-  watchStartup(view, startup);
+  const gtk::SignalConnection downloads = gtk::saveDownloads(web.get(), main.notice);
+  const gtk::UniqueSource requests = presentOnRequest(primary.requests.get(), main.window);
+  const Startup startup(view);
 
   webkit_web_view_load_uri(view, std::string(config::startUrl).c_str());
   gtk_widget_show_all(GTK_WIDGET(main.window));
   gtk_widget_grab_focus(GTK_WIDGET(view));
   gtk_main();
-  return startup.error;
+  return startup.error();
 }
 
 }  // namespace tarnwick::shell

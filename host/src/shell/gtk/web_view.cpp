@@ -7,19 +7,19 @@
 
 #include "bundle/answer.hpp"
 #include "lib/config.hpp"
+#include "shell/gtk/script_dialogs.hpp"
+#include "shell/gtk/signal.hpp"
 
 namespace tarnwick::shell::gtk {
 
 namespace {
 
 // The stream takes the body's memory over without copying it.
-GInputStream* bodyStream(bundle::ByteBuffer body) {
+GObjectPtr<GInputStream> bodyStream(bundle::ByteBuffer body) {
   const std::size_t size = body.size();
   std::uint8_t* data = body.release();
-  GBytes* bytes = g_bytes_new_with_free_func(data, size, std::free, data);
-  GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
-  g_bytes_unref(bytes);
-  return stream;
+  const GBytesPtr bytes(g_bytes_new_with_free_func(data, size, std::free, data));
+  return adopt(g_memory_input_stream_new_from_bytes(bytes.get()));
 }
 
 void answerRequest(WebKitURISchemeRequest* request, gpointer data) {
@@ -27,20 +27,20 @@ void answerRequest(WebKitURISchemeRequest* request, gpointer data) {
   bundle::Response response =
       bundle::answer(documents, config::pageOrigin, webkit_uri_scheme_request_get_uri(request));
   const auto size = static_cast<gint64>(response.body.size());
-  GInputStream* stream = bodyStream(std::move(response.body));
-  WebKitURISchemeResponse* reply = webkit_uri_scheme_response_new(stream, size);
-  g_object_unref(stream);
-  webkit_uri_scheme_response_set_status(reply, static_cast<guint>(response.status), nullptr);
+  const GObjectPtr<GInputStream> stream = bodyStream(std::move(response.body));
+  const GObjectPtr<WebKitURISchemeResponse> reply =
+      adopt(webkit_uri_scheme_response_new(stream.get(), size));
+  webkit_uri_scheme_response_set_status(reply.get(), static_cast<guint>(response.status), nullptr);
+  // The response takes the headers over.
   SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
   for (const auto& [name, value] : response.headers) {
     soup_message_headers_append(headers, name.c_str(), value.c_str());
     if (name == "Content-Type") {
-      webkit_uri_scheme_response_set_content_type(reply, value.c_str());
+      webkit_uri_scheme_response_set_content_type(reply.get(), value.c_str());
     }
   }
-  webkit_uri_scheme_response_set_http_headers(reply, headers);
-  webkit_uri_scheme_request_finish_with_response(request, reply);
-  g_object_unref(reply);
+  webkit_uri_scheme_response_set_http_headers(reply.get(), headers);
+  webkit_uri_scheme_request_finish_with_response(request, reply.get());
 }
 
 bool atPageOrigin(std::string_view uri) {
@@ -135,20 +135,21 @@ gboolean refuseDrop(GtkWidget* /*view*/, GdkDragContext* drag, gint /*x*/, gint 
 
 }  // namespace
 
-WebKitWebContext* createWebContext(const Profile& profile, const bundle::Bundle& documents) {
-  WebKitWebsiteDataManager* data =
+GObjectPtr<WebKitWebContext> createWebContext(const Profile& profile,
+                                              const bundle::Bundle& documents) {
+  const GObjectPtr<WebKitWebsiteDataManager> data = adopt(
       webkit_website_data_manager_new("base-data-directory", profile.data.c_str(),
-                                      "base-cache-directory", profile.cache.c_str(), nullptr);
-  WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(data);
-  g_object_unref(data);
+                                      "base-cache-directory", profile.cache.c_str(), nullptr));
+  GObjectPtr<WebKitWebContext> context =
+      adopt(webkit_web_context_new_with_website_data_manager(data.get()));
 
   const std::string scheme(config::pageScheme);
   // GLib's user data is untyped; the handler only reads the bundle.
   webkit_web_context_register_uri_scheme(
-      context, scheme.c_str(), answerRequest,
+      context.get(), scheme.c_str(), answerRequest,
       const_cast<bundle::Bundle*>(&documents),  // NOLINT(cppcoreguidelines-pro-type-const-cast)
       nullptr);
-  WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
+  WebKitSecurityManager* security = webkit_web_context_get_security_manager(context.get());
   webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
   webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
   return context;
@@ -163,11 +164,13 @@ WebKitWebView* createWebView(WebKitWebContext* context, bool controlledByAutomat
   // stack renders in software) and draws the way the end-to-end tests see it.
   webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(view),
                                                    WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
-  g_signal_connect(view, "decide-policy", G_CALLBACK(decidePolicy), nullptr);
-  g_signal_connect(view, "notify::zoom-level", G_CALLBACK(keepZoomAtOne), nullptr);
-  g_signal_connect(view, "event", G_CALLBACK(blockZoomGestures), nullptr);
-  g_signal_connect(view, "drag-motion", G_CALLBACK(refuseDragMotion), nullptr);
-  g_signal_connect(view, "drag-drop", G_CALLBACK(refuseDrop), nullptr);
+  connect(view, "decide-policy", decidePolicy);
+  connect(view, "notify::zoom-level", keepZoomAtOne);
+  auto* widget = GTK_WIDGET(view);
+  connect(widget, "event", blockZoomGestures);
+  connect(widget, "drag-motion", refuseDragMotion);
+  connect(widget, "drag-drop", refuseDrop);
+  showScriptDialogsAsOwn(view);
   return view;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "bundle/bundle.hpp"
+#include "shell/gtk/glib_ptr.hpp"
 
 namespace tarnwick::shell::gtk {
 
@@ -17,10 +18,13 @@ struct Profile {
 
 // A web context on the profile that answers every request at the page origin
 // from the bundle; the scheme counts as secure and may be used with CORS.
-WebKitWebContext* createWebContext(const Profile& profile, const bundle::Bundle& documents);
+GObjectPtr<WebKitWebContext> createWebContext(const Profile& profile,
+                                              const bundle::Bundle& documents);
 
-// The page's view: it stays at the page origin, at 100 % zoom, and takes no
-// file dropped from another program.
+// The page's view: it stays at the page origin, at 100 % zoom, takes no file
+// dropped from another program and shows the page's message boxes as the
+// application's own. The view is a floating widget, owned by
+// the container it is put in.
 WebKitWebView* createWebView(WebKitWebContext* context, bool controlledByAutomation);
 
 }  // namespace tarnwick::shell::gtk

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <glib-object.h>
+
+#include <memory>
+#include <utility>
+
+// Owning pointers for GLib resources, so that a reference is released however
+// the function that holds it ends.
+namespace tarnwick::shell::gtk {
+
+struct GObjectUnref {
+  void operator()(gpointer object) const noexcept { g_object_unref(object); }
+};
+
+struct GFree {
+  void operator()(gpointer memory) const noexcept { g_free(memory); }
+};
+
+struct GBytesUnref {
+  void operator()(GBytes* bytes) const noexcept { g_bytes_unref(bytes); }
+};
+
+// Holds one reference to a GObject of type T.
+template <typename T>
+using GObjectPtr = std::unique_ptr<T, GObjectUnref>;
+
+// Memory GLib hands over to be freed with g_free, such as a built string.
+using GCharPtr = std::unique_ptr<gchar, GFree>;
+
+using GBytesPtr = std::unique_ptr<GBytes, GBytesUnref>;
+
+// Takes over a reference the caller already owns (a new object, a returned
+// full reference); a floating reference is made a normal one first.
+template <typename T>
+GObjectPtr<T> adopt(T* object) {
+  if (object != nullptr && g_object_is_floating(object) != FALSE) {
+    g_object_ref_sink(object);
+  }
+  return GObjectPtr<T>(object);
+}
+
+// Adds a reference of its own to an object someone else owns.
+template <typename T>
+GObjectPtr<T> share(T* object) {
+  return GObjectPtr<T>(object == nullptr ? nullptr : static_cast<T*>(g_object_ref(object)));
+}
+
+// An event source of the default main context (a timer, a watched file
+// descriptor), removed when this goes.
+class UniqueSource {
+ public:
+  UniqueSource() = default;
+  explicit UniqueSource(guint id) : id_(id) {}
+  UniqueSource(const UniqueSource&) = delete;
+  UniqueSource& operator=(const UniqueSource&) = delete;
+  UniqueSource(UniqueSource&& other) noexcept : id_(std::exchange(other.id_, 0)) {}
+  UniqueSource& operator=(UniqueSource&& other) noexcept {
+    if (this != &other) {
+      reset();
+      id_ = std::exchange(other.id_, 0);
+    }
+    return *this;
+  }
+  ~UniqueSource() { reset(); }
+
+  void reset() {
+    if (id_ != 0) {
+      g_source_remove(id_);
+      id_ = 0;
+    }
+  }
+
+  // The source has ended by itself (its function returned G_SOURCE_REMOVE).
+  void ended() { id_ = 0; }
+
+ private:
+  guint id_ = 0;
+};
+
+}  // namespace tarnwick::shell::gtk
