@@ -10,6 +10,7 @@ cmake --build build/test --parallel "$(nproc)"
 status=0
 scripts/format.sh --check || status=1
 ctest --test-dir build/test --output-on-failure || status=1
+scripts/fuzz.sh 30 || status=1
 node --test tests/page/ || status=1
 TARNWICK_HOST="$PWD/build/test/host/tarnwick-automation" \
   dbus-run-session -- node --test --test-concurrency=1 tests/e2e/ || status=1
