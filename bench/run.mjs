@@ -7,8 +7,7 @@ import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
-import { startXvfb } from './lib/display.mjs';
-import { startSessionBus } from './lib/session-bus.mjs';
+import { startSessionBus, startXvfb, stopProcess } from '../tests/support/headless-session.mjs';
 import { measureLaunch } from './lib/launch-measure.mjs';
 import { measurePageWork } from './lib/page-work.mjs';
 import { comparedPrograms } from './lib/programs.mjs';
@@ -56,7 +55,7 @@ async function measureLaunches() {
   let xvfb;
   let bus;
   try {
-    xvfb = await startXvfb();
+    xvfb = await startXvfb(runDir);
     bus = await startSessionBus(runDir);
     const session = { display: xvfb.display, busAddress: bus.address, runDir };
     for (let round = -1; round < runs; round++) {
@@ -68,8 +67,8 @@ async function measureLaunches() {
       }
     }
   } finally {
-    bus?.stop();
-    xvfb?.stop();
+    await stopProcess(bus?.proc);
+    await stopProcess(xvfb?.proc);
     rmSync(runDir, { recursive: true, force: true });
   }
   return { programs: programs.map((p) => p.name), results };
