@@ -42,15 +42,19 @@ async function repeat(runs, once) {
 // history is emptied before each calculation, so every calculation records,
 // saves and draws the same one entry; restoring that entry redraws the rows.
 // The engine's floor for as many rows is taken in the same round, so the two
-// can be compared run by run.
+// can be compared run by run; it goes first in every other round, as the
+// second of two runs back to back comes out quicker on this machine.
 async function calculationAndRows(app, count, runs) {
   await loadState(app, stateWithHistory([makeEntry(makePieces(count))]));
   await timed(app.driver, clickFirstHistoryItem);
+  let round = 0;
   const rounds = await repeat(runs, async () => {
+    const floorFirst = round++ % 2 === 1;
+    const floorBefore = floorFirst ? await engineRowFloor(app.driver, count) : null;
     await timed(app.driver, clickClearAll);
     const calculation = await timed(app.driver, 'calculateFreightClass()');
     const rows = await timed(app.driver, clickFirstHistoryItem);
-    const floor = await engineRowFloor(app.driver, count);
+    const floor = floorFirst ? floorBefore : await engineRowFloor(app.driver, count);
     return { calculation, rows, floor };
   });
   const column = (name) => rounds.map((r) => r[name]);
@@ -182,16 +186,21 @@ function libraryPdfFloor(driver, pieces) {
 
 // The quote is drawn and handed to the download facility as a user's click
 // would; only the page's synchronous part is timed. The library floor for
-// the same pieces is taken in the same round.
+// the same pieces is taken in the same round, first in every other round.
 async function pdfQuote(app, count, runs) {
   const pieces = makePieces(count);
   await loadState(app, stateWithHistory([makeEntry(pieces)]));
   await timed(app.driver, clickFirstHistoryItem);
   await app.driver.executeScript(await quoteLayoutScript());
-  const rounds = await repeat(runs, async () => ({
-    quote: await timed(app.driver, 'exportPDF()'),
-    floor: await libraryPdfFloor(app.driver, pieces),
-  }));
+  let round = 0;
+  const rounds = await repeat(runs, async () => {
+    if (round++ % 2 === 1) {
+      const floor = await libraryPdfFloor(app.driver, pieces);
+      return { floor, quote: await timed(app.driver, 'exportPDF()') };
+    }
+    const quote = await timed(app.driver, 'exportPDF()');
+    return { quote, floor: await libraryPdfFloor(app.driver, pieces) };
+  });
   return { quote: rounds.map((r) => r.quote), floor: rounds.map((r) => r.floor) };
 }
 
