@@ -12,22 +12,40 @@ const ERROR_CLASS = 'input-error';
 
 const piecesContainer = () => document.getElementById('pieces-container');
 
-function pieceNumber(index) {
+// One blank row, its delete icon already drawn, that every row is cloned
+// from: a clone costs a fraction of building the row element by element and
+// drawing one icon per row.
+let blankRow = null;
+
+function makeBlankRow() {
+  const row = document.createElement('div');
+  row.className = 'piece-row';
   const number = document.createElement('span');
   number.className = 'piece-num';
-  number.textContent = String(index + 1);
-  return number;
+  row.append(number);
+  for (const field of PIECE_FIELDS) {
+    const input = document.createElement('input');
+    input.type = 'number';
+    input.placeholder = '0';
+    input.min = '0';
+    input.step = '0.1';
+    input.dataset.field = field;
+    row.append(input);
+  }
+  const button = document.createElement('button');
+  button.type = 'button';
+  button.className = 'piece-delete';
+  button.innerHTML = '<i data-lucide="x"></i>';
+  row.append(button);
+  const template = document.createElement('template');
+  template.content.append(row);
+  window.lucide.createIcons({ root: template.content });
+  return template.content.firstElementChild;
 }
 
 // Stores what the input reports as it changes; nothing is checked or saved.
-function pieceInput(piece, index, field) {
-  const input = document.createElement('input');
-  input.type = 'number';
-  input.placeholder = '0';
-  input.min = '0';
-  input.step = '0.1';
+function bindPieceInput(input, piece, index, field) {
   input.dataset.idx = String(index);
-  input.dataset.field = field;
   input.value = fieldText(piece[field]);
   input.addEventListener('input', () => {
     session.pieces[index][field] = input.value;
@@ -35,18 +53,13 @@ function pieceInput(piece, index, field) {
   input.addEventListener('keydown', (event) => {
     if (event.key === 'Enter') calculateFreightClass();
   });
-  return input;
 }
 
 // Invisible and unusable while it would delete the only piece, but it keeps
 // its place in the row.
-function deleteControl(index, onlyPiece) {
-  const button = document.createElement('button');
-  button.type = 'button';
-  button.className = 'piece-delete';
+function bindDeleteControl(button, index, onlyPiece) {
   button.dataset.idx = String(index);
   button.setAttribute('aria-label', `Delete piece ${index + 1}`);
-  button.innerHTML = '<i data-lucide="x"></i>';
   if (onlyPiece) {
     button.style.visibility = 'hidden';
     button.disabled = true;
@@ -57,17 +70,15 @@ function deleteControl(index, onlyPiece) {
     session.pieces.splice(index, 1);
     renderPieces();
   });
-  return button;
 }
 
 function pieceRow(piece, index, onlyPiece) {
-  const row = document.createElement('div');
-  row.className = 'piece-row';
-  row.append(
-    pieceNumber(index),
-    ...PIECE_FIELDS.map((field) => pieceInput(piece, index, field)),
-    deleteControl(index, onlyPiece),
-  );
+  blankRow ??= makeBlankRow();
+  const row = blankRow.cloneNode(true);
+  const [number, ...controls] = row.children;
+  number.textContent = String(index + 1);
+  PIECE_FIELDS.forEach((field, i) => bindPieceInput(controls[i], piece, index, field));
+  bindDeleteControl(controls[PIECE_FIELDS.length], index, onlyPiece);
   return row;
 }
 
