@@ -2,16 +2,16 @@
 // which builds what is measured and provides a session bus.
 //   BENCH_RUNS   measured runs per figure (default 11, at least 10 for the record)
 //   BENCH_PARTS  comma-separated subset of: startup, page, sizes (default all)
+//   BENCH_PAGE   comma-separated subset of the page work: rows, history, csv, pdf (default all)
 //   BENCH_TARNWICK  another Tarnwick executable to compare (default the release build)
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
-import { startXvfb } from './lib/display.mjs';
-import { startSessionBus } from './lib/session-bus.mjs';
+import { startSessionBus, startXvfb, stopProcess } from '../tests/support/headless-session.mjs';
 import { measureLaunch } from './lib/launch-measure.mjs';
 import { measurePageWork } from './lib/page-work.mjs';
-import { comparedPrograms } from './lib/programs.mjs';
+import { comparedPrograms, launchRatios } from './lib/programs.mjs';
 import { measureSizes } from './lib/sizes.mjs';
 import { pairedRatios, summary } from './lib/stats.mjs';
 import { Table } from './lib/table.mjs';
@@ -19,8 +19,10 @@ import { Table } from './lib/table.mjs';
 const root = join(dirname(fileURLToPath(import.meta.url)), '..');
 const runs = Number(process.env.BENCH_RUNS ?? 11);
 const parts = (process.env.BENCH_PARTS ?? 'startup,page,sizes').split(',');
+const pageOperations = (process.env.BENCH_PAGE ?? 'rows,history,csv,pdf').split(',');
 const paths = {
   tarnwick: process.env.BENCH_TARNWICK ?? join(root, 'build/release/host/tarnwick'),
+  floor: join(root, 'build/bench/tarnwick-floor'),
   automationHost: join(root, 'build/test/host/tarnwick-automation'),
   dist: join(root, 'dist'),
   output: join(root, 'build/bench'),
@@ -45,18 +47,17 @@ async function launchWithRetries(program, session) {
 // page cache.
 async function measureLaunches() {
   const runDir = mkdtempSync(join(tmpdir(), 'tarnwick-bench-run-'));
-  const emptyPage = join(runDir, 'empty.html');
-  writeFileSync(emptyPage, '<!doctype html><title>empty</title>\n');
   const programs = comparedPrograms({
     tarnwickPath: paths.tarnwick,
+    floorPath: paths.floor,
+    distDir: paths.dist,
     pageUrl: pathToFileURL(join(paths.dist, 'index.html')).href,
-    emptyPageUrl: pathToFileURL(emptyPage).href,
   });
-  const results = new Map(programs.map((p) => [p.name, []]));
+  const results = new Map(programs.map((p) => [p.id, []]));
   let xvfb;
   let bus;
   try {
-    xvfb = await startXvfb();
+    xvfb = await startXvfb(runDir);
     bus = await startSessionBus(runDir);
     const session = { display: xvfb.display, busAddress: bus.address, runDir };
     for (let round = -1; round < runs; round++) {
@@ -64,15 +65,15 @@ async function measureLaunches() {
       for (let k = 0; k < programs.length; k++) {
         const program = programs[(Math.max(round, 0) + k) % programs.length];
         const result = await launchWithRetries(program, session);
-        if (round >= 0) results.get(program.name).push(result);
+        if (round >= 0) results.get(program.id).push(result);
       }
     }
   } finally {
-    bus?.stop();
-    xvfb?.stop();
+    await stopProcess(bus?.proc);
+    await stopProcess(xvfb?.proc);
     rmSync(runDir, { recursive: true, force: true });
   }
-  return { programs: programs.map((p) => p.name), results };
+  return { programs, results };
 }
 
 // ---- formatting ---------------------------------------------------------------
@@ -94,24 +95,20 @@ function figureRow(table, label, samples, format, extra = []) {
 
 function programRows(table, launches, pick, format, title) {
   table.section(title);
-  for (const name of launches.programs) {
-    const list = launches.results.get(name);
+  for (const { id, name } of launches.programs) {
+    const list = launches.results.get(id);
     figureRow(table, `  ${name} (${list[0].processes} processes)`, list.map(pick), format);
   }
 }
 
 function launchRows(table, launches, pick, format, title) {
-  const [ours, floor, browser, engineFloor, browserFloor] = launches.programs;
-  const values = (name) => launches.results.get(name).map(pick);
+  const values = (id) => launches.results.get(id).map(pick);
+  const name = (id) => launches.programs.find((p) => p.id === id).name;
   programRows(table, launches, pick, format, title);
-  for (const [label, numerator, denominator, limit] of [
-    [`${ours} ÷ ${floor}`, ours, floor, 1.0],
-    [`${ours} ÷ ${browser}`, ours, browser, 0.5],
-    ['empty pages: MiniBrowser ÷ Chromium', engineFloor, browserFloor, null],
-  ]) {
-    const s = summary(pairedRatios(values(numerator), values(denominator)));
+  for (const { of, to, limit } of launchRatios) {
+    const s = summary(pairedRatios(values(of), values(to)));
     const target = limit === null ? ['', ''] : [`≤ ${ratio(limit)}`, met(s.median <= limit)];
-    table.row([`  ${label}`, ratio(s.median), ratio(s.min), ratio(s.max), '', ...target]);
+    table.row([`  ${name(of)} ÷ ${name(to)}`, ratio(s.median), ratio(s.min), ratio(s.max), '', ...target]);
   }
 }
 
@@ -119,19 +116,50 @@ function launchRows(table, launches, pick, format, title) {
 const pageGroups = [
   { group: 'calculation+rows', title: 'Calculate + redraw rows (history restore)', targets: true },
   { group: 'calculation', title: 'Calculate (validate, record, save, draw history, show)', targets: true },
-  { group: 'rows', title: 'Redraw rows (history restore)', targets: true },
+  {
+    group: 'rows',
+    title: 'Redraw rows (history restore)',
+    targets: true,
+    floor: { group: 'rows-floor', name: 'engine floor', limit: 1.2 },
+  },
   {
     group: 'rows-floor',
     title: 'engine floor: rows of 4 bare number inputs, no page styles (create, style, layout)',
     targets: false,
   },
   { group: 'csv', title: 'Import history CSV (read, parse, save, draw list)', targets: true },
-  { group: 'pdf', title: 'PDF quote (draw + hand to download)', targets: true },
-  { group: 'pdf-floor', title: 'library floor: jsPDF + AutoTable, 7-column table alone', targets: false },
+  {
+    group: 'pdf',
+    title: 'PDF quote (draw + hand to download)',
+    targets: true,
+    floor: { group: 'pdf-floor', name: 'library floor', limit: 1.1 },
+  },
+  {
+    group: 'pdf-floor',
+    title: "library floor: jsPDF + AutoTable alone, the quote's table with the page's own options",
+    targets: false,
+  },
 ];
 
+// The operation at 1,000 against its floor at 1,000, run by run (the two were
+// measured in the same rounds).
+function floorRatioRow(table, work, group, floor) {
+  const at = (name) => work.find((w) => w.group === name && w.size === 1000);
+  if (!at(group) || !at(floor.group)) return;
+  const s = summary(pairedRatios(at(group).samples, at(floor.group).samples));
+  table.row([
+    `  1,000 ÷ ${floor.name} at 1,000`,
+    ratio(s.median),
+    ratio(s.min),
+    ratio(s.max),
+    '',
+    `≤ ${ratio(floor.limit)}`,
+    met(s.median <= floor.limit),
+  ]);
+}
+
 function pageRows(table, work) {
-  for (const { group, title, targets } of pageGroups) {
+  for (const { group, title, targets, floor } of pageGroups) {
     const records = work.filter((w) => w.group === group);
     if (records.length === 0) continue;
     const { unit } = records[0];
@@ -164,9 +192,11 @@ function pageRows(table, work) {
       const s = summary(atThousand.samples);
       table.row(['  blocks the page at 1,000 (median)', ms(s.median), '', '', '', '≤ 100 ms', met(s.median <= 100)]);
     }
+    if (floor) floorRatioRow(table, work, group, floor);
   }
-  table.section('Page work: history list (a 1-piece calculation redraws it whole)');
   const history = work.filter((w) => w.group === 'history');
+  if (history.length === 0) return;
+  table.section('Page work: history list (a 1-piece calculation redraws it whole)');
   const [single, full] = history.map((h) => summary(h.samples));
   for (const h of history) figureRow(table, `  ${h.label}`, h.samples, ms);
   const drawing = full.median - single.median;
@@ -187,7 +217,7 @@ const launches = parts.includes('startup') ? await measureLaunches() : null;
 let work = null;
 if (parts.includes('page')) {
   process.env.TARNWICK_HOST = paths.automationHost;
-  work = await measurePageWork(runs, log);
+  work = await measurePageWork(runs, log, pageOperations);
 }
 const sizes = parts.includes('sizes') ? measureSizes(paths.tarnwick, paths.dist) : null;
 

@@ -14,7 +14,7 @@ if [[ "${1:-}" == "--test" ]]; then
   packages+=(
     libgtest-dev libbenchmark-dev
     xvfb xauth dbus dbus-x11 webkit2gtk-driver xclip x11-utils poppler-utils
-    clang-format clang-tidy
+    clang-format clang-tidy clang-14 libclang-rt-14-dev
     desktop-file-utils appstream lintian
   )
 fi

@@ -15,6 +15,7 @@ scripts/lint.sh --check || status=1
 scripts/tidy.sh build/test || status=1
 ctest --test-dir build/test --output-on-failure || status=1
 scripts/sanitize.sh || status=1
+scripts/fuzz.sh 30 || status=1
 node --test tests/page/ || status=1
 TARNWICK_HOST="$PWD/build/test/host/tarnwick-automation" \
   dbus-run-session -- node --test --test-concurrency=1 tests/e2e/ || status=1

@@ -10,28 +10,17 @@
 // loadEventEnd the PSS of all the program's processes is summed.
 import { spawn } from 'node:child_process';
 import { mkdtemp, mkdir, rm } from 'node:fs/promises';
-import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { connectToPage } from './remote-debugging.mjs';
-import { endProcesses, programProcesses, summedPssKiB } from './processes.mjs';
+import { freePort, sessionEnvironment, summedPssKiB } from '../../tests/support/headless-session.mjs';
+import { endProcesses, programProcesses } from './processes.mjs';
 
 const idleMs = 2000;
 const pollMs = 100;
 const loadTimeoutMs = 60000;
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const wallClockMs = () => performance.timeOrigin + performance.now();
-
-function freePort() {
-  return new Promise((resolve, reject) => {
-    const server = createServer();
-    server.listen(0, '127.0.0.1', () => {
-      const { port } = server.address();
-      server.close(() => resolve(port));
-    });
-    server.on('error', reject);
-  });
-}
 
 async function makeProfile() {
   const root = await mkdtemp(join(tmpdir(), 'tarnwick-bench-'));
@@ -71,18 +60,10 @@ async function waitForLoad(where, spawnedAt) {
   throw new Error(`the page did not finish loading within ${loadTimeoutMs} ms`);
 }
 
-// The caller's desktop session is left out: the run's display and bus, and
-// the run's own profile folders.
+// The run's display and bus, and the run's own profile folders.
 function launchEnvironment(session, profile) {
-  const env = { ...process.env };
-  for (const key of Object.keys(env)) {
-    if (/^(XDG_|WAYLAND_|DBUS_|GDK_|GTK_|WEBKIT_|CHROME_)/.test(key)) delete env[key];
-  }
   return {
-    ...env,
-    DISPLAY: session.display,
-    DBUS_SESSION_BUS_ADDRESS: session.busAddress,
-    XDG_RUNTIME_DIR: session.runDir,
+    ...sessionEnvironment(session),
     HOME: profile.root,
     XDG_DATA_HOME: profile.data,
     XDG_CACHE_HOME: profile.cache,

@@ -3,6 +3,8 @@
 // performance.now(). Every timed span ends with a forced layout, so the
 // figure covers the script, the DOM writes and the style and layout they
 // cause (painting follows later and is not included).
+import { build } from 'esbuild';
+import { fileURLToPath } from 'node:url';
 import { launch, STATE_KEY } from '../../tests/e2e/harness.mjs';
 import { makeEntry, makeHistoryCsv, makePieces, stateWithHistory } from './page-fixtures.mjs';
 
@@ -41,16 +43,24 @@ async function repeat(runs, once) {
 // Calculation and row redraw with `count` pieces in the working list. The
 // history is emptied before each calculation, so every calculation records,
 // saves and draws the same one entry; restoring that entry redraws the rows.
+// The engine's floor for as many rows is taken in the same round, so the two
+// can be compared run by run; it goes first in every other round, as the
+// second of two runs back to back comes out quicker on this machine.
 async function calculationAndRows(app, count, runs) {
   await loadState(app, stateWithHistory([makeEntry(makePieces(count))]));
   await timed(app.driver, clickFirstHistoryItem);
-  const pairs = await repeat(runs, async () => {
+  let round = 0;
+  const rounds = await repeat(runs, async () => {
+    const floorFirst = round++ % 2 === 1;
+    const floorBefore = floorFirst ? await engineRowFloor(app.driver, count) : null;
     await timed(app.driver, clickClearAll);
     const calculation = await timed(app.driver, clickCalculate);
     const rows = await timed(app.driver, clickFirstHistoryItem);
-    return { calculation, rows };
+    const floor = floorFirst ? floorBefore : await engineRowFloor(app.driver, count);
+    return { calculation, rows, floor };
   });
-  return { calculation: pairs.map((p) => p.calculation), rows: pairs.map((p) => p.rows) };
+  const column = (name) => rounds.map((r) => r[name]);
+  return { calculation: column('calculation'), rows: column('rows'), floor: column('floor') };
 }
 
 // A one-piece calculation redraws the whole history list: once with a full
@@ -97,80 +107,103 @@ async function csvImport(app, lines, runs) {
   });
 }
 
-// The quote is drawn and handed to the download facility as a user's click
-// would; only the page's synchronous part is timed.
-async function pdfQuote(app, count, runs) {
-  await loadState(app, stateWithHistory([makeEntry(makePieces(count))]));
-  await timed(app.driver, clickFirstHistoryItem);
-  return repeat(runs, () => timed(app.driver, clickPdf));
-}
-
 // What the engine itself needs for rows of four bare number inputs: created
 // in a shadow root that shuts the page's styles out, taken out of the page's
 // flow, styled and laid out, then removed again. It is the floor under the
 // page's own row redraw.
-async function engineRowFloor(app, count, runs) {
-  await loadState(app, stateWithHistory([]));
-  return repeat(runs, () =>
-    app.driver.executeScript(
-      `
-      const host = document.createElement('div');
-      host.style.cssText = 'position: absolute; top: 0; left: 0; width: 600px;';
-      document.body.append(host);
-      const root = host.attachShadow({ mode: 'open' });
-      const style = document.createElement('style');
-      style.textContent = ':host { all: initial; display: block; }';
-      const box = document.createElement('div');
-      root.append(style, box);
-      void document.body.offsetHeight;
-      const started = performance.now();
-      const rows = [];
-      for (let i = 0; i < arguments[0]; i++) {
-        const row = document.createElement('div');
-        for (let f = 0; f < 4; f++) {
-          const input = document.createElement('input');
-          input.type = 'number';
-          input.value = '48';
-          row.append(input);
-        }
-        rows.push(row);
+function engineRowFloor(driver, count) {
+  return driver.executeScript(
+    `
+    const host = document.createElement('div');
+    host.style.cssText = 'position: absolute; top: 0; left: 0; width: 600px;';
+    document.body.append(host);
+    const root = host.attachShadow({ mode: 'open' });
+    const style = document.createElement('style');
+    style.textContent = ':host { all: initial; display: block; }';
+    const box = document.createElement('div');
+    root.append(style, box);
+    void document.body.offsetHeight;
+    const started = performance.now();
+    const rows = [];
+    for (let i = 0; i < arguments[0]; i++) {
+      const row = document.createElement('div');
+      for (let f = 0; f < 4; f++) {
+        const input = document.createElement('input');
+        input.type = 'number';
+        input.value = '48';
+        row.append(input);
       }
-      box.replaceChildren(...rows);
-      void document.body.offsetHeight;
-      const took = performance.now() - started;
-      host.remove();
-      return took;`,
-      count,
-    ),
+      rows.push(row);
+    }
+    box.replaceChildren(...rows);
+    void document.body.offsetHeight;
+    const took = performance.now() - started;
+    host.remove();
+    return took;`,
+    count,
   );
 }
 
-// What jsPDF and its AutoTable plugin alone need for a letter page with a
-// seven-column table of \`count\` rows like the quote's, kept in memory: the
-// floor under the page's own PDF quote.
-async function libraryPdfFloor(app, count, runs) {
-  return repeat(runs, () =>
-    app.driver.executeScript(
-      `
-      const started = performance.now();
-      const doc = new window.jspdf.jsPDF({ unit: 'mm', format: 'letter' });
-      const body = [];
-      for (let i = 0; i < arguments[0]; i++) {
-        body.push([String(i + 1), '48 in', '40 in', '36 in', '500 lbs', '40.000', '12.50']);
-      }
-      doc.autoTable({
-        head: [['#', 'Length', 'Width', 'Height', 'Weight', 'Cu Ft', 'PCF']],
-        body,
-        foot: [['', '', '', '', 'Total: 500.0 lbs', '40.000', '12.50']],
-        startY: 83,
-        theme: 'grid',
-        margin: { left: 14, right: 14 },
-      });
-      doc.output('blob');
-      return performance.now() - started;`,
-      count,
-    ),
+// The page's own quote layout (page/src/core/pdf-layout.js), bundled for the
+// page as `window.benchQuoteLayout`, so the library floor draws its table
+// with exactly the options the quote passes.
+async function quoteLayoutScript() {
+  const result = await build({
+    entryPoints: [fileURLToPath(new URL('../../page/src/core/pdf-layout.js', import.meta.url))],
+    bundle: true,
+    format: 'iife',
+    globalName: 'benchQuoteLayout',
+    write: false,
+  });
+  return `${result.outputFiles[0].text}\nwindow.benchQuoteLayout = benchQuoteLayout;`;
+}
+
+// What jsPDF and its AutoTable plugin alone need to draw the quote's pieces
+// table, with the options the page gives it, into a letter document kept in
+// memory: the floor under the page's own PDF quote. The options are made
+// before the clock starts.
+function libraryPdfFloor(driver, pieces) {
+  return driver.executeScript(
+    `
+    const { jsPDF } = window.jspdf;
+    const probe = new jsPDF({ unit: 'mm', format: 'letter' });
+    const { table } = window.benchQuoteLayout.quotePlan({
+      classText: '125',
+      densityText: '7.81',
+      pieces: arguments[0],
+      units: { dim: 'in', wt: 'lbs' },
+      branding: { name: 'Bench Freight', color: '#2563eb', logo: '' },
+      generated: new Date().toLocaleString(),
+      pageWidth: probe.internal.pageSize.getWidth(),
+      pageHeight: probe.internal.pageSize.getHeight(),
+    });
+    const started = performance.now();
+    const doc = new jsPDF({ unit: 'mm', format: 'letter' });
+    doc.autoTable(table);
+    doc.output('blob');
+    return performance.now() - started;`,
+    pieces,
   );
+}
+
+// The quote is drawn and handed to the download facility as a user's click
+// would; only the page's synchronous part is timed. The library floor for
+// the same pieces is taken in the same round, first in every other round.
+async function pdfQuote(app, count, runs) {
+  const pieces = makePieces(count);
+  await loadState(app, stateWithHistory([makeEntry(pieces)]));
+  await timed(app.driver, clickFirstHistoryItem);
+  await app.driver.executeScript(await quoteLayoutScript());
+  let round = 0;
+  const rounds = await repeat(runs, async () => {
+    if (round++ % 2 === 1) {
+      const floor = await libraryPdfFloor(app.driver, pieces);
+      return { floor, quote: await timed(app.driver, clickPdf) };
+    }
+    const quote = await timed(app.driver, clickPdf);
+    return { quote, floor: await libraryPdfFloor(app.driver, pieces) };
+  });
+  return { quote: rounds.map((r) => r.quote), floor: rounds.map((r) => r.floor) };
 }
 
 export const sizes = {
@@ -181,16 +214,19 @@ export const sizes = {
 
 // Returns one record per measured operation and size: { group, unit, size,
 // samples } (samples in ms; the history records also carry a label).
-export async function measurePageWork(runs, log) {
+// `operations` picks among 'rows' (calculation and row redraw), 'history',
+// 'csv' and 'pdf'.
+export async function measurePageWork(runs, log, operations) {
   const app = await launch();
   const results = [];
   try {
     await app.driver.manage().setTimeouts({ script: 600000 });
-    for (const size of sizes.calculation) {
+    for (const size of operations.includes('rows') ? sizes.calculation : []) {
       log(`page work: calculation and rows, ${size} pieces`);
-      const { calculation, rows } = await calculationAndRows(app, size, runs);
+      const { calculation, rows, floor } = await calculationAndRows(app, size, runs);
       results.push({ group: 'calculation', unit: 'piece', size, samples: calculation });
       results.push({ group: 'rows', unit: 'piece', size, samples: rows });
+      if (size >= 100) results.push({ group: 'rows-floor', unit: 'row', size, samples: floor });
       results.push({
         group: 'calculation+rows',
         unit: 'piece',
@@ -198,25 +234,21 @@ export async function measurePageWork(runs, log) {
         samples: calculation.map((c, i) => c + rows[i]),
       });
     }
-    for (const size of sizes.calculation.slice(1)) {
-      log(`page work: engine floor, ${size} rows of number inputs`);
-      results.push({ group: 'rows-floor', unit: 'row', size, samples: await engineRowFloor(app, size, runs) });
+    if (operations.includes('history')) {
+      log('page work: history list of 50 entries');
+      const { full, single } = await historyDrawing(app, runs);
+      results.push({ group: 'history', label: 'calculate, 1-entry history', unit: 'entry', size: 1, samples: single });
+      results.push({ group: 'history', label: 'calculate, 50-entry history', unit: 'entry', size: 50, samples: full });
     }
-    log('page work: history list of 50 entries');
-    const { full, single } = await historyDrawing(app, runs);
-    results.push({ group: 'history', label: 'calculate, 1-entry history', unit: 'entry', size: 1, samples: single });
-    results.push({ group: 'history', label: 'calculate, 50-entry history', unit: 'entry', size: 50, samples: full });
-    for (const lines of sizes.csvLines) {
+    for (const lines of operations.includes('csv') ? sizes.csvLines : []) {
       log(`page work: CSV import, ${lines} lines`);
       results.push({ group: 'csv', unit: 'line', size: lines, samples: await csvImport(app, lines, runs) });
     }
-    for (const size of sizes.pdfPieces) {
+    for (const size of operations.includes('pdf') ? sizes.pdfPieces : []) {
       log(`page work: PDF quote, ${size} pieces`);
-      results.push({ group: 'pdf', unit: 'piece', size, samples: await pdfQuote(app, size, runs) });
-    }
-    for (const size of sizes.pdfPieces.slice(2)) {
-      log(`page work: library floor, PDF table of ${size} rows`);
-      results.push({ group: 'pdf-floor', unit: 'row', size, samples: await libraryPdfFloor(app, size, runs) });
+      const { quote, floor } = await pdfQuote(app, size, runs);
+      results.push({ group: 'pdf', unit: 'piece', size, samples: quote });
+      if (size >= 100) results.push({ group: 'pdf-floor', unit: 'row', size, samples: floor });
     }
   } finally {
     await app.quit();

@@ -11,14 +11,23 @@
 // app that made it, so a later launch can reopen it; profiles are removed
 // when the test process exits. Everything else a launch starts (display,
 // bus, driver, host, runtime folder) is removed by quit().
-import { execFile, spawn } from 'node:child_process';
-import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
-import { createServer } from 'node:net';
+import { execFile } from 'node:child_process';
+import { mkdirSync, mkdtempSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { Executor, HttpClient } from 'selenium-webdriver/http/index.js';
 import { WebDriver } from 'selenium-webdriver';
+import {
+  childPids,
+  freePort,
+  processAlive,
+  sessionEnvironment,
+  startProcess,
+  startSessionBus,
+  startXvfb,
+  stopProcess,
+} from '../support/headless-session.mjs';
 
 export const STATE_KEY = 'tarnwickState';
 
@@ -47,87 +56,12 @@ async function waitFor(what, timeoutMs, probe) {
   }
 }
 
-function freePort() {
-  return new Promise((resolve, reject) => {
-    const server = createServer();
-    server.unref();
-    server.on('error', reject);
-    server.listen(0, '127.0.0.1', () => {
-      const { port } = server.address();
-      server.close(() => resolve(port));
-    });
-  });
-}
-
-// A child process with its output kept for error messages.
-function startProcess(name, command, args, options) {
-  const child = spawn(command, args, { ...options, stdio: options.stdio ?? ['ignore', 'pipe', 'pipe'] });
-  const proc = { name, child, output: '', exited: false, exitCode: null };
-  const keep = (chunk) => {
-    proc.output = (proc.output + chunk).slice(-8000);
-  };
-  child.stdout?.on('data', keep);
-  child.stderr?.on('data', keep);
-  proc.exit = new Promise((resolve) => {
-    child.on('exit', (code, signal) => {
-      proc.exited = true;
-      proc.exitCode = code ?? signal;
-      resolve(proc.exitCode);
-    });
-    child.on('error', (error) => {
-      proc.output += `\n${error.message}`;
-      proc.exited = true;
-      resolve(null);
-    });
-  });
-  return proc;
-}
-
-async function stopProcess(proc) {
-  if (!proc || proc.exited) return;
-  proc.child.kill('SIGTERM');
-  const exited = await Promise.race([proc.exit.then(() => true), sleep(3000).then(() => false)]);
-  if (!exited) {
-    proc.child.kill('SIGKILL');
-    await proc.exit;
-  }
-}
-
-// Fields of /proc/<pid>/stat after the parenthesised command name:
-// state, ppid, ...; null once the process is gone.
-function procStat(pid) {
-  try {
-    const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
-    const [state, ppid] = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-    return { state, ppid: Number(ppid) };
-  } catch {
-    return null;
-  }
-}
-
-// A zombie has ended; only its parent has not collected it yet.
-function processAlive(pid) {
-  const stat = procStat(pid);
-  return stat !== null && stat.state !== 'Z';
-}
-
 function killNow(pid) {
   try {
     process.kill(pid, 'SIGKILL');
   } catch {
     // already gone
   }
-}
-
-// Live direct children of `pid` (the host is a child of WebKitWebDriver).
-function childPids(pid) {
-  return readdirSync('/proc')
-    .filter((entry) => /^\d+$/.test(entry))
-    .map(Number)
-    .filter((child) => {
-      const stat = procStat(child);
-      return stat !== null && stat.ppid === pid && stat.state !== 'Z';
-    });
 }
 
 // ---- profile ---------------------------------------------------------------
@@ -166,67 +100,15 @@ function createProfile() {
   return profile;
 }
 
-// ---- display and bus -------------------------------------------------------
-
-async function startXvfb(runDir) {
-  const proc = startProcess(
-    'Xvfb',
-    'Xvfb',
-    ['-displayfd', '3', '-screen', '0', '1600x1200x24', '-nolisten', 'tcp', '-noreset'],
-    { stdio: ['ignore', 'ignore', 'pipe', 'pipe'], cwd: runDir },
-  );
-  const display = await new Promise((resolve, reject) => {
-    let text = '';
-    const timer = setTimeout(
-      () => reject(new Error(`Xvfb did not report a display\n${proc.output}`)),
-      START_TIMEOUT_MS,
-    );
-    proc.child.stdio[3].on('data', (chunk) => {
-      text += chunk;
-      if (text.includes('\n')) {
-        clearTimeout(timer);
-        resolve(`:${text.trim()}`);
-      }
-    });
-    proc.exit.then(() => {
-      clearTimeout(timer);
-      reject(new Error(`Xvfb exited (${proc.exitCode})\n${proc.output}`));
-    });
-  });
-  return { proc, display };
-}
-
-async function startBus(runDir) {
-  const socket = join(runDir, 'bus');
-  const proc = startProcess(
-    'dbus-daemon',
-    'dbus-daemon',
-    ['--session', '--nofork', '--nopidfile', `--address=unix:path=${socket}`],
-    {},
-  );
-  await waitFor('the session bus socket', START_TIMEOUT_MS, () => {
-    if (proc.exited) throw new Error(`dbus-daemon exited (${proc.exitCode})\n${proc.output}`);
-    return statSync(socket, { throwIfNoEntry: false })?.isSocket();
-  });
-  return { proc, address: `unix:path=${socket}` };
-}
-
 // The environment the host runs in: its own HOME and XDG folders, the private
 // display and bus, nothing of the caller's desktop session.
-function hostEnvironment(profile, runDir, display, busAddress) {
-  const env = { ...process.env };
-  for (const key of Object.keys(env)) {
-    if (/^(XDG_|WAYLAND_|DBUS_|GDK_|GTK_|WEBKIT_)/.test(key)) delete env[key];
-  }
+function hostEnvironment(profile, session) {
   return {
-    ...env,
+    ...sessionEnvironment(session),
     HOME: profile.home,
     XDG_DATA_HOME: profile.dataHome,
     XDG_CACHE_HOME: profile.cacheHome,
     XDG_CONFIG_HOME: profile.configHome,
-    XDG_RUNTIME_DIR: runDir,
-    DISPLAY: display,
-    DBUS_SESSION_BUS_ADDRESS: busAddress,
     GDK_BACKEND: 'x11',
     NO_AT_BRIDGE: '1',
     // Keeps the view from painting blank under Xvfb.
@@ -289,8 +171,12 @@ class App {
   async start() {
     this.xvfb = await startXvfb(this.runDir);
     this.display = this.xvfb.display;
-    this.bus = await startBus(this.runDir);
-    this.env = hostEnvironment(this.profile, this.runDir, this.display, this.bus.address);
+    this.bus = await startSessionBus(this.runDir);
+    this.env = hostEnvironment(this.profile, {
+      display: this.display,
+      busAddress: this.bus.address,
+      runDir: this.runDir,
+    });
     this.port = await freePort();
     // WebKitWebDriver starts the host with its own environment.
     this.webDriver = startProcess('WebKitWebDriver', 'WebKitWebDriver', [`--port=${this.port}`], {

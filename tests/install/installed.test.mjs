@@ -181,7 +181,12 @@ describe('Debian package', { skip: !process.env.TARNWICK_DEB && 'TARNWICK_DEB is
     const listed = run('dpkg-deb', ['--contents', deb])
       .split('\n')
       .filter((line) => line.startsWith('-'))
-      .map((line) => line.split(/\s+/).pop().replace(/^\.\/usr\//, ''))
+      .map((line) =>
+        line
+          .split(/\s+/)
+          .pop()
+          .replace(/^\.\/usr\//, ''),
+      )
       .sort();
     const prefix = installIntoTemporaryPrefix();
     try {
@@ -197,7 +202,10 @@ describe('Debian package', { skip: !process.env.TARNWICK_DEB && 'TARNWICK_DEB is
     assert.ok(deb.endsWith(`tarnwick_${VERSION}_${field('Architecture')}.deb`), deb);
     const depends = field('Depends').split(/,\s*/);
     for (const library of ['libc6', 'libgtk-3-0', 'libwebkit2gtk-4.1-0', 'libbrotli1']) {
-      assert.ok(depends.some((dependency) => dependency.startsWith(`${library} (>= `)), `${library} in ${depends}`);
+      assert.ok(
+        depends.some((dependency) => dependency.startsWith(`${library} (>= `)),
+        `${library} in ${depends}`,
+      );
     }
   });
 });
