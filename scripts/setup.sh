@@ -13,7 +13,7 @@ packages=(
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(
     libgtest-dev libbenchmark-dev
-    xvfb xauth dbus dbus-x11 webkit2gtk-driver xclip x11-utils poppler-utils
+    xvfb xauth dbus dbus-x11 webkit2gtk-driver xclip x11-utils poppler-utils openbox wmctrl
     clang-format clang-tidy
   )
 fi

@@ -4,8 +4,10 @@
 //
 //   const app = await launch();                      // fresh profile
 //   const app2 = await launch({ profile, state });   // reuse a profile / seed "tarnwickState"
+//   const app3 = await launch({ windowManager: true }); // openbox on the display
 //   app.driver, app.restart(), app.quit(), app.profile.downloads,
-//   app.waitForDownload(name?), app.clipboard(), app.storedState()
+//   app.waitForDownload(name?), app.clipboard(), app.storedState(),
+//   app.restartAfter('close' | 'SIGTERM' | ...), app.hostProcesses()
 //
 // A profile (HOME and the XDG data, cache and config folders) outlives the
 // app that made it, so a later launch can reopen it; profiles are removed
@@ -119,6 +121,25 @@ function killNow(pid) {
   }
 }
 
+// The short command name of a process ("WebKitWebProces" for the web
+// process: the kernel keeps 15 characters); null once it is gone.
+function processName(pid) {
+  try {
+    return readFileSync(`/proc/${pid}/comm`, 'utf8').trim();
+  } catch {
+    return null;
+  }
+}
+
+/** Every live process below `pid` (children, their children, ...), as { pid, name }. */
+export function descendants(pid) {
+  const found = [];
+  for (let level = childPids(pid); level.length > 0; level = level.flatMap(childPids)) {
+    for (const child of level) found.push({ pid: child, name: processName(child) });
+  }
+  return found;
+}
+
 // Live direct children of `pid` (the host is a child of WebKitWebDriver).
 function childPids(pid) {
   return readdirSync('/proc')
@@ -190,6 +211,17 @@ async function startXvfb(runDir) {
   return { proc, display };
 }
 
+// A window manager, so that windows can be closed the way a user does.
+async function startWindowManager(display, runDir) {
+  const env = { ...process.env, DISPLAY: display, HOME: runDir };
+  const proc = startProcess('openbox', 'openbox', ['--sm-disable'], { env, cwd: runDir });
+  await waitFor('openbox to manage the display', START_TIMEOUT_MS, () => {
+    if (proc.exited) throw new Error(`openbox exited (${proc.exitCode})\n${proc.output}`);
+    return new Promise((resolve) => execFile('wmctrl', ['-m'], { env }, (error) => resolve(!error)));
+  });
+  return proc;
+}
+
 async function startBus(runDir) {
   const socket = join(runDir, 'bus');
   const proc = startProcess('dbus-daemon', 'dbus-daemon', [
@@ -236,14 +268,14 @@ function hostEnvironment(profile, runDir, display, busAddress) {
  *   `state` seeds localStorage["tarnwickState"] (an object is stored as
  *   JSON, a string as it is) before the page that the test sees starts up.
  */
-export async function launch({ profile, state } = {}) {
+export async function launch({ profile, state, windowManager = false } = {}) {
   const binary = process.env.TARNWICK_HOST;
   if (!binary) throw new Error('TARNWICK_HOST must name the automation-enabled host binary');
   if (!statSync(binary, { throwIfNoEntry: false })?.isFile()) {
     throw new Error(`TARNWICK_HOST is not a file: ${binary}`);
   }
 
-  const app = new App(profile ?? createProfile(), binary);
+  const app = new App(profile ?? createProfile(), binary, windowManager);
   try {
     await app.start();
     if (state !== undefined) {
@@ -262,9 +294,10 @@ export async function launch({ profile, state } = {}) {
 }
 
 class App {
-  constructor(profile, binary) {
+  constructor(profile, binary, windowManager) {
     this.profile = profile;
     this.binary = binary;
+    this.withWindowManager = windowManager;
     this.runDir = mkdtempSync(join(tmpdir(), 'tarnwick-run-'));
     this.driver = null;
     this.consumedDownloads = new Set(readdirSync(profile.downloads));
@@ -274,7 +307,7 @@ class App {
   // Synchronous last resort for an ending test process.
   abandon() {
     if (this.hostPid) killNow(this.hostPid);
-    for (const proc of [this.webDriver, this.bus?.proc, this.xvfb?.proc]) {
+    for (const proc of [this.webDriver, this.windowManager, this.bus?.proc, this.xvfb?.proc]) {
       if (proc && !proc.exited) killNow(proc.child.pid);
     }
     rmSync(this.runDir, { recursive: true, force: true });
@@ -283,6 +316,7 @@ class App {
   async start() {
     this.xvfb = await startXvfb(this.runDir);
     this.display = this.xvfb.display;
+    if (this.withWindowManager) this.windowManager = await startWindowManager(this.display, this.runDir);
     this.bus = await startBus(this.runDir);
     this.env = hostEnvironment(this.profile, this.runDir, this.display, this.bus.address);
     this.port = await freePort();
@@ -356,6 +390,37 @@ class App {
     await this.openSession();
   }
 
+  /**
+   * Ends the host the way a user or the desktop does, then starts it again on
+   * the same profile. `end` is 'close' (the window manager closes the window;
+   * needs `windowManager`) or a signal name. The driver's own session end
+   * kills every process at once and would lose what the page saved just
+   * before, so the session is ended only once the host and every process it
+   * started (the network process writes the storage behind) are gone.
+   */
+  async restartAfter(end) {
+    const pid = this.hostPid;
+    const helpers = descendants(pid).map((child) => child.pid);
+    if (end === 'close') {
+      await new Promise((resolve, reject) =>
+        execFile('wmctrl', ['-F', '-c', 'Tarnwick'], { env: this.env }, (error, _out, stderr) =>
+          error ? reject(new Error(`wmctrl failed: ${stderr || error.message}`)) : resolve(),
+        ),
+      );
+    } else {
+      process.kill(pid, end);
+    }
+    await waitFor(`the host and its helpers to end after ${end}`, EXIT_TIMEOUT_MS, () =>
+      [pid, ...helpers].every((each) => !processAlive(each)),
+    );
+    await this.restart();
+  }
+
+  /** The live processes the host started, as { pid, name }. */
+  hostProcesses() {
+    return descendants(this.hostPid);
+  }
+
   async closeSession() {
     const driver = this.driver;
     this.driver = null;
@@ -381,6 +446,7 @@ class App {
     const strays = this.webDriver ? childPids(this.webDriver.child.pid) : [];
     await stopProcess(this.webDriver);
     for (const pid of strays) killNow(pid);
+    await stopProcess(this.windowManager);
     await stopProcess(this.bus?.proc);
     await stopProcess(this.xvfb?.proc);
     rmSync(this.runDir, { recursive: true, force: true });

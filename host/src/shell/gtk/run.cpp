@@ -10,6 +10,7 @@
 
 #include "lib/config.hpp"
 #include "shell/gtk/downloads.hpp"
+#include "shell/gtk/exit_signals.hpp"
 #include "shell/gtk/main_window.hpp"
 #include "shell/gtk/web_view.hpp"
 #include "shell/posix/single_instance.hpp"
@@ -112,6 +113,7 @@ std::optional<std::string> run(const AppContext& context) {
   presentOnRequest(primary.requests.get(), main.window);
   Startup startup;
   watchStartup(view, startup);
+  const gtk::ExitOnSignals exitOnSignals(main.window);
 
   webkit_web_view_load_uri(view, std::string(config::startUrl).c_str());
   gtk_widget_show_all(GTK_WIDGET(main.window));
