@@ -8,6 +8,8 @@
 //   app.driver, app.restart(), app.quit(), app.profile.downloads,
 //   app.waitForDownload(name?), app.clipboard(), app.storedState(),
 //   app.restartAfter('close' | 'SIGTERM' | ...), app.hostProcesses()
+//   const direct = await launchDirect();             // no driver: the engine's inspector
+//   direct.page.evaluate(expression), direct.hostProc.exit, direct.quit()
 //
 // A profile (HOME and the XDG data, cache and config folders) outlives the
 // app that made it, so a later launch can reopen it; profiles are removed
@@ -21,6 +23,7 @@ import { basename, join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { Executor, HttpClient } from 'selenium-webdriver/http/index.js';
 import { WebDriver } from 'selenium-webdriver';
+import { connectToPage } from '../../bench/lib/remote-debugging.mjs';
 
 export const STATE_KEY = 'tarnwickState';
 
@@ -293,6 +296,32 @@ export async function launch({ profile, state, windowManager = false } = {}) {
   return app;
 }
 
+/**
+ * Starts the host directly, without WebKitWebDriver, and reaches its page
+ * through the engine's remote inspector, which follows the page into a new
+ * web process (the driver ends its session when the web process dies).
+ * @param {{ profile?: object }} [options]
+ */
+export async function launchDirect({ profile } = {}) {
+  const binary = process.env.TARNWICK_HOST;
+  if (!binary) throw new Error('TARNWICK_HOST must name the host binary');
+  const app = new App(profile ?? createProfile(), binary, false);
+  try {
+    await app.startDisplay();
+    const port = await freePort();
+    app.hostProc = startProcess('host', binary, [], {
+      env: { ...app.env, WEBKIT_INSPECTOR_HTTP_SERVER: `127.0.0.1:${port}` },
+    });
+    app.hostPid = app.hostProc.child.pid;
+    app.inspectorPort = port;
+    await app.waitForPageLoad();
+  } catch (error) {
+    await app.quit();
+    throw error;
+  }
+  return app;
+}
+
 class App {
   constructor(profile, binary, windowManager) {
     this.profile = profile;
@@ -313,12 +342,41 @@ class App {
     rmSync(this.runDir, { recursive: true, force: true });
   }
 
-  async start() {
+  async startDisplay() {
     this.xvfb = await startXvfb(this.runDir);
     this.display = this.xvfb.display;
     if (this.withWindowManager) this.windowManager = await startWindowManager(this.display, this.runDir);
     this.bus = await startBus(this.runDir);
     this.env = hostEnvironment(this.profile, this.runDir, this.display, this.bus.address);
+  }
+
+  /** Without a driver, after the web process died: the page in its new process. */
+  async reconnectPage() {
+    this.page?.close();
+    this.page = null;
+    await this.waitForPageLoad();
+  }
+
+  /**
+   * Without a driver: waits until the page has loaded, in a new web process
+   * if the last one died (its inspector connection dies with it).
+   */
+  async waitForPageLoad() {
+    await waitFor('the page to finish loading', START_TIMEOUT_MS, async () => {
+      if (this.hostProc.exited) throw new Error(`the host exited (${this.hostProc.exitCode})\n${this.hostProc.output}`);
+      try {
+        this.page ??= await connectToPage({ webkitPort: this.inspectorPort });
+        return await this.page.evaluate('location.origin === "tarnwick://localhost" && document.readyState === "complete"');
+      } catch (error) {
+        this.page?.close();
+        this.page = null;
+        throw error;
+      }
+    });
+  }
+
+  async start() {
+    await this.startDisplay();
     this.port = await freePort();
     // WebKitWebDriver starts the host with its own environment.
     this.webDriver = startProcess('WebKitWebDriver', 'WebKitWebDriver', [`--port=${this.port}`], {
@@ -441,6 +499,8 @@ class App {
 
   /** Ends the session and every process of this launch; removes its run folder. */
   async quit() {
+    this.page?.close();
+    await stopProcess(this.hostProc);
     await this.closeSession();
     // A host whose session never came up would outlive its driver.
     const strays = this.webDriver ? childPids(this.webDriver.child.pid) : [];

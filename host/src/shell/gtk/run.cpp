@@ -12,6 +12,7 @@
 #include "shell/gtk/downloads.hpp"
 #include "shell/gtk/exit_signals.hpp"
 #include "shell/gtk/main_window.hpp"
+#include "shell/gtk/web_process_recovery.hpp"
 #include "shell/gtk/web_view.hpp"
 #include "shell/posix/single_instance.hpp"
 #include "shell/shell.hpp"
@@ -113,6 +114,7 @@ std::optional<std::string> run(const AppContext& context) {
   presentOnRequest(primary.requests.get(), main.window);
   Startup startup;
   watchStartup(view, startup);
+  const gtk::WebProcessRecovery recovery(view, main.window, main.notice);
   const gtk::ExitOnSignals exitOnSignals(main.window);
 
   webkit_web_view_load_uri(view, std::string(config::startUrl).c_str());
