@@ -9,6 +9,7 @@ packages=(
   libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev
   librsvg2-bin
   nodejs npm
+  bubblewrap xdg-dbus-proxy
 )
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(

@@ -1,10 +1,11 @@
-// The page's web process: replaced when it dies after the page was shown,
-// with everything saved kept; when it keeps dying, the host says so instead
-// of restarting it in a loop. The driver ends its session when the web
-// process dies, so these tests reach the page through the engine's
-// inspector instead.
+// The page's web process: confined in the engine's sandbox, and replaced
+// when it dies after the page was shown, with everything saved kept; when it
+// keeps dying, the host says so instead of restarting it in a loop. The
+// driver ends its session when the web process dies, so these tests reach
+// the page through the engine's inspector instead.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
+import { readlinkSync } from 'node:fs';
 import { after, before, describe, it } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { launchDirect } from './harness.mjs';
@@ -72,6 +73,13 @@ describe('the web process', () => {
   });
   after(async () => {
     await app?.quit();
+  });
+
+  it('runs in a mount namespace of its own (the engine sandbox)', async () => {
+    const web = await nextWebProcess(app);
+    const hostNamespace = readlinkSync(`/proc/${app.hostPid}/ns/mnt`);
+    assert.match(hostNamespace, /^mnt:\[\d+\]$/);
+    assert.notEqual(readlinkSync(`/proc/${web}/ns/mnt`), hostNamespace);
   });
 
   it('is replaced after it is killed, three times, and the page comes back with its history', async () => {

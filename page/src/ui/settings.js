@@ -1,6 +1,7 @@
 // The settings dialog: opening and closing, the tabs, the live branding edits
 // that only "Save Changes" commits, and the Defaults tab.
 import { session } from '../session.js';
+import { usableLogo } from '../core/logo.js';
 import { DEFAULT_BRAND_COLOR, defaultBranding } from '../core/state-document.js';
 import { emptyPiece, hasDefaultPiece } from '../core/units.js';
 import { refreshIcons } from './icons.js';
@@ -22,14 +23,16 @@ function setShown(element, shown) {
   element.style.display = shown ? '' : 'none';
 }
 
-function showImage(image, source) {
+function showImage(image, logo) {
+  const source = usableLogo(logo);
   if (source) image.src = source;
   else image.removeAttribute('src');
   setShown(image, Boolean(source));
 }
 
 export function applyBrandingToPage() {
-  const { name, logo } = session.appState.branding;
+  const { name } = session.appState.branding;
+  const logo = usableLogo(session.appState.branding.logo);
   showImage(byId('business-logo'), logo);
   const nameLine = byId('business-name-display');
   nameLine.textContent = name;

@@ -12,6 +12,7 @@
 #include "shell/gtk/downloads.hpp"
 #include "shell/gtk/exit_signals.hpp"
 #include "shell/gtk/main_window.hpp"
+#include "shell/gtk/request_guard.hpp"
 #include "shell/gtk/web_process_recovery.hpp"
 #include "shell/gtk/web_view.hpp"
 #include "shell/posix/single_instance.hpp"
@@ -116,6 +117,9 @@ std::optional<std::string> run(const AppContext& context) {
   watchStartup(view, startup);
   const gtk::WebProcessRecovery recovery(view, main.window, main.notice);
   const gtk::ExitOnSignals exitOnSignals(main.window);
+  if (auto error = gtk::guardRequests(view, profile.cache + "/content-filters")) {
+    return error;
+  }
 
   webkit_web_view_load_uri(view, std::string(config::startUrl).c_str());
   gtk_widget_show_all(GTK_WIDGET(main.window));
