@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,16 @@ TEST(HostProcess, WithoutADisplayEndsWithStatus101) {
   const Outcome outcome = runHost(home.path());
   EXPECT_EQ(outcome.status, 101);
   EXPECT_EQ(outcome.standardError, "running the application failed: cannot open a display\n");
+}
+
+TEST(HostProcess, DataFolderThatIsAFileEndsWithStatus101) {
+  const testing::TempFolder home;
+  std::ofstream(home.path() / "data") << "not a folder";
+  const Outcome outcome = runHost(home.path());
+  EXPECT_EQ(outcome.status, 101);
+  EXPECT_EQ(outcome.standardError,
+            "running the application failed: cannot create the profile folder " +
+                (home.path() / "data" / std::string(config::appId)).string() + "\n");
 }
 
 TEST(HostProcess, SecondStartAsksTheRunningOneAndEnds) {

@@ -21,6 +21,7 @@ import { applySavedTheme, bindThemeToggle } from './ui/theme.js';
 import { applyBrandingToPage, bindSettings, switchTab } from './ui/settings.js';
 import { bindHistory, renderHistory } from './ui/history.js';
 import { bindCsvExchange } from './ui/csv-exchange.js';
+import { bindHostNotices } from './ui/notice.js';
 
 // --- script start: load, working variables, bindings by identifier -------
 loadState();
@@ -29,6 +30,7 @@ bindThemeToggle();
 bindSettings();
 bindHistory();
 bindCsvExchange();
+bindHostNotices();
 
 // --- globals called from the markup -----------------------------------------
 Object.assign(window, {

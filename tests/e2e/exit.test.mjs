@@ -3,14 +3,10 @@
 // after the page saved. Both signals end the program through its ordinary
 // exit, not the signal's default action.
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
-import { mkdtempSync, mkdirSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { By } from 'selenium-webdriver';
-import { descendants, launch } from './harness.mjs';
+import { descendants, launch, spawnHost } from './harness.mjs';
 
 describe('saves made just before the program ends', () => {
   let app;
@@ -53,27 +49,9 @@ describe('ending on a signal', () => {
     await app?.quit();
   });
 
-  // A second host on a profile of its own, on the same display, started
-  // directly so that its exit status can be read.
-  function startOwnHost() {
-    const home = mkdtempSync(join(tmpdir(), 'tarnwick-signal-'));
-    const env = { ...app.env, HOME: home };
-    for (const [key, folder] of [['XDG_DATA_HOME', 'data'], ['XDG_CACHE_HOME', 'cache'], ['XDG_CONFIG_HOME', 'config']]) {
-      env[key] = join(home, folder);
-      mkdirSync(env[key]);
-    }
-    const child = spawn(process.env.TARNWICK_HOST, [], { env, stdio: ['ignore', 'ignore', 'pipe'] });
-    let errors = '';
-    child.stderr.on('data', (chunk) => {
-      errors += chunk;
-    });
-    const exit = new Promise((resolve) => child.on('exit', (code, signal) => resolve({ code, signal, errors })));
-    return { child, exit };
-  }
-
   for (const signal of ['SIGTERM', 'SIGHUP']) {
     it(`ends cleanly with status 0 on ${signal}`, async () => {
-      const host = startOwnHost();
+      const host = spawnHost(app);
       try {
         // The page is up once the web process has started.
         const deadline = Date.now() + 30_000;

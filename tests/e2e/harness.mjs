@@ -10,6 +10,7 @@
 //   app.restartAfter('close' | 'SIGTERM' | ...), app.hostProcesses()
 //   const direct = await launchDirect();             // no driver: the engine's inspector
 //   direct.page.evaluate(expression), direct.hostProc.exit, direct.quit()
+//   const other = spawnHost(app, { env });           // another host on app's display
 //
 // A profile (HOME and the XDG data, cache and config folders) outlives the
 // app that made it, so a later launch can reopen it; profiles are removed
@@ -168,7 +169,8 @@ for (const [signal, status] of [['SIGINT', 130], ['SIGTERM', 143]]) {
   process.once(signal, () => process.exit(status));
 }
 
-function createProfile() {
+/** A fresh profile: HOME and the XDG folders, removed when the test process exits. */
+export function createProfile() {
   const root = mkdtempSync(join(tmpdir(), 'tarnwick-profile-'));
   profilesToRemove.add(root);
   const home = join(root, 'home');
@@ -320,6 +322,24 @@ export async function launchDirect({ profile } = {}) {
     throw error;
   }
   return app;
+}
+
+/**
+ * Starts another host directly on the display and bus of `app`, on
+ * `profile` or a fresh one of its own; `env` overrides variables of its
+ * environment. `exit` resolves to { code, signal, errors } when it ends.
+ */
+export function spawnHost(app, { profile = createProfile(), env = {} } = {}) {
+  const child = spawn(process.env.TARNWICK_HOST, [], {
+    env: { ...hostEnvironment(profile, app.runDir, app.display, app.bus.address), ...env },
+    stdio: ['ignore', 'ignore', 'pipe'],
+  });
+  let errors = '';
+  child.stderr.on('data', (chunk) => {
+    errors += chunk;
+  });
+  const exit = new Promise((resolve) => child.on('exit', (code, signal) => resolve({ code, signal, errors })));
+  return { child, exit, profile };
 }
 
 class App {

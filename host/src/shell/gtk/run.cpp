@@ -4,6 +4,7 @@
 #include <webkit2/webkit2.h>
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <variant>
@@ -13,6 +14,7 @@
 #include "shell/gtk/exit_signals.hpp"
 #include "shell/gtk/main_window.hpp"
 #include "shell/gtk/request_guard.hpp"
+#include "shell/gtk/storage_warning.hpp"
 #include "shell/gtk/web_process_recovery.hpp"
 #include "shell/gtk/web_view.hpp"
 #include "shell/posix/single_instance.hpp"
@@ -117,6 +119,8 @@ std::optional<std::string> run(const AppContext& context) {
   watchStartup(view, startup);
   const gtk::WebProcessRecovery recovery(view, main.window, main.notice);
   const gtk::ExitOnSignals exitOnSignals(main.window);
+  // The engine keeps local storage in this folder of the profile.
+  const gtk::StorageWarning storage(view, std::filesystem::path(profile.data) / "storage");
   if (auto error = gtk::guardRequests(view, profile.cache + "/content-filters")) {
     return error;
   }
