@@ -39,6 +39,7 @@ TEST(RestartPolicy, RestartsUntilTooManyEndsComeTooQuickly) {
     RestartPolicy policy(3, seconds(30));
     const RestartPolicy::Clock::time_point start{};
     std::vector<bool> restarted;
+    restarted.reserve(ends.size());
     for (const int second : ends) {
       restarted.push_back(policy.shouldRestart(start + seconds(second)));
     }

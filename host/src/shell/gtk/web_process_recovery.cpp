@@ -30,11 +30,14 @@ void unwatch(gpointer object, gpointer* pointer) {
 }  // namespace
 
 WebProcessRecovery::WebProcessRecovery(WebKitWebView* view, GtkWindow* window, GtkWidget* notice)
-    : view_(view), window_(window), notice_(notice), policy_(restartLimit, restartPeriod) {
+    : view_(view),
+      window_(window),
+      notice_(notice),
+      policy_(restartLimit, restartPeriod),
+      loadHandler_(g_signal_connect(view, "load-changed", G_CALLBACK(loadChanged), this)),
+      endHandler_(g_signal_connect(view, "web-process-terminated", G_CALLBACK(ended), this)) {
   watch(view_, reinterpret_cast<gpointer*>(&view_));
   watch(window_, reinterpret_cast<gpointer*>(&window_));
-  loadHandler_ = g_signal_connect(view_, "load-changed", G_CALLBACK(loadChanged), this);
-  endHandler_ = g_signal_connect(view_, "web-process-terminated", G_CALLBACK(ended), this);
 }
 
 WebProcessRecovery::~WebProcessRecovery() {

@@ -35,8 +35,8 @@ class WebProcessRecovery {
   GtkWidget* notice_;
   bool pageShown_ = false;
   RestartPolicy policy_;
-  gulong loadHandler_ = 0;
-  gulong endHandler_ = 0;
+  gulong loadHandler_;
+  gulong endHandler_;
 };
 
 }  // namespace tarnwick::shell::gtk
