@@ -16,7 +16,7 @@
 // app that made it, so a later launch can reopen it; profiles are removed
 // when the test process exits. Everything else a launch starts (display,
 // bus, driver, host, runtime folder) is removed by quit().
-import { execFile, spawn } from 'node:child_process';
+import { execFile, execFileSync, spawn } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
@@ -35,7 +35,8 @@ const POLL_MS = 100;
 
 // ---- small helpers ---------------------------------------------------------
 
-async function waitFor(what, timeoutMs, probe) {
+/** Polls `probe` until it gives a true value (errors count as not yet). */
+export async function waitFor(what, timeoutMs, probe) {
   const deadline = Date.now() + timeoutMs;
   let lastError;
   for (;;) {
@@ -153,6 +154,22 @@ function childPids(pid) {
       const stat = procStat(child);
       return stat !== null && stat.ppid === pid && stat.state !== 'Z';
     });
+}
+
+/** How many shown top-level windows on `display` have exactly this title. */
+export function shownWindows(display, title) {
+  const xwininfo = (...args) => execFileSync('xwininfo', [...args, '-display', display], { encoding: 'utf8' });
+  return xwininfo('-root', '-children')
+    .split('\n')
+    .filter((line) => line.includes(`"${title}"`))
+    .map((line) => line.trim().split(' ')[0])
+    .filter((id) => {
+      try {
+        return xwininfo('-id', id).includes('Map State: IsViewable');
+      } catch {
+        return false; // gone meanwhile
+      }
+    }).length;
 }
 
 // ---- profile ---------------------------------------------------------------

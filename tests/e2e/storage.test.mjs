@@ -11,7 +11,7 @@ import { mkdirSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { createProfile, launch, spawnHost } from './harness.mjs';
+import { createProfile, launch, spawnHost, waitFor } from './harness.mjs';
 
 const APP_ID = 'com.tarnwick.desktop';
 
@@ -119,11 +119,7 @@ describe('a data folder that cannot be used', () => {
       try {
         const failing = spawnHost(app, { profile });
         // The message box stays until it is closed.
-        const deadline = Date.now() + 20_000;
-        while (!(await closeMessage())) {
-          assert.ok(Date.now() < deadline, 'a message box appears');
-          await sleep(200);
-        }
+        await waitFor('a message box to close', 20_000, closeMessage);
         const outcome = await Promise.race([failing.exit, sleep(10_000).then(() => 'still running')]);
         assert.equal(outcome.code, 101);
         assert.match(outcome.errors, new RegExp(`^running the application failed: .*${folder}`));

@@ -4,11 +4,10 @@
 // driver ends its session when the web process dies, so these tests reach
 // the page through the engine's inspector instead.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import { readlinkSync } from 'node:fs';
 import { after, before, describe, it } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { launchDirect } from './harness.mjs';
+import { launchDirect, shownWindows, waitFor } from './harness.mjs';
 
 const WEB_PROCESS = 'WebKitWebProces'; // the kernel keeps 15 characters of the name
 const GIVE_UP_TITLE = 'Tarnwick: the page keeps stopping';
@@ -17,38 +16,12 @@ function webProcesses(app) {
   return app.hostProcesses().filter(({ name }) => name === WEB_PROCESS).map(({ pid }) => pid);
 }
 
-async function waitUntil(what, probe, timeoutMs = 30_000) {
-  const deadline = Date.now() + timeoutMs;
-  for (;;) {
-    const value = await probe();
-    if (value) return value;
-    assert.ok(Date.now() < deadline, `timed out waiting for ${what}`);
-    await sleep(50);
-  }
-}
-
 // The one web process, other than `previous`.
 function nextWebProcess(app, previous = null) {
-  return waitUntil('a web process', () => {
+  return waitFor('a web process', 30_000, () => {
     const pids = webProcesses(app);
     return pids.length === 1 && pids[0] !== previous ? pids[0] : null;
   });
-}
-
-// Shown top-level windows with exactly this title.
-function shownWindows(display, title) {
-  const xwininfo = (...args) => execFileSync('xwininfo', [...args, '-display', display], { encoding: 'utf8' });
-  return xwininfo('-root', '-children')
-    .split('\n')
-    .filter((line) => line.includes(`"${title}"`))
-    .map((line) => line.trim().split(' ')[0])
-    .filter((id) => {
-      try {
-        return xwininfo('-id', id).includes('Map State: IsViewable');
-      } catch {
-        return false;
-      }
-    }).length;
 }
 
 // One calculation, which the page adds to its history and saves.
@@ -107,7 +80,7 @@ describe('the web process', () => {
       process.kill(killed, 'SIGKILL');
       await sleep(500);
     }
-    await waitUntil('the message that the page keeps stopping', () => shownWindows(app.display, GIVE_UP_TITLE) === 1);
+    await waitFor('the message that the page keeps stopping', 30_000, () => shownWindows(app.display, GIVE_UP_TITLE) === 1);
     await sleep(2000);
     assert.deepEqual(webProcesses(app), [], 'no web process is started again');
     assert.equal(app.hostProc.exited, false, 'the host waits for the user');
