@@ -9,11 +9,12 @@ packages=(
   libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev
   librsvg2-bin
   nodejs npm
+  bubblewrap xdg-dbus-proxy
 )
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(
     libgtest-dev libbenchmark-dev
-    xvfb xauth dbus dbus-x11 webkit2gtk-driver xclip x11-utils poppler-utils
+    xvfb xauth dbus dbus-x11 webkit2gtk-driver xclip x11-utils poppler-utils openbox wmctrl
     clang-format clang-tidy clang-14 libclang-rt-14-dev
     desktop-file-utils appstream lintian
   )

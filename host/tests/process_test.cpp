@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,16 @@ TEST(HostProcess, AnswersItsOptionsWithoutADisplay) {
     EXPECT_EQ(outcome.standardError, standardError) << argument;
     EXPECT_FALSE(std::filesystem::exists(home.path() / "data")) << argument;
   }
+}
+
+TEST(HostProcess, DataFolderThatIsAFileEndsWithStatus101) {
+  const testing::TempFolder home;
+  std::ofstream(home.path() / "data") << "not a folder";
+  const Outcome outcome = runHost(home.path());
+  EXPECT_EQ(outcome.status, 101);
+  EXPECT_EQ(outcome.standardError,
+            "running the application failed: cannot create the profile folder " +
+                (home.path() / "data" / std::string(config::appId)).string() + "\n");
 }
 
 TEST(HostProcess, SecondStartAsksTheRunningOneAndEnds) {

@@ -15,6 +15,7 @@ import { buildReferenceRows, pointAtClass } from './ui/results.js';
 import { applyBrandingToPage, bindSettings } from './ui/settings.js';
 import { loadState } from './ui/storage.js';
 import { applySavedTheme, bindThemeToggle } from './ui/theme.js';
+import { bindHostNotices } from './ui/notice.js';
 
 // --- script start: the saved record, the working pieces, every control ------
 loadState();
@@ -27,6 +28,7 @@ bindPieceEditor({ onCalculate: calculate, onClear: clearForm });
 bindCommodityLookup({ onChoose: pointAtClass });
 bindCopy();
 bindPdfExport();
+bindHostNotices();
 
 // --- start-up: the page drawn from the saved record -------------------------
 window.addEventListener('load', () => {

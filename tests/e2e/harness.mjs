@@ -4,15 +4,20 @@
 //
 //   const app = await launch();                      // fresh profile
 //   const app2 = await launch({ profile, state });   // reuse a profile / seed "tarnwickState"
+//   const app3 = await launch({ windowManager: true }); // openbox on the display
 //   app.driver, app.restart(), app.quit(), app.profile.downloads,
-//   app.waitForDownload(name?), app.clipboard(), app.storedState()
+//   app.waitForDownload(name?), app.clipboard(), app.storedState(),
+//   app.restartAfter('close' | 'SIGTERM' | ...), app.hostProcesses()
+//   const direct = await launchDirect();             // no driver: the engine's inspector
+//   direct.page.evaluate(expression), direct.hostProc.exit, direct.quit()
+//   const other = spawnHost(app, { env });           // another host on app's display
 //
 // A profile (HOME and the XDG data, cache and config folders) outlives the
 // app that made it, so a later launch can reopen it; profiles are removed
 // when the test process exits. Everything else a launch starts (display,
 // bus, driver, host, runtime folder) is removed by quit().
-import { execFile } from 'node:child_process';
-import { mkdirSync, mkdtempSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { execFile, execFileSync, spawn } from 'node:child_process';
+import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
@@ -28,6 +33,7 @@ import {
   startXvfb,
   stopProcess,
 } from '../support/headless-session.mjs';
+import { connectToPage } from '../../bench/lib/remote-debugging.mjs';
 
 export const STATE_KEY = 'tarnwickState';
 
@@ -38,7 +44,8 @@ const POLL_MS = 100;
 
 // ---- small helpers ---------------------------------------------------------
 
-async function waitFor(what, timeoutMs, probe) {
+/** Polls `probe` until it gives a true value (errors count as not yet). */
+export async function waitFor(what, timeoutMs, probe) {
   const deadline = Date.now() + timeoutMs;
   let lastError;
   for (;;) {
@@ -64,6 +71,41 @@ function killNow(pid) {
   }
 }
 
+// The short command name of a process ("WebKitWebProces" for the web
+// process: the kernel keeps 15 characters); null once it is gone.
+function processName(pid) {
+  try {
+    return readFileSync(`/proc/${pid}/comm`, 'utf8').trim();
+  } catch {
+    return null;
+  }
+}
+
+/** Every live process below `pid` (children, their children, ...), as { pid, name }. */
+export function descendants(pid) {
+  const found = [];
+  for (let level = childPids(pid); level.length > 0; level = level.flatMap(childPids)) {
+    for (const child of level) found.push({ pid: child, name: processName(child) });
+  }
+  return found;
+}
+
+/** How many shown top-level windows on `display` have exactly this title. */
+export function shownWindows(display, title) {
+  const xwininfo = (...args) => execFileSync('xwininfo', [...args, '-display', display], { encoding: 'utf8' });
+  return xwininfo('-root', '-children')
+    .split('\n')
+    .filter((line) => line.includes(`"${title}"`))
+    .map((line) => line.trim().split(' ')[0])
+    .filter((id) => {
+      try {
+        return xwininfo('-id', id).includes('Map State: IsViewable');
+      } catch {
+        return false; // gone meanwhile
+      }
+    }).length;
+}
+
 // ---- profile ---------------------------------------------------------------
 
 const profilesToRemove = new Set();
@@ -81,7 +123,8 @@ for (const [signal, status] of [
   process.once(signal, () => process.exit(status));
 }
 
-function createProfile() {
+/** A fresh profile: HOME and the XDG folders, removed when the test process exits. */
+export function createProfile() {
   const root = mkdtempSync(join(tmpdir(), 'tarnwick-profile-'));
   profilesToRemove.add(root);
   const home = join(root, 'home');
@@ -98,6 +141,17 @@ function createProfile() {
   }
   writeFileSync(join(profile.configHome, 'user-dirs.dirs'), 'XDG_DOWNLOAD_DIR="$HOME/Downloads"\n');
   return profile;
+}
+
+// A window manager, so that windows can be closed the way a user does.
+async function startWindowManager(display, runDir) {
+  const env = { ...process.env, DISPLAY: display, HOME: runDir };
+  const proc = startProcess('openbox', 'openbox', ['--sm-disable'], { env, cwd: runDir });
+  await waitFor('openbox to manage the display', START_TIMEOUT_MS, () => {
+    if (proc.exited) throw new Error(`openbox exited (${proc.exitCode})\n${proc.output}`);
+    return new Promise((resolve) => execFile('wmctrl', ['-m'], { env }, (error) => resolve(!error)));
+  });
+  return proc;
 }
 
 // The environment the host runs in: its own HOME and XDG folders, the private
@@ -124,14 +178,14 @@ function hostEnvironment(profile, session) {
  *   `state` seeds localStorage["tarnwickState"] (an object is stored as
  *   JSON, a string as it is) before the page that the test sees starts up.
  */
-export async function launch({ profile, state } = {}) {
+export async function launch({ profile, state, windowManager = false } = {}) {
   const binary = process.env.TARNWICK_HOST;
   if (!binary) throw new Error('TARNWICK_HOST must name the automation-enabled host binary');
   if (!statSync(binary, { throwIfNoEntry: false })?.isFile()) {
     throw new Error(`TARNWICK_HOST is not a file: ${binary}`);
   }
 
-  const app = new App(profile ?? createProfile(), binary);
+  const app = new App(profile ?? createProfile(), binary, windowManager);
   try {
     await app.start();
     if (state !== undefined) {
@@ -149,10 +203,58 @@ export async function launch({ profile, state } = {}) {
   return app;
 }
 
+/**
+ * Starts the host directly, without WebKitWebDriver, and reaches its page
+ * through the engine's remote inspector, which follows the page into a new
+ * web process (the driver ends its session when the web process dies).
+ * @param {{ profile?: object }} [options]
+ */
+export async function launchDirect({ profile } = {}) {
+  const binary = process.env.TARNWICK_HOST;
+  if (!binary) throw new Error('TARNWICK_HOST must name the host binary');
+  const app = new App(profile ?? createProfile(), binary, false);
+  try {
+    await app.startDisplay();
+    const port = await freePort();
+    app.hostProc = startProcess('host', binary, [], {
+      env: { ...app.env, WEBKIT_INSPECTOR_HTTP_SERVER: `127.0.0.1:${port}` },
+    });
+    app.hostPid = app.hostProc.child.pid;
+    app.inspectorPort = port;
+    await app.waitForPageLoad();
+  } catch (error) {
+    await app.quit();
+    throw error;
+  }
+  return app;
+}
+
+/**
+ * Starts another host directly on the display and bus of `app`, on
+ * `profile` or a fresh one of its own; `env` overrides variables of its
+ * environment. `exit` resolves to { code, signal, errors } when it ends.
+ */
+export function spawnHost(app, { profile = createProfile(), env = {} } = {}) {
+  const child = spawn(process.env.TARNWICK_HOST, [], {
+    env: {
+      ...hostEnvironment(profile, { display: app.display, busAddress: app.bus.address, runDir: app.runDir }),
+      ...env,
+    },
+    stdio: ['ignore', 'ignore', 'pipe'],
+  });
+  let errors = '';
+  child.stderr.on('data', (chunk) => {
+    errors += chunk;
+  });
+  const exit = new Promise((resolve) => child.on('exit', (code, signal) => resolve({ code, signal, errors })));
+  return { child, exit, profile };
+}
+
 class App {
-  constructor(profile, binary) {
+  constructor(profile, binary, windowManager) {
     this.profile = profile;
     this.binary = binary;
+    this.withWindowManager = windowManager;
     this.runDir = mkdtempSync(join(tmpdir(), 'tarnwick-run-'));
     this.driver = null;
     this.consumedDownloads = new Set(readdirSync(profile.downloads));
@@ -162,21 +264,53 @@ class App {
   // Synchronous last resort for an ending test process.
   abandon() {
     if (this.hostPid) killNow(this.hostPid);
-    for (const proc of [this.webDriver, this.bus?.proc, this.xvfb?.proc]) {
+    for (const proc of [this.webDriver, this.windowManager, this.bus?.proc, this.xvfb?.proc]) {
       if (proc && !proc.exited) killNow(proc.child.pid);
     }
     rmSync(this.runDir, { recursive: true, force: true });
   }
 
-  async start() {
+  async startDisplay() {
     this.xvfb = await startXvfb(this.runDir);
     this.display = this.xvfb.display;
+    if (this.withWindowManager) this.windowManager = await startWindowManager(this.display, this.runDir);
     this.bus = await startSessionBus(this.runDir);
     this.env = hostEnvironment(this.profile, {
       display: this.display,
       busAddress: this.bus.address,
       runDir: this.runDir,
     });
+  }
+
+  /** Without a driver, after the web process died: the page in its new process. */
+  async reconnectPage() {
+    this.page?.close();
+    this.page = null;
+    await this.waitForPageLoad();
+  }
+
+  /**
+   * Without a driver: waits until the page has loaded, in a new web process
+   * if the last one died (its inspector connection dies with it).
+   */
+  async waitForPageLoad() {
+    await waitFor('the page to finish loading', START_TIMEOUT_MS, async () => {
+      if (this.hostProc.exited) throw new Error(`the host exited (${this.hostProc.exitCode})\n${this.hostProc.output}`);
+      try {
+        this.page ??= await connectToPage({ webkitPort: this.inspectorPort });
+        return await this.page.evaluate(
+          'location.origin === "tarnwick://localhost" && document.readyState === "complete"',
+        );
+      } catch (error) {
+        this.page?.close();
+        this.page = null;
+        throw error;
+      }
+    });
+  }
+
+  async start() {
+    await this.startDisplay();
     this.port = await freePort();
     // WebKitWebDriver starts the host with its own environment.
     this.webDriver = startProcess('WebKitWebDriver', 'WebKitWebDriver', [`--port=${this.port}`], {
@@ -248,6 +382,37 @@ class App {
     await this.openSession();
   }
 
+  /**
+   * Ends the host the way a user or the desktop does, then starts it again on
+   * the same profile. `end` is 'close' (the window manager closes the window;
+   * needs `windowManager`) or a signal name. The driver's own session end
+   * kills every process at once and would lose what the page saved just
+   * before, so the session is ended only once the host and every process it
+   * started (the network process writes the storage behind) are gone.
+   */
+  async restartAfter(end) {
+    const pid = this.hostPid;
+    const helpers = descendants(pid).map((child) => child.pid);
+    if (end === 'close') {
+      await new Promise((resolve, reject) =>
+        execFile('wmctrl', ['-F', '-c', 'Tarnwick'], { env: this.env }, (error, _out, stderr) =>
+          error ? reject(new Error(`wmctrl failed: ${stderr || error.message}`)) : resolve(),
+        ),
+      );
+    } else {
+      process.kill(pid, end);
+    }
+    await waitFor(`the host and its helpers to end after ${end}`, EXIT_TIMEOUT_MS, () =>
+      [pid, ...helpers].every((each) => !processAlive(each)),
+    );
+    await this.restart();
+  }
+
+  /** The live processes the host started, as { pid, name }. */
+  hostProcesses() {
+    return descendants(this.hostPid);
+  }
+
   async closeSession() {
     const driver = this.driver;
     this.driver = null;
@@ -268,11 +433,14 @@ class App {
 
   /** Ends the session and every process of this launch; removes its run folder. */
   async quit() {
+    this.page?.close();
+    await stopProcess(this.hostProc);
     await this.closeSession();
     // A host whose session never came up would outlive its driver.
     const strays = this.webDriver ? childPids(this.webDriver.child.pid) : [];
     await stopProcess(this.webDriver);
     for (const pid of strays) killNow(pid);
+    await stopProcess(this.windowManager);
     await stopProcess(this.bus?.proc);
     await stopProcess(this.xvfb?.proc);
     rmSync(this.runDir, { recursive: true, force: true });

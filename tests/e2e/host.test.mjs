@@ -2,12 +2,12 @@
 // zoom, navigation, downloads, one instance per user and a profile that
 // keeps localStorage across runs.
 import assert from 'node:assert/strict';
-import { execFileSync, spawn } from 'node:child_process';
+import { spawn } from 'node:child_process';
 import { readdirSync, readFileSync } from 'node:fs';
 import { after, before, describe, it } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { Key } from 'selenium-webdriver';
-import { launch } from './harness.mjs';
+import { launch, shownWindows } from './harness.mjs';
 
 const PAGE_ORIGIN = 'tarnwick://localhost';
 
@@ -17,20 +17,7 @@ function innerSize(driver) {
 
 // Shown top-level X windows titled like the host's window (GTK also keeps
 // an unmapped leader window of the same name).
-function hostWindowCount(display) {
-  const xwininfo = (...args) => execFileSync('xwininfo', [...args, '-display', display], { encoding: 'utf8' });
-  const ids = xwininfo('-root', '-children')
-    .split('\n')
-    .filter((line) => line.includes('"Tarnwick"'))
-    .map((line) => line.trim().split(' ')[0]);
-  return ids.filter((id) => {
-    try {
-      return xwininfo('-id', id).includes('Map State: IsViewable');
-    } catch {
-      return false; // gone meanwhile
-    }
-  }).length;
-}
+const hostWindowCount = (display) => shownWindows(display, 'Tarnwick');
 
 // Saves a text through <a download> on a blob: address, as the page does.
 function downloadText(driver, name, text) {

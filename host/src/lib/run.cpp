@@ -61,6 +61,7 @@ AppContext buildContextOnThread() {
 void run() {
   const AppContext context = buildContextOnThread();
   if (const auto error = shell::run(context)) {
+    shell::showFailure(*error);
     fatal("running the application failed: " + *error);
   }
 }

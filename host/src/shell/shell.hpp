@@ -15,4 +15,8 @@ namespace tarnwick::shell {
 // the application cannot run.
 std::optional<std::string> run(const AppContext& context);
 
+// Tells the user why the application cannot run, in a message box they close,
+// when a display can be opened; otherwise does nothing.
+void showFailure(const std::string& reason);
+
 }  // namespace tarnwick::shell

@@ -2,6 +2,7 @@
 // the document with its position (mm on US Letter), face, size and colour,
 // plus the options of the pieces table. Feeding it to the PDF writer is
 // pdf-draw.js's job.
+import { usableLogo } from './logo.js';
 import { fixed, toNumber } from './numbers.js';
 import { cubicFeet, pieceTexts } from './piece.js';
 import { DEFAULT_BRAND_COLOR } from './state-document.js';
@@ -147,8 +148,9 @@ export function quotePlan({ classText, densityText, pieces, units, branding, gen
   const brand = asArray(hexToRgb(branding.color || DEFAULT_BRAND_COLOR));
   const centre = pageWidth / 2;
   const shapes = [{ kind: 'rect', x: 0, y: 0, width: pageWidth, height: 28, fill: brand }];
-  if (branding.logo) {
-    shapes.push({ kind: 'image', data: branding.logo, format: getImageFormat(branding.logo), x: 10, y: 4, height: 20 });
+  const logo = usableLogo(branding.logo);
+  if (logo) {
+    shapes.push({ kind: 'image', data: logo, format: getImageFormat(logo), x: 10, y: 4, height: 20 });
   }
   shapes.push(
     text(pdfText(branding.name || 'Tarnwick'), centre, 13, { align: 'center', bold: true, size: 16, color: WHITE }),

@@ -31,3 +31,9 @@ export function showNotice(text) {
   clearTimeout(hideTimer);
   hideTimer = setTimeout(hideNotice, NOTICE_SHOWN_MS);
 }
+
+// The host tells the page what only it can see (storage that will not keep
+// changes) with this event; its text goes to the same notice.
+export function bindHostNotices() {
+  window.addEventListener('tarnwick-host-notice', (event) => showNotice(String(event.detail)));
+}

@@ -2,6 +2,7 @@
 // that only "Save Changes" commits, and the Defaults tab; and the branding as
 // the page shows it.
 import { session } from '../session.js';
+import { usableLogo } from '../core/logo.js';
 import { defaultBranding } from '../core/state-document.js';
 import { emptyPiece } from '../core/piece.js';
 import { refreshIcons } from './icons.js';
@@ -21,7 +22,8 @@ function setShown(element, shown) {
   element.style.display = shown ? '' : 'none';
 }
 
-function showImage(image, source) {
+function showImage(image, logo) {
+  const source = usableLogo(logo);
   if (source) image.src = source;
   else image.removeAttribute('src');
   setShown(image, Boolean(source));
@@ -35,7 +37,8 @@ function setPrimaryColor(color) {
 
 // Logo, business name and accent colour from the branding in memory.
 export function applyBrandingToPage() {
-  const { name, logo, color } = session.appState.branding;
+  const { name, color } = session.appState.branding;
+  const logo = usableLogo(session.appState.branding.logo);
   setPrimaryColor(color);
   showImage(byId('business-logo'), logo);
   const nameLine = byId('business-name-display');

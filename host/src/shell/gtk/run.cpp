@@ -4,15 +4,20 @@
 #include <webkit2/webkit2.h>
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <variant>
 
 #include "lib/config.hpp"
 #include "shell/gtk/downloads.hpp"
+#include "shell/gtk/exit_signals.hpp"
 #include "shell/gtk/glib_ptr.hpp"
 #include "shell/gtk/main_window.hpp"
+#include "shell/gtk/request_guard.hpp"
 #include "shell/gtk/signal.hpp"
+#include "shell/gtk/storage_warning.hpp"
+#include "shell/gtk/web_process_recovery.hpp"
 #include "shell/gtk/web_view.hpp"
 #include "shell/posix/single_instance.hpp"
 #include "shell/shell.hpp"
@@ -120,6 +125,13 @@ std::optional<std::string> run(const AppContext& context) {
   const gtk::SignalConnection downloads = gtk::saveDownloads(web.get(), main.notice);
   const gtk::UniqueSource requests = presentOnRequest(primary.requests.get(), main.window);
   const Startup startup(view);
+  const gtk::WebProcessRecovery recovery(view, main.window, main.notice);
+  const gtk::ExitOnSignals exitOnSignals(main.window);
+  // The engine keeps local storage in this folder of the profile.
+  const gtk::StorageWarning storage(view, std::filesystem::path(profile.data) / "storage");
+  if (auto error = gtk::guardRequests(view, profile.cache + "/content-filters")) {
+    return error;
+  }
 
   webkit_web_view_load_uri(view, std::string(config::startUrl).c_str());
   gtk_widget_show_all(GTK_WIDGET(main.window));

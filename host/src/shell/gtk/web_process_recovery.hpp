@@ -1,0 +1,42 @@
+#pragma once
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include "lib/restart_policy.hpp"
+
+namespace tarnwick::shell::gtk {
+
+// Once the page has been shown, a web process that ends unexpectedly is
+// replaced: the page is loaded again (what it saved is in its storage) and
+// the notice says so. When it keeps ending, a message tells the user instead
+// of restarting it in a loop. A death before the page was first shown is
+// left to start-up, which gives up then.
+class WebProcessRecovery {
+ public:
+  WebProcessRecovery(WebKitWebView* view, GtkWindow* window, GtkWidget* notice);
+  WebProcessRecovery(const WebProcessRecovery&) = delete;
+  WebProcessRecovery(WebProcessRecovery&&) = delete;
+  WebProcessRecovery& operator=(const WebProcessRecovery&) = delete;
+  WebProcessRecovery& operator=(WebProcessRecovery&&) = delete;
+  ~WebProcessRecovery();
+
+ private:
+  static void loadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
+  static void ended(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer self);
+  static void answered(GtkDialog* dialog, gint response, gpointer self);
+
+  void restart();
+  void giveUp();
+
+  // Both cleared by GLib when their widget is destroyed.
+  WebKitWebView* view_;
+  GtkWindow* window_;
+  GtkWidget* notice_;
+  bool pageShown_ = false;
+  RestartPolicy policy_;
+  gulong loadHandler_;
+  gulong endHandler_;
+};
+
+}  // namespace tarnwick::shell::gtk

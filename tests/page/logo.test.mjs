@@ -1,0 +1,36 @@
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { usableLogo } from '../../page/src/core/logo.js';
+import { quotePlan } from '../../page/src/core/pdf-layout.js';
+
+const PNG = 'data:image/png;base64,iVBORw0KGgo=';
+
+test('a logo is used only when it is a data:image URL', () => {
+  const cases = [
+    [PNG, PNG],
+    ['DATA:IMAGE/JPEG;base64,/9j/', 'DATA:IMAGE/JPEG;base64,/9j/'],
+    ['http://127.0.0.1:8080/logo.png', ''],
+    ['https://example.com/logo.png', ''],
+    ['//example.com/logo.png', ''],
+    ['file:///etc/passwd', ''],
+    ['blob:tarnwick://localhost/0d1e', ''],
+    ['data:text/html,<b>x</b>', ''],
+    [' data:image/png;base64,AA', ''],
+    ['', ''],
+    [null, ''],
+    [undefined, ''],
+    [{ src: PNG }, ''],
+  ];
+  for (const [logo, expected] of cases) assert.equal(usableLogo(logo), expected, String(logo));
+});
+
+test('the quote draws no image for a logo at another address', () => {
+  const base = {
+    classText: '100', densityText: '9.38', pieces: [], units: { dim: 'in', wt: 'lbs' },
+    generated: 'now', pageWidth: 210, pageHeight: 297,
+  };
+  const images = (logo) =>
+    quotePlan({ ...base, branding: { name: 'X', color: '#2563eb', logo } }).shapes.filter((s) => s.kind === 'image');
+  assert.equal(images('http://127.0.0.1:8080/logo.png').length, 0);
+  assert.equal(images(PNG).length, 1);
+});
