@@ -19,7 +19,10 @@ describe('saves made just before the program ends', () => {
 
   // Each round toggles the theme (the page saves at once) and ends the host
   // straight away; the next start must show the saved theme.
-  for (const [end, rounds] of [['close', 10], ['SIGTERM', 5]]) {
+  for (const [end, rounds] of [
+    ['close', 10],
+    ['SIGTERM', 5],
+  ]) {
     it(`keeps every save when ended by ${end === 'close' ? 'the window manager' : end}, ${rounds} times`, async () => {
       const kept = [];
       for (let round = 0; round < rounds; round += 1) {

@@ -107,7 +107,13 @@ describe('offline by construction', () => {
     assert.deepEqual(listener.received, [], 'the listener receives nothing');
     assert.deepEqual(
       { ...outcome, beacon: undefined },
-      { image: 'refused: Error', fetched: 'refused: TypeError', secure: 'refused: TypeError', socket: 'refused: Error', beacon: undefined },
+      {
+        image: 'refused: Error',
+        fetched: 'refused: TypeError',
+        secure: 'refused: TypeError',
+        socket: 'refused: Error',
+        beacon: undefined,
+      },
     );
   });
 

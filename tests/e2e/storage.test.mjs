@@ -103,9 +103,7 @@ describe('a data folder that cannot be used', () => {
 
   const TITLE = 'Tarnwick cannot start';
   const closeMessage = () =>
-    new Promise((resolve) =>
-      execFile('wmctrl', ['-F', '-c', TITLE], { env: app.env }, (error) => resolve(!error)),
-    );
+    new Promise((resolve) => execFile('wmctrl', ['-F', '-c', TITLE], { env: app.env }, (error) => resolve(!error)));
 
   for (const [name, makeUnusable] of UNUSABLE) {
     it(`ends with status 101 after a message box: ${name}`, async (t) => {

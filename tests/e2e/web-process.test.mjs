@@ -13,7 +13,10 @@ const WEB_PROCESS = 'WebKitWebProces'; // the kernel keeps 15 characters of the 
 const GIVE_UP_TITLE = 'Tarnwick: the page keeps stopping';
 
 function webProcesses(app) {
-  return app.hostProcesses().filter(({ name }) => name === WEB_PROCESS).map(({ pid }) => pid);
+  return app
+    .hostProcesses()
+    .filter(({ name }) => name === WEB_PROCESS)
+    .map(({ pid }) => pid);
 }
 
 // The one web process, other than `previous`.
@@ -80,7 +83,11 @@ describe('the web process', () => {
       process.kill(killed, 'SIGKILL');
       await sleep(500);
     }
-    await waitFor('the message that the page keeps stopping', 30_000, () => shownWindows(app.display, GIVE_UP_TITLE) === 1);
+    await waitFor(
+      'the message that the page keeps stopping',
+      30_000,
+      () => shownWindows(app.display, GIVE_UP_TITLE) === 1,
+    );
     await sleep(2000);
     assert.deepEqual(webProcesses(app), [], 'no web process is started again');
     assert.equal(app.hostProc.exited, false, 'the host waits for the user');

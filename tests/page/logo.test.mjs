@@ -26,8 +26,13 @@ test('a logo is used only when it is a data:image URL', () => {
 
 test('the quote draws no image for a logo at another address', () => {
   const base = {
-    classText: '100', densityText: '9.38', pieces: [], units: { dim: 'in', wt: 'lbs' },
-    generated: 'now', pageWidth: 210, pageHeight: 297,
+    classText: '100',
+    densityText: '9.38',
+    pieces: [],
+    units: { dim: 'in', wt: 'lbs' },
+    generated: 'now',
+    pageWidth: 210,
+    pageHeight: 297,
   };
   const images = (logo) =>
     quotePlan({ ...base, branding: { name: 'X', color: '#2563eb', logo } }).shapes.filter((s) => s.kind === 'image');

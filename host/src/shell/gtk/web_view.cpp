@@ -153,7 +153,7 @@ GObjectPtr<WebKitWebContext> createWebContext(const Profile& profile,
   webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
   webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
   // Web content runs confined (bubblewrap); this must come before the first view.
-  webkit_web_context_set_sandbox_enabled(context, TRUE);
+  webkit_web_context_set_sandbox_enabled(context.get(), TRUE);
   return context;
 }
 
