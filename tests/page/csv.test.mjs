@@ -1,6 +1,9 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { csvFileName, csvToEntries, historyToCsv, splitColumns, withImportedEntries } from '../../page/src/core/csv.js';
+import { evaluateShipment } from '../../page/src/core/freight.js';
+import { buildHistoryEntry, entryUnits } from '../../page/src/core/history-entry.js';
+import { fixed } from '../../page/src/core/numbers.js';
 
 const HEADER = '"Timestamp","Pieces","Total Weight (lbs)","Density (lb/ft³)","Freight Class"';
 
@@ -37,12 +40,12 @@ const roundTrips = [
     line: '"2026-05-02T08:00:00.000Z","P1:48x40x48/500lbs; P2:24x24x24/250lbs; P3:10x10x10/100.25lbs","850.3","7.56","77.5"',
   },
   {
-    name: 'centimetres and kilograms with converted numbers, written under lbs',
+    name: 'numbers a unit switch left, in inches and pounds',
     entry: {
-      pieces: [{ L: 121.92, W: '100', H: 80, Weight: 226.8 }], L: 121.92, W: '100', H: 80, Weight: 226.8,
-      Density: '9.38', Class: 100, timestamp: '2026-05-03T23:59:59.999Z', units: { dim: 'cm', wt: 'kg' },
+      pieces: [{ L: 47.24, W: '40', H: 48, Weight: 500.01 }], L: 47.24, W: '40', H: 48, Weight: 500.01,
+      Density: '9.53', Class: 92.5, timestamp: '2026-05-03T23:59:59.999Z', units: { dim: 'in', wt: 'lbs' },
     },
-    line: '"2026-05-03T23:59:59.999Z","P1:121.92x100x80/226.8lbs","226.8","9.38","100"',
+    line: '"2026-05-03T23:59:59.999Z","P1:47.24x40x48/500.01lbs","500.0","9.53","92.5"',
   },
   {
     name: 'quotes and commas inside fields',
@@ -76,6 +79,62 @@ test('export writes the header and one fully quoted line per entry, read back un
     const entry = { L: '1', W: '1', H: '1', Weight: '', Density: '0.00', Class: 500 };
     assert.equal(historyToCsv([entry]), `${HEADER}\n"","P1:1x1x1/lbs","0.0","0.00","500"`);
   });
+});
+
+test('entries recorded in centimetres or kilograms are written in inches and pounds', async (t) => {
+  const cases = [
+    ['centimetres and kilograms', { dim: 'cm', wt: 'kg' }, { L: 121.92, W: '100', H: 80, Weight: 226.8 },
+      '"P1:48x39.37007874015748x31.496062992125985/500.007816lbs","500.0"'],
+    ['centimetres only', { dim: 'cm', wt: 'lbs' }, { L: '10', W: '10', H: '10', Weight: '1' },
+      '"P1:3.937007874015748x3.937007874015748x3.937007874015748/1lbs","1.0"'],
+    ['kilograms only', { dim: 'in', wt: 'kg' }, { L: '48', W: '40', H: '48', Weight: 7 },
+      '"P1:48x40x48/15.432339999999998lbs","15.4"'],
+    ['units without a weight unit count as pounds', { dim: 'cm' }, { L: 2.54, W: '5.08', H: '254', Weight: '3' },
+      '"P1:1x2x100/3lbs","3.0"'],
+    ['an empty weight stays empty', { dim: 'cm', wt: 'kg' }, { L: '254', W: '254', H: '254', Weight: '' },
+      '"P1:100x100x100/lbs","0.0"'],
+  ];
+  for (const [name, units, piece, fields] of cases) {
+    await t.test(name, () => {
+      const entry = { pieces: [piece], ...piece, Density: '1.00', Class: 400, timestamp: 't', units };
+      assert.equal(historyToCsv([entry]), `${HEADER}\n"t",${fields},"1.00","400"`);
+    });
+  }
+  await t.test('every piece of an entry and the shorter shape', () => {
+    const units = { dim: 'cm', wt: 'kg' };
+    const entry = { pieces: [{ L: 2.54, W: 2.54, H: 2.54, Weight: 1 }, { L: 5.08, W: 5.08, H: 5.08, Weight: 2 }],
+      L: 2.54, W: 2.54, H: 2.54, Weight: 1, Density: '1.00', Class: 400, timestamp: 't', units };
+    const shorter = { L: 2.54, W: 2.54, H: 2.54, Weight: 1, Density: '1.00', Class: 400, timestamp: 't', units };
+    assert.equal(historyToCsv([entry, shorter]), [HEADER,
+      '"t","P1:1x1x1/2.20462lbs; P2:2x2x2/4.40924lbs","6.6","1.00","400"',
+      '"t","P1:1x1x1/2.20462lbs","2.2","1.00","400"'].join('\n'));
+  });
+});
+
+// Export, import and a new calculation from what was read (as inches and
+// pounds) give the class and the two-decimal density the entry had.
+test('the class and density of an entry survive a trip through the file in every unit combination', async (t) => {
+  const shipments = [
+    ['48 x 40 x 48 in, 500 lbs', [{ L: '48', W: '40', H: '48', Weight: '500' }]],
+    ['a 10 cm cube of 1 kg (two-decimal inches would read 62.16)', [{ L: '10', W: '10', H: '10', Weight: '1' }]],
+    ['two odd pieces', [{ L: '55', W: '45.5', H: '35', Weight: '120.3' }, { L: 30, W: 20, H: 15, Weight: 7.77 }]],
+  ];
+  const unitSets = [
+    { dim: 'in', wt: 'lbs' }, { dim: 'cm', wt: 'lbs' }, { dim: 'in', wt: 'kg' }, { dim: 'cm', wt: 'kg' },
+  ];
+  for (const [name, pieces] of shipments) {
+    for (const units of unitSets) {
+      await t.test(`${name} as ${units.dim}/${units.wt}`, () => {
+        const result = evaluateShipment(pieces, units);
+        const entry = buildHistoryEntry(pieces, result.density, result.cls, units, new Date(0));
+        const [read] = csvToEntries(historyToCsv([entry]));
+        const again = evaluateShipment(read.pieces, entryUnits(read));
+        assert.equal(fixed(again.density, 2), entry.Density);
+        assert.equal(again.cls, entry.Class);
+        assert.equal(read.Class, entry.Class);
+      });
+    }
+  }
 });
 
 test('file name carries the UTC date', () => {

@@ -1,9 +1,11 @@
 // The history CSV file: writing the history as text and reading entries back.
-// The file carries no units: every entry is written with its own numbers under
-// the pound label, and every entry read back counts as inches and pounds.
+// The file carries no units: every entry is written in inches and pounds
+// (converted when it was recorded in centimetres or kilograms), and every
+// entry read back counts as inches and pounds.
 import { fieldText, toNumber } from './numbers.js';
-import { HISTORY_LIMIT, copyPiece, entryPieces } from './history-entry.js';
+import { HISTORY_LIMIT, copyPiece, entryPieces, entryUnits } from './history-entry.js';
 import { totalWeightText } from './history-summary.js';
+import { pieceInInchesAndPounds } from './units.js';
 
 const HEADER = ['Timestamp', 'Pieces', 'Total Weight (lbs)', 'Density (lb/ft³)', 'Freight Class'];
 
@@ -21,7 +23,8 @@ function pieceCode(piece, number) {
 }
 
 function entryLine(entry) {
-  const pieces = entryPieces(entry);
+  const units = entryUnits(entry);
+  const pieces = entryPieces(entry).map((piece) => pieceInInchesAndPounds(piece, units));
   return csvLine([
     entry.timestamp ?? '',
     pieces.map((piece, i) => pieceCode(piece, i + 1)).join('; '),
