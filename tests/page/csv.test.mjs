@@ -1,6 +1,17 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { csvFileName, csvToEntries, historyToCsv, splitColumns, withImportedEntries } from '../../page/src/core/csv.js';
+import { readFileSync } from 'node:fs';
+import {
+  csvExportRefusal,
+  csvFileName,
+  csvToEntries,
+  historyCsvDocument,
+  historyToCsv,
+  importNotice,
+  readHistoryCsv,
+  splitColumns,
+  withImportedEntries,
+} from '../../page/src/core/csv.js';
 import { evaluateShipment } from '../../page/src/core/freight.js';
 import { buildHistoryEntry, entryUnits } from '../../page/src/core/history-entry.js';
 import { fixed } from '../../page/src/core/numbers.js';
@@ -158,8 +169,11 @@ const quirks = [
   ['a piece with an exponent is dropped', `${HEADER}\n"t1","P1:1e3x40x48/500lbs; P2:48x40x48/500lbs","0","9.38","100"`,
     [one({ pieces: [{ L: '48', W: '40', H: '48', Weight: '500' }] })]],
   ['a line left without pieces is skipped', `${HEADER}\n"t1","P1:1e3x40x48/500lbs","0","9.38","100"`, []],
-  ['pattern anywhere in a part, exact case, piece number ignored',
-    `${HEADER}\n"t1","crate P7:48x40x48/500lbs (blue); p2:1x1x1/1lbs; P3:2x2x2/2LBS","0","9.38","100"`, [one()]],
+  ['pattern anywhere in a part, any letter case, piece number ignored',
+    `${HEADER}\n"t1","crate P7:48x40x48/500lbs (blue); p2:1x1x1/1lbs; P3:2x2x2/2LBS","0","9.38","100"`,
+    [one({ pieces: [{ L: '48', W: '40', H: '48', Weight: '500' }, { L: '1', W: '1', H: '1', Weight: '1' }, { L: '2', W: '2', H: '2', Weight: '2' }] })]],
+  ['the exact form wins over a loose one earlier in the same part',
+    `${HEADER}\n"t1","p1:1x1x1/1LBS P2:48x40x48/500lbs","0","9.38","100"`, [one()]],
   ['a lone opening quote starts an unquoted column', `${HEADER}\n"t1,P1:48x40x48/500lbs,500,9.38,100`, [one()]],
   ['an empty field yields no column, moving the rest forward', `${HEADER}\n"t1","P1:48x40x48/500lbs",,"9.38","100","7"`,
     [one({ Density: '100', Class: 7 })]],
@@ -189,6 +203,111 @@ test('reader quirks', async (t) => {
     assert.equal(history.length, 50);
     assert.deepEqual([history[0].timestamp, history[49].timestamp], ['t0', 't49']);
   });
+});
+
+const fixture = (name) => readFileSync(new URL(`fixtures/${name}`, import.meta.url), 'utf8');
+const piece = (L, W, H, Weight) => ({ L, W, H, Weight });
+const entryOf = (timestamp, pieces, Density, Class) => ({ pieces, ...pieces[0], Density, Class, timestamp });
+
+test('files as spreadsheets save them are read, with every skipped line named', async (t) => {
+  const big = piece('48', '40', '48', '500');
+  const small = piece('24', '24', '24', '250');
+  const cases = [
+    ['bom-crlf.csv', [
+      entryOf('2026-05-01T14:34:00.000Z', [big], '9.38', 100),
+      entryOf('2026-05-02T08:00:00.000Z', [big, small], '7.03', 125),
+    ], []],
+    ['semicolon-decimal-comma.csv', [
+      entryOf('2026-05-01T14:34:00.000Z', [big], '9.38', 100),
+      entryOf('2026-05-02T08:00:00.000Z', [big, small], '7.03', 125),
+      entryOf('2026-05-03T09:15:00.000Z', [piece('47.24', '40', '48', '500.01')], '9.53', 92.5),
+    ], []],
+    ['letter-case-and-blanks.csv', [
+      entryOf('t1', [big], '9.38', 100),
+      entryOf('t2', [big, small], '7.03', 125),
+    ], []],
+    ['three-bad-lines.csv', [entryOf('t1', [big], '9.38', 100), entryOf('t4', [big], '9.38', 100)], [
+      { line: 3, reason: 'it has fewer than 5 fields' },
+      { line: 4, reason: 'no piece could be read' },
+      { line: 7, reason: 'the class is not a number' },
+    ]],
+  ];
+  for (const [name, entries, skipped] of cases) {
+    await t.test(name, () => assert.deepEqual(readHistoryCsv(fixture(name)), { entries, skipped }));
+  }
+});
+
+test('line numbers count from the start of the file', async (t) => {
+  const bad = '"t","no piece","1","1","1"';
+  const cases = [
+    ['blank lines before the header', `\n\n${HEADER}\n${bad}`, [4]],
+    ['a byte-order mark and CRLF', `\uFEFF${HEADER}\r\n\r\n${bad}\r\n${bad}`, [3, 4]],
+    ['empty spreadsheet rows are neither read nor reported', `${HEADER}\n,,,,\n;;;;\n"","","","",""\n${bad}`, [5]],
+  ];
+  for (const [name, text, lines] of cases) {
+    await t.test(name, () => assert.deepEqual(readHistoryCsv(text).skipped.map((s) => s.line), lines));
+  }
+});
+
+test('in a semicolon-separated file a line that reads in the comma form is read that way', () => {
+  const text = 'a;b;c;d;e\n"t1","P1:48x40x48/500lbs","500.0","9,38","100"\nt2;P1:1x1x1/1lbs;1;1,5;500';
+  assert.deepEqual(readHistoryCsv(text).entries, [
+    entryOf('t1', [piece('48', '40', '48', '500')], '9,38', 100),
+    entryOf('t2', [piece('1', '1', '1', '1')], '1.5', 500),
+  ]);
+});
+
+test('the import notice says what was taken and what was skipped', async (t) => {
+  const entries = (n) => Array.from({ length: n }, () => one());
+  const skip = (...lines) => lines.map((line) => ({ line, reason: 'no piece could be read' }));
+  const cases = [
+    [entries(1), [], 'Imported 1 entry.'],
+    [entries(3), [], 'Imported 3 entries.'],
+    [entries(2), skip(4), 'Imported 2 entries. Skipped 1 line (line 4: no piece could be read).'],
+    [entries(2), [...skip(4), { line: 7, reason: 'the class is not a number' }],
+      'Imported 2 entries. Skipped 2 lines (line 4: no piece could be read; line 7: the class is not a number).'],
+    [entries(1), skip(2, 3, 4, 5, 6),
+      'Imported 1 entry. Skipped 5 lines (line 2: no piece could be read; line 3: no piece could be read; ' +
+      'line 4: no piece could be read; and 2 more lines).'],
+    [entries(0), [], 'Nothing was imported: the file holds no history entry this page can read.'],
+    [entries(0), skip(2, 3, 4, 5),
+      'Nothing was imported: the file holds no history entry this page can read. Skipped 4 lines ' +
+      '(line 2: no piece could be read; line 3: no piece could be read; line 4: no piece could be read; and 1 more line).'],
+    [entries(60), [], 'Imported the first 50 of 60 entries (the history keeps 50).'],
+  ];
+  for (const [taken, skipped, notice] of cases) {
+    await t.test(notice, () => assert.equal(importNotice({ entries: taken, skipped }), notice));
+  }
+});
+
+test('export: nothing to export for an empty history; the file starts with a byte-order mark every reader drops', () => {
+  assert.equal(csvExportRefusal([]), 'The history is empty: there is nothing to export.');
+  assert.equal(csvExportRefusal([one()]), null);
+  const document = historyCsvDocument([one()]);
+  const bytes = new TextEncoder().encode(document);
+  assert.deepEqual([...bytes.slice(0, 3)], [0xef, 0xbb, 0xbf]);
+  // Decoding UTF-8 (as reading a file as text does) removes the mark.
+  assert.equal(new TextDecoder('utf-8').decode(bytes), historyToCsv([one()]));
+  assert.deepEqual(csvToEntries(document), [readBack(one())]);
+});
+
+// The scan stands for this pattern; random lines over the characters that
+// matter must split alike.
+test('column splitting matches the column pattern on random lines', () => {
+  const pattern = (separator) => new RegExp(`"(?:[^"]|"")*"|[^${separator}]+`, 'g');
+  const clean = (c) => c.replace(/^"/, '').replace(/"$/, '').replace(/""/g, '"');
+  let seed = 7;
+  const random = (n) => {
+    seed = (seed * 1103515245 + 12345) % 2147483648;
+    return seed % n;
+  };
+  for (let i = 0; i < 5000; i++) {
+    const line = Array.from({ length: random(12) }, () => '",;a '[random(5)]).join('');
+    for (const separator of [',', ';']) {
+      const expected = (line.match(pattern(separator)) ?? []).map(clean);
+      assert.deepEqual(splitColumns(line, separator), expected, JSON.stringify([line, separator]));
+    }
+  }
 });
 
 test('column splitting', () => {

@@ -44,52 +44,169 @@ export function csvFileName(now) {
   return `freight-history-${now.toISOString().slice(0, 10)}.csv`;
 }
 
-// A column is a quoted run (inner quotes doubled) or an unquoted run up to
-// the next comma. Commas between columns are skipped, so an empty field gives
-// no column, and a lone opening quote falls back to an unquoted column.
-const COLUMN = /"(?:[^"]|"")*"|[^,]+/g;
-
-export function splitColumns(line) {
-  return (line.match(COLUMN) ?? []).map((column) =>
-    column.replace(/^"/, '').replace(/"$/, '').replace(/""/g, '"'),
-  );
+// The downloaded file: a byte-order mark first, so that a spreadsheet takes
+// the text as UTF-8 ("lb/ft³"); every reader of the file drops it (decoding
+// UTF-8 text removes it, and the reader below trims it).
+export function historyCsvDocument(history) {
+  return `\uFEFF${historyToCsv(history)}`;
 }
 
-const PIECE = /P\d+:([\d.]+)x([\d.]+)x([\d.]+)\/([\d.]+)lbs/;
+export const NOTHING_TO_EXPORT_MESSAGE = 'The history is empty: there is nothing to export.';
 
-function readPieces(text) {
+// Why an export cannot start, or null when it can.
+export function csvExportRefusal(history) {
+  return history.length === 0 ? NOTHING_TO_EXPORT_MESSAGE : null;
+}
+
+// Splits a line into columns the way a global match of
+// /"(?:[^"]|"")*"|[^,]+/ would (with `separator` for the comma), written as
+// a scan so that its cost stays linear whatever the line holds.
+// A column is a quoted run (inner quotes doubled) or an unquoted run up to
+// the next separator. Separators between columns are skipped, so an empty
+// field gives no column, and a quote that is never closed falls back to an
+// unquoted column; when the line ends inside a quoted run, the run closes at
+// the last doubled quote, as the pattern's backtracking would.
+export function splitColumns(line, separator = ',') {
+  const columns = [];
+  let at = 0;
+  while (at < line.length) {
+    if (line[at] === separator) {
+      at += 1;
+      continue;
+    }
+    const end = (line[at] === '"' && quotedRunEnd(line, at)) || unquotedRunEnd(line, at, separator);
+    columns.push(cleanColumn(line.slice(at, end)));
+    at = end;
+  }
+  return columns;
+}
+
+// End of the quoted run opened at `start`, or 0 when there is none.
+function quotedRunEnd(line, start) {
+  let lastPair = -1;
+  let quote = line.indexOf('"', start + 1);
+  while (quote !== -1) {
+    if (line[quote + 1] !== '"') return quote + 1;
+    lastPair = quote;
+    quote = line.indexOf('"', quote + 2);
+  }
+  return lastPair === -1 ? 0 : lastPair + 1;
+}
+
+function unquotedRunEnd(line, start, separator) {
+  const end = line.indexOf(separator, start);
+  return end === -1 ? line.length : end;
+}
+
+function cleanColumn(column) {
+  return column.replace(/^"/, '').replace(/"$/, '').replace(/""/g, '"');
+}
+
+// The piece encoding as this program writes it, and as spreadsheets and
+// people also write it: letters in any case, blanks around the numbers, and
+// (in files with decimal commas) commas for decimal points. The exact form
+// is tried first so that a part holding both reads as it always has.
+const EXACT_PIECE = /P\d+:([\d.]+)x([\d.]+)x([\d.]+)\/([\d.]+)lbs/;
+const LOOSE_PIECE = /P\s*\d+\s*:\s*([\d.]+)\s*x\s*([\d.]+)\s*x\s*([\d.]+)\s*\/\s*([\d.]+)\s*lbs/i;
+const DECIMAL_COMMA_PIECE =
+  /P\s*\d+\s*:\s*([\d.,]+)\s*x\s*([\d.,]+)\s*x\s*([\d.,]+)\s*\/\s*([\d.,]+)\s*lbs/i;
+
+// How a file writes its fields: comma-separated with decimal points (as
+// this program writes it), or semicolon-separated with decimal commas (as a
+// spreadsheet saves it where the list separator is ";").
+const COMMA_FILE = { separator: ',', loosePiece: LOOSE_PIECE, number: (text) => text };
+const SEMICOLON_FILE = {
+  separator: ';',
+  loosePiece: DECIMAL_COMMA_PIECE,
+  number: (text) => text.trim().replace(/^(-?\d*),(\d+)$/, '$1.$2'),
+};
+
+function readPieces(text, shape) {
   return text
     .split(';')
-    .map((part) => PIECE.exec(part.trim()))
+    .map((part) => part.trim())
+    .map((part) => EXACT_PIECE.exec(part) ?? shape.loosePiece.exec(part))
     .filter(Boolean)
-    .map(([, L, W, H, Weight]) => ({ L, W, H, Weight }));
+    .map(([, ...values]) => {
+      const [L, W, H, Weight] = values.map((value) => shape.number(value));
+      return { L, W, H, Weight };
+    });
 }
 
-// One entry from one line, or null for a line that does not fit. A class
-// column without a number is unfit too: a class that is not a number would be
+// The entry of one line, or the reason it cannot give one. A class column
+// without a number is unfit too: a class that is not a number would be
 // stored as null and break every later reader of the entry.
-function readEntry(line) {
-  const columns = splitColumns(line);
-  if (columns.length < 5) return null;
-  const [timestamp, piecesText, , Density, classText] = columns;
-  const pieces = readPieces(piecesText);
-  const Class = toNumber(classText);
-  if (pieces.length === 0 || !Number.isFinite(Class)) return null;
-  const [first] = pieces;
+function readLine(line, shape) {
+  const columns = splitColumns(line, shape.separator);
+  if (columns.length < 5) return { reason: 'it has fewer than 5 fields' };
+  const [timestamp, piecesText, , densityText, classText] = columns;
+  const pieces = readPieces(piecesText, shape);
+  if (pieces.length === 0) return { reason: 'no piece could be read' };
+  const Class = toNumber(shape.number(classText));
+  if (!Number.isFinite(Class)) return { reason: 'the class is not a number' };
   return {
-    pieces,
-    ...copyPiece(first),
-    Density,
-    Class,
-    timestamp,
+    entry: { pieces, ...copyPiece(pieces[0]), Density: shape.number(densityText), Class, timestamp },
   };
 }
 
-// Entries in file order. The first line is taken as the header whatever it
-// holds.
+// Counts separators outside quoted runs; the header line decides the shape.
+function fileShape(headerLine) {
+  const outside = headerLine.replace(/"(?:[^"]|"")*"/g, '');
+  const count = (ch) => outside.split(ch).length - 1;
+  return count(';') > count(',') ? SEMICOLON_FILE : COMMA_FILE;
+}
+
+// Rows a spreadsheet writes for empty lines hold nothing to import or report.
+const isEmptyRow = (line) => /^[\s,;"]*$/.test(line);
+
+// Reads a history file. Returns { entries, skipped }: the entries in file
+// order, and for every line that held something but gave no entry, its line
+// number in the file (from 1) and the reason. The first line is taken as the
+// header whatever it holds. A line is read as this program writes it first,
+// so every line such a reading takes is read as it always was; in a
+// semicolon-separated file the other lines are then read in that shape.
+export function readHistoryCsv(text) {
+  const leading = text.slice(0, text.length - text.trimStart().length);
+  const firstLineNumber = leading.split('\n').length;
+  const [header, ...lines] = text.trim().split('\n');
+  const shape = fileShape(header);
+  const entries = [];
+  const skipped = [];
+  // A carriage return of a CRLF line end stays on the line: it ends up in
+  // an ignored sixth column or after the class, where reading ignores it.
+  lines.forEach((line, index) => {
+    if (isEmptyRow(line)) return;
+    let read = readLine(line, COMMA_FILE);
+    if (!read.entry && shape !== COMMA_FILE) read = readLine(line, shape);
+    if (read.entry) entries.push(read.entry);
+    else skipped.push({ line: firstLineNumber + 1 + index, reason: read.reason });
+  });
+  return { entries, skipped };
+}
+
 export function csvToEntries(text) {
-  const lines = text.trim().split('\n').slice(1);
-  return lines.map(readEntry).filter(Boolean);
+  return readHistoryCsv(text).entries;
+}
+
+const SKIPPED_LINES_NAMED = 3;
+
+const count = (n, one, many) => `${n} ${n === 1 ? one : many}`;
+
+// The notice after an import: what was taken, what was skipped and why
+// (the first few lines by number), and how much of it the history keeps.
+export function importNotice({ entries, skipped }) {
+  const parts = [];
+  if (entries.length === 0) parts.push('Nothing was imported: the file holds no history entry this page can read.');
+  else if (entries.length > HISTORY_LIMIT) {
+    parts.push(`Imported the first ${HISTORY_LIMIT} of ${entries.length} entries (the history keeps ${HISTORY_LIMIT}).`);
+  } else parts.push(`Imported ${count(entries.length, 'entry', 'entries')}.`);
+  if (skipped.length > 0) {
+    const named = skipped.slice(0, SKIPPED_LINES_NAMED).map(({ line, reason }) => `line ${line}: ${reason}`);
+    const rest = skipped.length - named.length;
+    const more = rest > 0 ? `; and ${count(rest, 'more line', 'more lines')}` : '';
+    parts.push(`Skipped ${count(skipped.length, 'line', 'lines')} (${named.join('; ')}${more}).`);
+  }
+  return parts.join(' ');
 }
 
 // The history after an import: the file's entries first, in file order, then
