@@ -2,6 +2,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import {
+  MAX_FIELD_LENGTH,
   csvExportRefusal,
   csvFileName,
   csvToEntries,
@@ -148,6 +149,25 @@ test('the class and density of an entry survive a trip through the file in every
   }
 });
 
+test('export writes imported text that a spreadsheet would run with a leading apostrophe', async (t) => {
+  const cases = [
+    ['=HYPERLINK("http://x")', '-1.00', '"\'=HYPERLINK(""http://x"")","P1:48x40x48/500lbs","500.0","\'-1.00","100"'],
+    ['+1', '@SUM(A1)', '"\'+1","P1:48x40x48/500lbs","500.0","\'@SUM(A1)","100"'],
+    ['\tt', '\r9', '"\'\tt","P1:48x40x48/500lbs","500.0","\'\r9","100"'],
+    ["'=already", '9.38 = approx', '"\'=already","P1:48x40x48/500lbs","500.0","9.38 = approx","100"'],
+    [' =blank first', '9.38', '" =blank first","P1:48x40x48/500lbs","500.0","9.38","100"'],
+  ];
+  for (const [timestamp, Density, line] of cases) {
+    await t.test(JSON.stringify(timestamp), () => {
+      assert.equal(historyToCsv([one({ timestamp, Density })]), `${HEADER}\n${line}`);
+    });
+  }
+  await t.test('numbers the program writes stay unchanged, a negative class included', () => {
+    const entry = one({ Class: -5, pieces: [{ L: '1', W: '1', H: '1', Weight: '-' }] });
+    assert.equal(historyToCsv([entry]), `${HEADER}\n"t1","P1:1x1x1/-lbs","0.0","9.38","-5"`);
+  });
+});
+
 test('file name carries the UTC date', () => {
   assert.equal(csvFileName(new Date('2026-05-01T23:30:00.000Z')), 'freight-history-2026-05-01.csv');
   assert.equal(csvFileName(new Date('2026-05-02T00:10:00.000-05:00')), 'freight-history-2026-05-02.csv');
@@ -194,10 +214,11 @@ test('reader quirks', async (t) => {
   for (const [name, text, expected] of quirks) {
     await t.test(name, () => assert.deepEqual(csvToEntries(text), expected));
   }
-  await t.test('more than 50 lines are all read, in file order', () => {
+  await t.test('of more than 50 lines the first 50 are kept, in file order, and all are counted', () => {
     const lines = Array.from({ length: 60 }, (_, i) => `"t${i}","P1:48x40x48/500lbs","500","9.38","100"`);
-    const entries = csvToEntries([HEADER, ...lines].join('\n'));
-    assert.equal(entries.length, 60);
+    const { entries, taken } = readHistoryCsv([HEADER, ...lines, '"bad"'].join('\n'));
+    assert.equal(taken, 60);
+    assert.equal(entries.length, 50);
     assert.deepEqual(entries.map((e) => e.timestamp).slice(0, 3), ['t0', 't1', 't2']);
     const history = withImportedEntries([one({ timestamp: 'old' })], entries);
     assert.equal(history.length, 50);
@@ -233,7 +254,7 @@ test('files as spreadsheets save them are read, with every skipped line named', 
     ]],
   ];
   for (const [name, entries, skipped] of cases) {
-    await t.test(name, () => assert.deepEqual(readHistoryCsv(fixture(name)), { entries, skipped }));
+    await t.test(name, () => assert.deepEqual(readHistoryCsv(fixture(name)), { entries, taken: entries.length, skipped }));
   }
 });
 
@@ -257,26 +278,39 @@ test('in a semicolon-separated file a line that reads in the comma form is read 
   ]);
 });
 
+test('a line with a field over a megabyte is skipped and named; the lines around it are read', () => {
+  const long = 'x'.repeat(MAX_FIELD_LENGTH + 1);
+  const fits = 'x'.repeat(MAX_FIELD_LENGTH);
+  const line = (timestamp) => `"${timestamp}","P1:48x40x48/500lbs","500.0","9.38","100"`;
+  const unclosed = `"t3","P1:48x40x48/500lbs","500.0","9.38","100","${long}`;
+  const text = [HEADER, line('t1'), line(long), line(fits), unclosed, line('t5')].join('\n');
+  const { entries, skipped } = readHistoryCsv(text);
+  assert.deepEqual(entries.map((e) => e.timestamp.length), [2, MAX_FIELD_LENGTH, 2]);
+  assert.deepEqual(skipped, [
+    { line: 3, reason: 'a field is longer than a megabyte' },
+    { line: 5, reason: 'a field is longer than a megabyte' },
+  ]);
+});
+
 test('the import notice says what was taken and what was skipped', async (t) => {
-  const entries = (n) => Array.from({ length: n }, () => one());
   const skip = (...lines) => lines.map((line) => ({ line, reason: 'no piece could be read' }));
   const cases = [
-    [entries(1), [], 'Imported 1 entry.'],
-    [entries(3), [], 'Imported 3 entries.'],
-    [entries(2), skip(4), 'Imported 2 entries. Skipped 1 line (line 4: no piece could be read).'],
-    [entries(2), [...skip(4), { line: 7, reason: 'the class is not a number' }],
+    [1, [], 'Imported 1 entry.'],
+    [3, [], 'Imported 3 entries.'],
+    [2, skip(4), 'Imported 2 entries. Skipped 1 line (line 4: no piece could be read).'],
+    [2, [...skip(4), { line: 7, reason: 'the class is not a number' }],
       'Imported 2 entries. Skipped 2 lines (line 4: no piece could be read; line 7: the class is not a number).'],
-    [entries(1), skip(2, 3, 4, 5, 6),
+    [1, skip(2, 3, 4, 5, 6),
       'Imported 1 entry. Skipped 5 lines (line 2: no piece could be read; line 3: no piece could be read; ' +
       'line 4: no piece could be read; and 2 more lines).'],
-    [entries(0), [], 'Nothing was imported: the file holds no history entry this page can read.'],
-    [entries(0), skip(2, 3, 4, 5),
+    [0, [], 'Nothing was imported: the file holds no history entry this page can read.'],
+    [0, skip(2, 3, 4, 5),
       'Nothing was imported: the file holds no history entry this page can read. Skipped 4 lines ' +
       '(line 2: no piece could be read; line 3: no piece could be read; line 4: no piece could be read; and 1 more line).'],
-    [entries(60), [], 'Imported the first 50 of 60 entries (the history keeps 50).'],
+    [60, [], 'Imported the first 50 of 60 entries (the history keeps 50).'],
   ];
   for (const [taken, skipped, notice] of cases) {
-    await t.test(notice, () => assert.equal(importNotice({ entries: taken, skipped }), notice));
+    await t.test(notice, () => assert.equal(importNotice({ taken, skipped }), notice));
   }
 });
 

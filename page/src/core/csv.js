@@ -22,14 +22,21 @@ function pieceCode(piece, number) {
   return `P${number}:${l}x${w}x${h}/${weight}lbs`;
 }
 
+// Text a spreadsheet would run as a formula (possible only for text read
+// from an imported file) is written with a leading apostrophe, which makes
+// the spreadsheet show it as text.
+export function spreadsheetText(text) {
+  return /^[=+\-@\t\r]/.test(text) ? `'${text}` : text;
+}
+
 function entryLine(entry) {
   const units = entryUnits(entry);
   const pieces = entryPieces(entry).map((piece) => pieceInInchesAndPounds(piece, units));
   return csvLine([
-    entry.timestamp ?? '',
+    spreadsheetText(fieldText(entry.timestamp)),
     pieces.map((piece, i) => pieceCode(piece, i + 1)).join('; '),
     totalWeightText(pieces),
-    fieldText(entry.Density),
+    spreadsheetText(fieldText(entry.Density)),
     fieldText(entry.Class),
   ]);
 }
@@ -98,8 +105,11 @@ function unquotedRunEnd(line, start, separator) {
   return end === -1 ? line.length : end;
 }
 
+// One quote off each end where present, then doubled quotes made single.
 function cleanColumn(column) {
-  return column.replace(/^"/, '').replace(/"$/, '').replace(/""/g, '"');
+  const start = column.startsWith('"') ? 1 : 0;
+  const end = column.length > start && column.endsWith('"') ? column.length - 1 : column.length;
+  return column.slice(start, end).replaceAll('""', '"');
 }
 
 // The piece encoding as this program writes it, and as spreadsheets and
@@ -133,11 +143,16 @@ function readPieces(text, shape) {
     });
 }
 
+// A field this long is no part of a history entry (and would not fit the
+// page's storage); the line is reported rather than read.
+export const MAX_FIELD_LENGTH = 1024 * 1024;
+
 // The entry of one line, or the reason it cannot give one. A class column
 // without a number is unfit too: a class that is not a number would be
 // stored as null and break every later reader of the entry.
 function readLine(line, shape) {
   const columns = splitColumns(line, shape.separator);
+  if (columns.some((column) => column.length > MAX_FIELD_LENGTH)) return { reason: 'a field is longer than a megabyte' };
   if (columns.length < 5) return { reason: 'it has fewer than 5 fields' };
   const [timestamp, piecesText, , densityText, classText] = columns;
   const pieces = readPieces(piecesText, shape);
@@ -159,29 +174,38 @@ function fileShape(headerLine) {
 // Rows a spreadsheet writes for empty lines hold nothing to import or report.
 const isEmptyRow = (line) => /^[\s,;"]*$/.test(line);
 
-// Reads a history file. Returns { entries, skipped }: the entries in file
-// order, and for every line that held something but gave no entry, its line
-// number in the file (from 1) and the reason. The first line is taken as the
-// header whatever it holds. A line is read as this program writes it first,
-// so every line such a reading takes is read as it always was; in a
-// semicolon-separated file the other lines are then read in that shape.
+// Reads a history file. Returns { entries, taken, skipped }: the first
+// HISTORY_LIMIT entries in file order (the history keeps no more), how many
+// lines gave an entry, and for every line that held something but gave no
+// entry, its line number in the file (from 1) and the reason. The first line
+// is taken as the header whatever it holds. A line is read as this program
+// writes it first, so every line such a reading takes is read as it always
+// was; in a semicolon-separated file the other lines are then read in that
+// shape. Lines are taken one at a time and entries past the limit only
+// counted, so a file of many megabytes leaves little to collect.
 export function readHistoryCsv(text) {
   const leading = text.slice(0, text.length - text.trimStart().length);
-  const firstLineNumber = leading.split('\n').length;
-  const [header, ...lines] = text.trim().split('\n');
-  const shape = fileShape(header);
+  const body = text.trim();
+  let lineNumber = leading.split('\n').length;
+  let end = body.indexOf('\n');
+  const shape = fileShape(end === -1 ? body : body.slice(0, end));
   const entries = [];
   const skipped = [];
-  // A carriage return of a CRLF line end stays on the line: it ends up in
-  // an ignored sixth column or after the class, where reading ignores it.
-  lines.forEach((line, index) => {
-    if (isEmptyRow(line)) return;
+  let taken = 0;
+  while (end !== -1) {
+    const start = end + 1;
+    end = body.indexOf('\n', start);
+    lineNumber += 1;
+    // A carriage return of a CRLF line end stays on the line: it ends up in
+    // an ignored sixth column or after the class, where reading ignores it.
+    const line = body.slice(start, end === -1 ? body.length : end);
+    if (isEmptyRow(line)) continue;
     let read = readLine(line, COMMA_FILE);
     if (!read.entry && shape !== COMMA_FILE) read = readLine(line, shape);
-    if (read.entry) entries.push(read.entry);
-    else skipped.push({ line: firstLineNumber + 1 + index, reason: read.reason });
-  });
-  return { entries, skipped };
+    if (!read.entry) skipped.push({ line: lineNumber, reason: read.reason });
+    else if (taken++ < HISTORY_LIMIT) entries.push(read.entry);
+  }
+  return { entries, taken, skipped };
 }
 
 export function csvToEntries(text) {
@@ -194,12 +218,12 @@ const count = (n, one, many) => `${n} ${n === 1 ? one : many}`;
 
 // The notice after an import: what was taken, what was skipped and why
 // (the first few lines by number), and how much of it the history keeps.
-export function importNotice({ entries, skipped }) {
+export function importNotice({ taken, skipped }) {
   const parts = [];
-  if (entries.length === 0) parts.push('Nothing was imported: the file holds no history entry this page can read.');
-  else if (entries.length > HISTORY_LIMIT) {
-    parts.push(`Imported the first ${HISTORY_LIMIT} of ${entries.length} entries (the history keeps ${HISTORY_LIMIT}).`);
-  } else parts.push(`Imported ${count(entries.length, 'entry', 'entries')}.`);
+  if (taken === 0) parts.push('Nothing was imported: the file holds no history entry this page can read.');
+  else if (taken > HISTORY_LIMIT) {
+    parts.push(`Imported the first ${HISTORY_LIMIT} of ${taken} entries (the history keeps ${HISTORY_LIMIT}).`);
+  } else parts.push(`Imported ${count(taken, 'entry', 'entries')}.`);
   if (skipped.length > 0) {
     const named = skipped.slice(0, SKIPPED_LINES_NAMED).map(({ line, reason }) => `line ${line}: ${reason}`);
     const rest = skipped.length - named.length;
