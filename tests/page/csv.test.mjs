@@ -286,6 +286,9 @@ test('a line with a field over a megabyte is skipped and named; the lines around
   const text = [HEADER, line('t1'), line(long), line(fits), unclosed, line('t5')].join('\n');
   const { entries, skipped } = readHistoryCsv(text);
   assert.deepEqual(entries.map((e) => e.timestamp.length), [2, MAX_FIELD_LENGTH, 2]);
+  // A header of many megabytes, quotes doubled throughout, still decides the file's shape.
+  const header = `"${'x""'.repeat(7 * MAX_FIELD_LENGTH)}";`;
+  assert.deepEqual(readHistoryCsv(`${header}\nt;P1:1x1x1/1lbs;1;1,5;500`).entries.map((e) => e.Density), ['1.5']);
   assert.deepEqual(skipped, [
     { line: 3, reason: 'a field is longer than a megabyte' },
     { line: 5, reason: 'a field is longer than a megabyte' },

@@ -164,11 +164,16 @@ function readLine(line, shape) {
   };
 }
 
-// Counts separators outside quoted runs; the header line decides the shape.
+// The header line decides the shape: the separator it holds more of outside
+// quotes (counted in one pass; a doubled quote leaves and re-enters).
 function fileShape(headerLine) {
-  const outside = headerLine.replace(/"(?:[^"]|"")*"/g, '');
-  const count = (ch) => outside.split(ch).length - 1;
-  return count(';') > count(',') ? SEMICOLON_FILE : COMMA_FILE;
+  const counts = { ',': 0, ';': 0 };
+  let quoted = false;
+  for (const ch of headerLine) {
+    if (ch === '"') quoted = !quoted;
+    else if (!quoted && ch in counts) counts[ch] += 1;
+  }
+  return counts[';'] > counts[','] ? SEMICOLON_FILE : COMMA_FILE;
 }
 
 // Rows a spreadsheet writes for empty lines hold nothing to import or report.
