@@ -5,7 +5,6 @@ import {
   MAX_FIELD_LENGTH,
   csvExportRefusal,
   csvFileName,
-  csvToEntries,
   historyCsvDocument,
   historyToCsv,
   importNotice,
@@ -16,6 +15,9 @@ import {
 import { evaluateShipment } from '../../page/src/core/freight.js';
 import { buildHistoryEntry, entryUnits } from '../../page/src/core/history-entry.js';
 import { fixed } from '../../page/src/core/numbers.js';
+
+// The entries a file gives, as the import keeps them.
+const csvToEntries = (text) => readHistoryCsv(text).entries;
 
 const HEADER = '"Timestamp","Pieces","Total Weight (lbs)","Density (lb/ft³)","Freight Class"';
 

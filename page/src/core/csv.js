@@ -119,8 +119,7 @@ function cleanColumn(column) {
 // is tried first so that a part holding both reads as it always has.
 const EXACT_PIECE = /P\d+:([\d.]+)x([\d.]+)x([\d.]+)\/([\d.]+)lbs/;
 const LOOSE_PIECE = /P\s*\d+\s*:\s*([\d.]+)\s*x\s*([\d.]+)\s*x\s*([\d.]+)\s*\/\s*([\d.]+)\s*lbs/i;
-const DECIMAL_COMMA_PIECE =
-  /P\s*\d+\s*:\s*([\d.,]+)\s*x\s*([\d.,]+)\s*x\s*([\d.,]+)\s*\/\s*([\d.,]+)\s*lbs/i;
+const DECIMAL_COMMA_PIECE = /P\s*\d+\s*:\s*([\d.,]+)\s*x\s*([\d.,]+)\s*x\s*([\d.,]+)\s*\/\s*([\d.,]+)\s*lbs/i;
 
 // How a file writes its fields: comma-separated with decimal points (as
 // this program writes it), or semicolon-separated with decimal commas (as a
@@ -129,8 +128,18 @@ const COMMA_FILE = { separator: ',', loosePiece: LOOSE_PIECE, number: (text) => 
 const SEMICOLON_FILE = {
   separator: ';',
   loosePiece: DECIMAL_COMMA_PIECE,
-  number: (text) => text.trim().replace(/^(-?\d*),(\d+)$/, '$1.$2'),
+  number: decimalPointNumber,
 };
+
+// "9,53" as "9.53". A test and a slice: a replace with groups costs several
+// times as much, on every number of a large file.
+const DECIMAL_COMMA_NUMBER = /^-?\d*,\d+$/;
+function decimalPointNumber(text) {
+  const trimmed = text.trim();
+  if (!DECIMAL_COMMA_NUMBER.test(trimmed)) return trimmed;
+  const comma = trimmed.indexOf(',');
+  return `${trimmed.slice(0, comma)}.${trimmed.slice(comma + 1)}`;
+}
 
 function readPieces(text, shape) {
   return text
@@ -153,7 +162,8 @@ export const MAX_FIELD_LENGTH = 1024 * 1024;
 // stored as null and break every later reader of the entry.
 function readLine(line, shape) {
   const columns = splitColumns(line, shape.separator);
-  if (columns.some((column) => column.length > MAX_FIELD_LENGTH)) return { reason: 'a field is longer than a megabyte' };
+  if (columns.some((column) => column.length > MAX_FIELD_LENGTH))
+    return { reason: 'a field is longer than a megabyte' };
   if (columns.length < 5) return { reason: 'it has fewer than 5 fields' };
   const [timestamp, piecesText, , densityText, classText] = columns;
   const pieces = readPieces(piecesText, shape);
@@ -184,11 +194,14 @@ const isEmptyRow = (line) => /^[\s,;"]*$/.test(line);
 // HISTORY_LIMIT entries in file order (the history keeps no more), how many
 // lines gave an entry, and for every line that held something but gave no
 // entry, its line number in the file (from 1) and the reason. The first line
-// is taken as the header whatever it holds. A line is read as this program
-// writes it first, so every line such a reading takes is read as it always
-// was; in a semicolon-separated file the other lines are then read in that
-// shape. Lines are taken one at a time and entries past the limit only
-// counted, so a file of many megabytes leaves little to collect.
+// is taken as the header whatever it holds, and decides how every line is
+// read first: a file whose header is comma-separated is read exactly as
+// this program writes it; in a semicolon-separated file a line is read in
+// that shape, and only a line that gives nothing so is read again as a
+// comma line (a line pasted in from an exported file), so no line costs
+// two readings unless the first fails. Lines are taken one at a time and
+// entries past the limit only counted, so a file of many megabytes leaves
+// little to collect.
 export function readHistoryCsv(text) {
   const leading = text.slice(0, text.length - text.trimStart().length);
   const body = text.trim();
@@ -206,16 +219,12 @@ export function readHistoryCsv(text) {
     // an ignored sixth column or after the class, where reading ignores it.
     const line = body.slice(start, end === -1 ? body.length : end);
     if (isEmptyRow(line)) continue;
-    let read = readLine(line, COMMA_FILE);
-    if (!read.entry && shape !== COMMA_FILE) read = readLine(line, shape);
+    let read = readLine(line, shape);
+    if (!read.entry && shape !== COMMA_FILE) read = readLine(line, COMMA_FILE);
     if (!read.entry) skipped.push({ line: lineNumber, reason: read.reason });
     else if (taken++ < HISTORY_LIMIT) entries.push(read.entry);
   }
   return { entries, taken, skipped };
-}
-
-export function csvToEntries(text) {
-  return readHistoryCsv(text).entries;
 }
 
 const SKIPPED_LINES_NAMED = 3;
