@@ -2,6 +2,7 @@
 // the document with its position (mm on US Letter), face, size and colour,
 // plus the options of the pieces table. Feeding it to the PDF writer is
 // pdf-draw.js's job.
+import { isDataImageUrl } from './logo.js';
 import { fixed, toNumber } from './numbers.js';
 import { cubicFeet, pieceTexts } from './piece.js';
 import { QUOTE_FONT_FAMILY, quoteFontCovers } from './quote-font.js';
@@ -197,7 +198,7 @@ export function quotePlan({ classText, densityText, pieces, units, branding, gen
   const centre = pageWidth / 2;
   const shapes = [{ kind: 'rect', x: 0, y: 0, width: pageWidth, height: 28, fill: brand }];
   const headerSpan = { left: HEADER_EDGE, right: pageWidth - HEADER_EDGE };
-  if (branding.logo) {
+  if (isDataImageUrl(branding.logo)) {
     shapes.push({ kind: 'image', data: branding.logo, format: getImageFormat(branding.logo), box: LOGO_BOX, plate: LOGO_PLATE });
     headerSpan.left = LOGO_BOX.x + LOGO_BOX.width + LOGO_PLATE.padding + HEADER_GAP;
   }
