@@ -120,7 +120,11 @@ const pageGroups = [
   { group: 'calculation+rows', title: 'Calculate + redraw rows (history restore)', targets: true },
   { group: 'calculation', title: 'Calculate (validate, record, save, draw history, show)', targets: true },
   { group: 'rows', title: 'Redraw rows (history restore)', targets: true },
-  { group: 'rows-floor', title: 'engine floor: rows of 4 bare number inputs, no page styles (create, style, layout)', targets: false },
+  {
+    group: 'rows-floor',
+    title: 'engine floor: rows of 4 bare number inputs, no page styles (create, style, layout)',
+    targets: false,
+  },
   { group: 'csv', title: 'Import history CSV (read, parse, save, draw list)', targets: true },
   { group: 'pdf', title: 'PDF quote (draw + hand to download)', targets: true },
   { group: 'pdf-floor', title: 'library floor: jsPDF + AutoTable, 7-column table alone', targets: false },
@@ -136,11 +140,25 @@ function pageRows(table, work) {
     for (const r of records) {
       const s = summary(r.samples);
       perUnitMedian.set(r.size, s.median / r.size);
-      table.row([`  ${count(r.size)} ${unit}${r.size === 1 ? '' : 's'}`, ms(s.median), ms(s.min), ms(s.max), perUnit(s.median / r.size, unit)]);
+      table.row([
+        `  ${count(r.size)} ${unit}${r.size === 1 ? '' : 's'}`,
+        ms(s.median),
+        ms(s.min),
+        ms(s.max),
+        perUnit(s.median / r.size, unit),
+      ]);
     }
     const largest = Math.max(...perUnitMedian.keys());
     const growth = perUnitMedian.get(largest) / perUnitMedian.get(100);
-    table.row([`  per-${unit} cost, ${count(largest)} ÷ 100`, ratio(growth), '', '', '', targets ? '≤ 1.50x' : '', targets ? met(growth <= 1.5) : '']);
+    table.row([
+      `  per-${unit} cost, ${count(largest)} ÷ 100`,
+      ratio(growth),
+      '',
+      '',
+      '',
+      targets ? '≤ 1.50x' : '',
+      targets ? met(growth <= 1.5) : '',
+    ]);
     const atThousand = records.find((r) => r.size === 1000);
     if (atThousand && targets) {
       const s = summary(atThousand.samples);
@@ -176,13 +194,23 @@ const sizes = parts.includes('sizes') ? measureSizes(paths.tarnwick, paths.dist)
 mkdirSync(paths.output, { recursive: true });
 writeFileSync(
   join(paths.output, 'last-run.json'),
-  JSON.stringify({ when: new Date().toISOString(), runs, launches: launches && Object.fromEntries(launches.results), work, sizes }, null, 1),
+  JSON.stringify(
+    { when: new Date().toISOString(), runs, launches: launches && Object.fromEntries(launches.results), work, sizes },
+    null,
+    1,
+  ),
 );
 
 const table = new Table(['Measure', 'Median', 'Min', 'Max', 'Per unit', 'Target', 'Met']);
 if (launches) {
   launchRows(table, launches, (r) => r.startupMs, ms, 'Start-up: process start → load event, page start-up done');
-  programRows(table, launches, (r) => r.untilRequestMs, ms, 'Start-up, of which: process start → page requested (navigationStart)');
+  programRows(
+    table,
+    launches,
+    (r) => r.untilRequestMs,
+    ms,
+    'Start-up, of which: process start → page requested (navigationStart)',
+  );
   launchRows(table, launches, (r) => r.pssKiB, mib, 'Memory: summed PSS of all processes, 2 s after the load event');
 }
 if (work) pageRows(table, work);

@@ -52,9 +52,15 @@ export async function buildQuoteFonts(outDir) {
       const output = join(outDir, name);
       await mkdir(dirname(output), { recursive: true });
       await promisify(execFile)(SYSTEM_PYTHON, [
-        '-m', 'fontTools.subset', source[face],
-        `--unicodes=${unicodes}`, `--output-file=${output}`,
-        '--layout-features=', '--no-hinting', '--desubroutinize', '--drop-tables+=FFTM',
+        '-m',
+        'fontTools.subset',
+        source[face],
+        `--unicodes=${unicodes}`,
+        `--output-file=${output}`,
+        '--layout-features=',
+        '--no-hinting',
+        '--desubroutinize',
+        '--drop-tables+=FFTM',
       ]);
     }),
   );
@@ -64,9 +70,7 @@ export async function buildQuoteFonts(outDir) {
 async function expandIncludes(html) {
   const pattern = /<!-- include: ([\w.-]+) -->/g;
   const names = [...html.matchAll(pattern)].map((m) => m[1]);
-  const fragments = await Promise.all(
-    names.map((name) => readFile(join(pageDir, 'markup', name), 'utf8')),
-  );
+  const fragments = await Promise.all(names.map((name) => readFile(join(pageDir, 'markup', name), 'utf8')));
   let i = 0;
   return html.replace(pattern, () => fragments[i++].trimEnd());
 }
@@ -97,9 +101,7 @@ export async function buildPage() {
   await mkdir(join(distDir, 'vendor'), { recursive: true });
   await writeFile(join(distDir, 'index.html'), html);
   await Promise.all([
-    ...vendorFiles.map(([from, to]) =>
-      copyFile(join(rootDir, 'node_modules', from), join(distDir, 'vendor', to)),
-    ),
+    ...vendorFiles.map(([from, to]) => copyFile(join(rootDir, 'node_modules', from), join(distDir, 'vendor', to))),
     buildQuoteFonts(distDir),
   ]);
 }

@@ -9,7 +9,12 @@ const ASCENT = 0.718;
 const DESCENT = 0.207;
 
 const decode = (s) =>
-  s.replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&quot;/g, '"').replace(/&apos;/g, "'").replace(/&amp;/g, '&');
+  s
+    .replace(/&lt;/g, '<')
+    .replace(/&gt;/g, '>')
+    .replace(/&quot;/g, '"')
+    .replace(/&apos;/g, "'")
+    .replace(/&amp;/g, '&');
 
 export function pdfWords(path) {
   const xhtml = execFileSync('pdftotext', ['-bbox', path, '-'], { encoding: 'utf8' });
@@ -40,7 +45,12 @@ export function pdfLines(path) {
   const lines = [];
   for (const word of words) {
     const last = lines.at(-1);
-    if (last && last.page === word.page && Math.abs(last.baseline - word.baseline) < 0.2 && word.xMin - last.xMax < (0.5 * word.fontPt) / (72 / 25.4)) {
+    if (
+      last &&
+      last.page === word.page &&
+      Math.abs(last.baseline - word.baseline) < 0.2 &&
+      word.xMin - last.xMax < (0.5 * word.fontPt) / (72 / 25.4)
+    ) {
       last.text += ` ${word.text}`;
       last.xMax = word.xMax;
     } else {

@@ -32,7 +32,9 @@ function allPids() {
 // helpers that detach themselves from the tree (Chromium's crash handlers)
 // but name the run's own profile folder on their command line.
 export function programProcesses(rootPid, profileDir) {
-  const stats = allPids().map(readStat).filter((s) => s && s.state !== 'Z');
+  const stats = allPids()
+    .map(readStat)
+    .filter((s) => s && s.state !== 'Z');
   const children = new Map();
   for (const s of stats) {
     if (!children.has(s.ppid)) children.set(s.ppid, []);

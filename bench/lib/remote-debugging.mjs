@@ -38,7 +38,9 @@ class PageConnection {
         if (failed) reject(new Error(`evaluation failed: ${JSON.stringify(reply)}`));
         else resolve(reply.result.result.value);
       });
-      this.socket.send(JSON.stringify(this.wrap({ id, method: 'Runtime.evaluate', params: { expression, returnByValue: true } })));
+      this.socket.send(
+        JSON.stringify(this.wrap({ id, method: 'Runtime.evaluate', params: { expression, returnByValue: true } })),
+      );
     });
   }
 
@@ -97,7 +99,11 @@ async function connectChromium(userDataDir) {
   const page = targets.find((t) => t.type === 'page');
   if (!page) throw new Error('Chromium lists no page yet');
   const socket = await openSocket(page.webSocketDebuggerUrl);
-  return new PageConnection(socket, (request) => request, (message) => (message.id ? message : null));
+  return new PageConnection(
+    socket,
+    (request) => request,
+    (message) => (message.id ? message : null),
+  );
 }
 
 // `where` is { webkitPort } or { chromiumProfile }. Fails while the engine

@@ -23,9 +23,13 @@ export function startSessionBus(runDir) {
   const address = `unix:path=${join(runDir, 'bus')}`;
   writeFileSync(configPath, config(address));
   return new Promise((resolve, reject) => {
-    const daemon = spawn('dbus-daemon', [`--config-file=${configPath}`, '--nofork', '--nopidfile', '--print-address=1'], {
-      stdio: ['ignore', 'pipe', 'ignore'],
-    });
+    const daemon = spawn(
+      'dbus-daemon',
+      [`--config-file=${configPath}`, '--nofork', '--nopidfile', '--print-address=1'],
+      {
+        stdio: ['ignore', 'pipe', 'ignore'],
+      },
+    );
     daemon.stdout.once('data', () => resolve({ address, stop: () => daemon.kill('SIGTERM') }));
     daemon.on('error', reject);
     daemon.on('exit', (code) => reject(new Error(`dbus-daemon ended with status ${code}`)));

@@ -83,7 +83,10 @@ describe('calculation in the page', () => {
     );
     assert.equal(themeIcon, 'moon');
     const reference = await app.driver.executeScript(() =>
-      [...document.querySelectorAll('#ref-table-body tr')].map((row) => [row.id, ...[...row.cells].map((c) => c.textContent)]),
+      [...document.querySelectorAll('#ref-table-body tr')].map((row) => [
+        row.id,
+        ...[...row.cells].map((c) => c.textContent),
+      ]),
     );
     assert.equal(reference.length, 18);
     assert.deepEqual(reference[0], ['row-50', 'Class 50', '50+ lbs/ft³', 'Heavy machinery']);
@@ -99,7 +102,17 @@ describe('calculation in the page', () => {
   const cases = [
     ['a threshold missed by a hair', [], [['7', '3', '48', '17.5']], '65', '30.00', '60%'],
     ['exactly halfway: 10.125', [], [['24', '24', '24', '81']], '100', '10.13', '20.25%'],
-    ['two pieces from the totals', [], [['12', '12', '12', '60'], ['24', '24', '24', '8']], '125', '7.56', null],
+    [
+      'two pieces from the totals',
+      [],
+      [
+        ['12', '12', '12', '60'],
+        ['24', '24', '24', '8'],
+      ],
+      '125',
+      '7.56',
+      null,
+    ],
     ['centimetres and kilograms', ['cm', 'kg'], [['121.92', '101.6', '121.92', '226.8']], '100', '9.38', null],
     ['half a pound per cubic foot', [], [['12', '12', '12', '0.5']], '500', '0.50', '1%'],
   ];
@@ -110,7 +123,7 @@ describe('calculation in the page', () => {
       await clickUnit(driver, 'lbs');
       await clearForm(driver);
       for (const unit of units) await clickUnit(driver, unit);
-      const historyBefore = JSON.parse(await storedText(driver) ?? '{"history":[]}').history.length;
+      const historyBefore = JSON.parse((await storedText(driver)) ?? '{"history":[]}').history.length;
       await typePieces(driver, pieces);
       const view = await pageView(driver);
       assert.equal(view.classText, classText);
@@ -121,11 +134,24 @@ describe('calculation in the page', () => {
       const stored = await app.storedState();
       assert.equal(stored.history.length, historyBefore + 1);
       const entry = stored.history[0];
-      assert.deepEqual(entry.pieces, pieces.map(([L, W, H, Weight]) => ({ L, W, H, Weight })));
+      assert.deepEqual(
+        entry.pieces,
+        pieces.map(([L, W, H, Weight]) => ({ L, W, H, Weight })),
+      );
       assert.equal(entry.Density, densityText);
       assert.equal(entry.Class, Number(classText));
       assert.match(entry.timestamp, /^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z$/);
-      assert.deepEqual(Object.keys(entry), ['pieces', 'L', 'W', 'H', 'Weight', 'Density', 'Class', 'timestamp', 'units']);
+      assert.deepEqual(Object.keys(entry), [
+        'pieces',
+        'L',
+        'W',
+        'H',
+        'Weight',
+        'Density',
+        'Class',
+        'timestamp',
+        'units',
+      ]);
     });
   }
 
@@ -144,7 +170,8 @@ describe('calculation in the page', () => {
     const view = await pageView(driver);
     assert.deepEqual(view.marked, ['1W', '1H']);
     assert.equal(view.errorLine, INVALID_MESSAGE);
-    for (const key of ['classText', 'densityText', 'active', 'highlighted', 'marker']) assert.deepEqual(view[key], shown[key]);
+    for (const key of ['classText', 'densityText', 'active', 'highlighted', 'marker'])
+      assert.deepEqual(view[key], shown[key]);
     assert.equal(await storedText(driver), storedBefore);
 
     // Adding a row redraws without marks; the error line stays until the next calculation.
@@ -173,15 +200,27 @@ describe('calculation in the page', () => {
   test('deleting a row renumbers the rest and keeps their values', async () => {
     const { driver } = app;
     await clearForm(driver);
-    await typePieces(driver, [['1', '1', '1', '1'], ['2', '2', '2', '2']], { enter: false });
+    await typePieces(
+      driver,
+      [
+        ['1', '1', '1', '1'],
+        ['2', '2', '2', '2'],
+      ],
+      { enter: false },
+    );
     await driver.findElement(By.id('add-piece-btn')).click();
-    const focused = await driver.executeScript(() => document.activeElement.dataset.idx + document.activeElement.dataset.field);
+    const focused = await driver.executeScript(
+      () => document.activeElement.dataset.idx + document.activeElement.dataset.field,
+    );
     assert.equal(focused, '2L', 'the cursor is in the new row');
     await typeRow(driver, 2, ['3', '3', '3', '3']);
     await driver.findElement(By.css('.piece-delete[data-idx="1"]')).click();
     const view = await pageView(driver);
     assert.deepEqual(view.numbers, ['1', '2']);
-    assert.deepEqual(view.rows, [['1', '1', '1', '1'], ['3', '3', '3', '3']]);
+    assert.deepEqual(view.rows, [
+      ['1', '1', '1', '1'],
+      ['3', '3', '3', '3'],
+    ]);
   });
 
   test('unit switches convert the shown values and the headers, and are saved', async () => {
@@ -189,12 +228,47 @@ describe('calculation in the page', () => {
     await clickUnit(driver, 'in');
     await clickUnit(driver, 'lbs');
     await clearForm(driver);
-    await typePieces(driver, [['48', '40', '48', '500'], ['', '0', '', '1']], { enter: false });
+    await typePieces(
+      driver,
+      [
+        ['48', '40', '48', '500'],
+        ['', '0', '', '1'],
+      ],
+      { enter: false },
+    );
     const steps = [
-      ['cm', [['121.92', '101.6', '121.92', '500'], ['', '0', '', '1']], ['L (cm)', 'W (cm)', 'H (cm)', 'Wt (lbs)']],
-      ['kg', [['121.92', '101.6', '121.92', '226.8'], ['', '0', '', '0.45']], ['L (cm)', 'W (cm)', 'H (cm)', 'Wt (kg)']],
-      ['in', [['48', '40', '48', '226.8'], ['', '0', '', '0.45']], ['L (in)', 'W (in)', 'H (in)', 'Wt (kg)']],
-      ['lbs', [['48', '40', '48', '500.01'], ['', '0', '', '0.99']], ['L (in)', 'W (in)', 'H (in)', 'Wt (lbs)']],
+      [
+        'cm',
+        [
+          ['121.92', '101.6', '121.92', '500'],
+          ['', '0', '', '1'],
+        ],
+        ['L (cm)', 'W (cm)', 'H (cm)', 'Wt (lbs)'],
+      ],
+      [
+        'kg',
+        [
+          ['121.92', '101.6', '121.92', '226.8'],
+          ['', '0', '', '0.45'],
+        ],
+        ['L (cm)', 'W (cm)', 'H (cm)', 'Wt (kg)'],
+      ],
+      [
+        'in',
+        [
+          ['48', '40', '48', '226.8'],
+          ['', '0', '', '0.45'],
+        ],
+        ['L (in)', 'W (in)', 'H (in)', 'Wt (kg)'],
+      ],
+      [
+        'lbs',
+        [
+          ['48', '40', '48', '500.01'],
+          ['', '0', '', '0.99'],
+        ],
+        ['L (in)', 'W (in)', 'H (in)', 'Wt (lbs)'],
+      ],
     ];
     for (const [unit, rows, headers] of steps) {
       await clickUnit(driver, unit);
@@ -244,7 +318,9 @@ describe('calculation in the page', () => {
     await sleep(secondCopy + 2500 - Date.now());
     assert.equal(await copyButton.getText(), 'Copy');
     assert.doesNotMatch(await copyButton.getAttribute('class'), /\bcopied\b/);
-    const icon = await driver.executeScript(() => document.querySelector('#copy-btn [data-lucide]').getAttribute('data-lucide'));
+    const icon = await driver.executeScript(() =>
+      document.querySelector('#copy-btn [data-lucide]').getAttribute('data-lucide'),
+    );
     assert.equal(icon, 'copy');
   });
 
@@ -372,7 +448,10 @@ describe('what survives a restart', () => {
       assert.equal(await app.driver.executeScript(() => document.body.className), '');
       await clickUnit(app.driver, 'kg');
       const text = await app.driver.executeScript(() => localStorage.getItem('tarnwickState'));
-      assert.match(text, /^\{"theme":"solarized",.*"units":\{"dim":"in","wt":"kg"\},.*,"extra":\{"kept":\[1,"two"\]\}\}$/);
+      assert.match(
+        text,
+        /^\{"theme":"solarized",.*"units":\{"dim":"in","wt":"kg"\},.*,"extra":\{"kept":\[1,"two"\]\}\}$/,
+      );
     } finally {
       await app.quit();
     }

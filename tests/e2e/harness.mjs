@@ -140,7 +140,10 @@ process.on('exit', () => {
   for (const app of liveApps) app.abandon();
   for (const root of profilesToRemove) rmSync(root, { recursive: true, force: true });
 });
-for (const [signal, status] of [['SIGINT', 130], ['SIGTERM', 143]]) {
+for (const [signal, status] of [
+  ['SIGINT', 130],
+  ['SIGTERM', 143],
+]) {
   process.once(signal, () => process.exit(status));
 }
 
@@ -174,7 +177,10 @@ async function startXvfb(runDir) {
   );
   const display = await new Promise((resolve, reject) => {
     let text = '';
-    const timer = setTimeout(() => reject(new Error(`Xvfb did not report a display\n${proc.output}`)), START_TIMEOUT_MS);
+    const timer = setTimeout(
+      () => reject(new Error(`Xvfb did not report a display\n${proc.output}`)),
+      START_TIMEOUT_MS,
+    );
     proc.child.stdio[3].on('data', (chunk) => {
       text += chunk;
       if (text.includes('\n')) {
@@ -192,12 +198,12 @@ async function startXvfb(runDir) {
 
 async function startBus(runDir) {
   const socket = join(runDir, 'bus');
-  const proc = startProcess('dbus-daemon', 'dbus-daemon', [
-    '--session',
-    '--nofork',
-    '--nopidfile',
-    `--address=unix:path=${socket}`,
-  ], {});
+  const proc = startProcess(
+    'dbus-daemon',
+    'dbus-daemon',
+    ['--session', '--nofork', '--nopidfile', `--address=unix:path=${socket}`],
+    {},
+  );
   await waitFor('the session bus socket', START_TIMEOUT_MS, () => {
     if (proc.exited) throw new Error(`dbus-daemon exited (${proc.exitCode})\n${proc.output}`);
     return statSync(socket, { throwIfNoEntry: false })?.isSocket();
@@ -392,8 +398,7 @@ class App {
    * earlier call returned; `name` (text or RegExp) narrows the file name.
    */
   async waitForDownload(name) {
-    const matches = (file) =>
-      name === undefined || (name instanceof RegExp ? name.test(file) : file === name);
+    const matches = (file) => name === undefined || (name instanceof RegExp ? name.test(file) : file === name);
     const sizes = new Map();
     const file = await waitFor(`a download${name ? ` named ${name}` : ''}`, DOWNLOAD_TIMEOUT_MS, () => {
       for (const entry of readdirSync(this.profile.downloads)) {

@@ -5,7 +5,16 @@ import { tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { launch } from './harness.mjs';
-import { byId, chooseFilesAtOnce, closeIfOpen, delaySlowReads, isDialogOpen, openSettings, showTab, textOf } from './dialog.mjs';
+import {
+  byId,
+  chooseFilesAtOnce,
+  closeIfOpen,
+  delaySlowReads,
+  isDialogOpen,
+  openSettings,
+  showTab,
+  textOf,
+} from './dialog.mjs';
 
 const scratch = mkdtempSync(join(tmpdir(), 'tarnwick-history-'));
 const writeScratch = (name, text) => {
@@ -15,16 +24,38 @@ const writeScratch = (name, text) => {
 };
 
 const inchEntry = (timestamp, weight = '500') => ({
-  pieces: [{ L: '48', W: '40', H: '48', Weight: weight }], L: '48', W: '40', H: '48', Weight: weight,
-  Density: '9.38', Class: 100, timestamp, units: { dim: 'in', wt: 'lbs' },
+  pieces: [{ L: '48', W: '40', H: '48', Weight: weight }],
+  L: '48',
+  W: '40',
+  H: '48',
+  Weight: weight,
+  Density: '9.38',
+  Class: 100,
+  timestamp,
+  units: { dim: 'in', wt: 'lbs' },
 });
 
 const metricEntry = {
-  pieces: [{ L: 121.92, W: '100', H: 80, Weight: 226.8 }], L: 121.92, W: '100', H: 80, Weight: 226.8,
-  Density: '12.34', Class: 77.5, timestamp: '2026-05-02T08:00:00.000Z', units: { dim: 'cm', wt: 'kg' },
+  pieces: [{ L: 121.92, W: '100', H: 80, Weight: 226.8 }],
+  L: 121.92,
+  W: '100',
+  H: 80,
+  Weight: 226.8,
+  Density: '12.34',
+  Class: 77.5,
+  timestamp: '2026-05-02T08:00:00.000Z',
+  units: { dim: 'cm', wt: 'kg' },
 };
 
-const shortEntry = { L: '7', W: '3', H: '48', Weight: '17.5', Density: '30.00', Class: 65, timestamp: '2026-05-03T09:00:00.000Z' };
+const shortEntry = {
+  L: '7',
+  W: '3',
+  H: '48',
+  Weight: '17.5',
+  Density: '30.00',
+  Class: 65,
+  timestamp: '2026-05-03T09:00:00.000Z',
+};
 
 const threePieces = {
   pieces: [
@@ -32,8 +63,14 @@ const threePieces = {
     { L: '24', W: '24', H: '24', Weight: '250' },
     { L: '10', W: '10', H: '10', Weight: '100.25' },
   ],
-  L: '48', W: '40', H: '48', Weight: '500', Density: '7.56', Class: 125,
-  timestamp: 'said "today", 3pm', units: { dim: 'in', wt: 'lbs' },
+  L: '48',
+  W: '40',
+  H: '48',
+  Weight: '500',
+  Density: '7.56',
+  Class: 125,
+  timestamp: 'said "today", 3pm',
+  units: { dim: 'in', wt: 'lbs' },
 };
 
 const pieceValues = (driver) =>
@@ -62,11 +99,14 @@ describe('history list and restore', () => {
     await openSettings(driver);
     await showTab(driver, 'history');
     const items = await historyItems(driver);
-    assert.deepEqual(items.map(({ summary, cls }) => [summary, cls]), [
-      ['121.92 cm×100 cm×80 cm · 226.8 kg', 'Class 77.5'],
-      ['7"×3"×48" · 17.5 lbs', 'Class 65'],
-      ['3 pieces · 850.3 lbs total', 'Class 125'],
-    ]);
+    assert.deepEqual(
+      items.map(({ summary, cls }) => [summary, cls]),
+      [
+        ['121.92 cm×100 cm×80 cm · 226.8 kg', 'Class 77.5'],
+        ['7"×3"×48" · 17.5 lbs', 'Class 65'],
+        ['3 pieces · 850.3 lbs total', 'Class 125'],
+      ],
+    );
     const expectedTime = await driver.executeScript(() => {
       const date = new Date('2026-05-02T08:00:00.000Z');
       const day = date.toLocaleDateString(undefined, { month: 'short', day: 'numeric' });
@@ -95,7 +135,13 @@ describe('history list and restore', () => {
       highlighted: [...document.querySelectorAll('.highlight-row')].map((row) => row.id),
     }));
     assert.deepEqual(shown, {
-      dim: 'cm', wt: 'kg', headers: ['L (cm)', 'Wt (kg)'], cls: '77.5', density: '12.34', active: true, highlighted: ['row-77.5'],
+      dim: 'cm',
+      wt: 'kg',
+      headers: ['L (cm)', 'Wt (kg)'],
+      cls: '77.5',
+      density: '12.34',
+      active: true,
+      highlighted: ['row-77.5'],
     });
     const stored = await app.storedState();
     assert.deepEqual(stored.units, { dim: 'cm', wt: 'kg' });
@@ -111,7 +157,20 @@ describe('history list and restore', () => {
     await items[2].click();
     const weight = await driver.findElement({ css: '#pieces-container input[data-idx="1"][data-field="Weight"]' });
     await weight.sendKeys('9');
-    assert.deepEqual(await pieceValues(driver), ['48', '40', '48', '500', '24', '24', '24', '2509', '10', '10', '10', '100.25']);
+    assert.deepEqual(await pieceValues(driver), [
+      '48',
+      '40',
+      '48',
+      '500',
+      '24',
+      '24',
+      '24',
+      '2509',
+      '10',
+      '10',
+      '10',
+      '100.25',
+    ]);
     // Any save writes the whole record, the history with it.
     await byId(driver, 'theme-toggle').click();
     await byId(driver, 'theme-toggle').click();
@@ -153,12 +212,16 @@ describe('history cap', () => {
   test('a calculation with 50 entries keeps 50: the new one first, the oldest gone', async () => {
     const { driver } = app;
     const inputs = await driver.findElements({ css: '#pieces-container input' });
-    for (const [input, value] of inputs.map((input, i) => [input, ['24', '24', '24', '81'][i]])) await input.sendKeys(value);
+    for (const [input, value] of inputs.map((input, i) => [input, ['24', '24', '24', '81'][i]]))
+      await input.sendKeys(value);
     await byId(driver, 'calculate-btn').click();
     const { history } = await app.storedState();
     assert.equal(history.length, 50);
     assert.deepEqual(history[0].pieces, [{ L: '24', W: '24', H: '24', Weight: '81' }]);
-    assert.deepEqual(history.slice(1).map((e) => e.timestamp), fifty.slice(0, 49).map((e) => e.timestamp));
+    assert.deepEqual(
+      history.slice(1).map((e) => e.timestamp),
+      fifty.slice(0, 49).map((e) => e.timestamp),
+    );
     await openSettings(driver);
     await showTab(driver, 'history');
     assert.equal((await historyItems(driver)).length, 50);
@@ -240,11 +303,14 @@ describe('history CSV exchange', () => {
     await byId(driver, 'import-history-file').sendKeys(exported);
     await driver.wait(async () => (await app.storedState()).history.length === 3, 5000);
     assert.deepEqual((await app.storedState()).history, history.map(asText));
-    assert.deepEqual((await historyItems(driver)).map((item) => item.summary), [
-      '48"×39.37007874015748"×31.496062992125985" · 500.007816 lbs',
-      '3 pieces · 850.3 lbs total',
-      '7"×3"×48" · 17.5 lbs',
-    ]);
+    assert.deepEqual(
+      (await historyItems(driver)).map((item) => item.summary),
+      [
+        '48"×39.37007874015748"×31.496062992125985" · 500.007816 lbs',
+        '3 pieces · 850.3 lbs total',
+        '7"×3"×48" · 17.5 lbs',
+      ],
+    );
     const fieldValue = await driver.executeScript(() => document.getElementById('import-history-file').value);
     assert.equal(fieldValue, '', 'the field is cleared');
     assert.equal(await textOf(driver, 'page-notice'), 'Imported 3 entries.');
@@ -267,7 +333,10 @@ describe('history CSV exchange', () => {
     });
     await chooseFilesAtOnce(driver, 'import-history-file', [csvFile('slow.csv', 'first'), csvFile('b.csv', 'second')]);
     await sleep(800);
-    assert.deepEqual((await app.storedState()).history.map((e) => e.timestamp), ['second']);
+    assert.deepEqual(
+      (await app.storedState()).history.map((e) => e.timestamp),
+      ['second'],
+    );
   });
 
   test('a file with markup in its fields imports as plain text and runs nothing', async () => {
@@ -299,7 +368,11 @@ describe('history CSV exchange', () => {
     }));
     // A class without a reference row still shows, with no row highlighted.
     assert.deepEqual(shown, {
-      density: '<b onmouseover="window.pwned=3">9</b>', bold: 0, pwned: null, cls: '42', highlighted: 0,
+      density: '<b onmouseover="window.pwned=3">9</b>',
+      bold: 0,
+      pwned: null,
+      cls: '42',
+      highlighted: 0,
     });
   });
 });

@@ -97,14 +97,22 @@ describe('host window', () => {
       await actions.keyUp(Key.CONTROL).perform();
       assert.deepEqual(await innerSize(driver), before, `after Ctrl + ${name}`);
     }
-    assert.deepEqual(
-      await driver.executeScript('return ctrlKeys.filter((k) => k !== "Control" && k !== "Shift")'),
-      ['+', '=', '+', '-', '-', '0'],
-    );
+    assert.deepEqual(await driver.executeScript('return ctrlKeys.filter((k) => k !== "Control" && k !== "Shift")'), [
+      '+',
+      '=',
+      '+',
+      '-',
+      '-',
+      '0',
+    ]);
 
     // A plain wheel turn scrolls the page, so the wheel does reach the view.
     await driver.actions().scroll(400, 300, 0, 200).perform();
-    await driver.wait(async () => (await driver.executeScript('return scrollY')) > 0, 3000, 'the wheel scrolls the page');
+    await driver.wait(
+      async () => (await driver.executeScript('return scrollY')) > 0,
+      3000,
+      'the wheel scrolls the page',
+    );
     await driver.executeScript('scrollTo(0, 0)');
     for (const deltaY of [-300, 300]) {
       await driver.actions().keyDown(Key.CONTROL).scroll(400, 300, 0, deltaY).keyUp(Key.CONTROL).perform();

@@ -21,9 +21,9 @@ const LIGHT = {
   '--table-hover': '#f1f5f9',
   '--highlight-bg': '#dbeafe',
   '--highlight-text': '#1e3a8a',
-  '--modal-bg': 'rgba(0,0,0,0.5)',
+  '--modal-bg': 'rgba(0, 0, 0, 0.5)',
   '--error-color': '#ef4444',
-  '--error-bg': 'rgba(239,68,68,0.08)',
+  '--error-bg': 'rgba(239, 68, 68, 0.08)',
 };
 
 // Every token but --border-radius, --modal-bg and --error-color is redefined.
@@ -38,13 +38,13 @@ const DARK = {
   '--shadow': '0 4px 6px -1px rgb(0 0 0 / 0.5)',
   '--input-bg': '#1a1a1a',
   '--input-border': '#3d3d3d',
-  '--input-focus-ring': 'rgba(96,165,250,0.2)',
+  '--input-focus-ring': 'rgba(96, 165, 250, 0.2)',
   '--border-color': '#3d3d3d',
   '--table-header-bg': '#1a1a1a',
   '--table-hover': '#363636',
   '--highlight-bg': '#1e3a8a',
   '--highlight-text': '#ffffff',
-  '--error-bg': 'rgba(239,68,68,0.15)',
+  '--error-bg': 'rgba(239, 68, 68, 0.15)',
 };
 
 // Computed colours of a few regions in each theme: shows that the rules take
@@ -60,7 +60,12 @@ const THEMED_LOOK = [
   { selector: '#nmfc-search', property: 'background-color', light: 'rgb(255, 255, 255)', dark: 'rgb(26, 26, 26)' },
   { selector: '#nmfc-search', property: 'border-top-color', light: 'rgb(226, 232, 240)', dark: 'rgb(61, 61, 61)' },
   { selector: 'th', property: 'background-color', light: 'rgb(248, 250, 252)', dark: 'rgb(26, 26, 26)' },
-  { selector: '#dim-unit-toggle .active', property: 'background-color', light: 'rgb(37, 99, 235)', dark: 'rgb(96, 165, 250)' },
+  {
+    selector: '#dim-unit-toggle .active',
+    property: 'background-color',
+    light: 'rgb(37, 99, 235)',
+    dark: 'rgb(96, 165, 250)',
+  },
   { selector: '.modal-content', property: 'background-color', light: 'rgb(255, 255, 255)', dark: 'rgb(43, 43, 43)' },
   { selector: '.icon-btn svg', property: 'stroke', light: 'rgb(30, 41, 59)', dark: 'rgb(240, 240, 240)' },
 ];
@@ -148,19 +153,14 @@ describe('calculator page on a first run', () => {
        });`,
       cases.map(([selector]) => selector),
     );
-    assert.deepEqual(
-      Object.fromEntries(cases.map(([selector], i) => [selector, texts[i]])),
-      Object.fromEntries(cases),
-    );
+    assert.deepEqual(Object.fromEntries(cases.map(([selector], i) => [selector, texts[i]])), Object.fromEntries(cases));
     assert.equal(await app.driver.getTitle(), 'Tarnwick');
     assert.equal(
       await app.driver.executeScript('return document.getElementById("nmfc-search").placeholder'),
       'Search by commodity name or NMFC code…',
     );
     assert.deepEqual(
-      await app.driver.executeScript(
-        'return [...document.querySelectorAll(".tab-btn")].map((b) => b.dataset.tab)',
-      ),
+      await app.driver.executeScript('return [...document.querySelectorAll(".tab-btn")].map((b) => b.dataset.tab)'),
       ['branding', 'defaults', 'history'],
     );
   });
@@ -221,8 +221,22 @@ describe('calculator page on a first run', () => {
     }`);
     assert.equal(icons.placeholders, 0);
     // All but "sun" and "check", which only captions drawn later carry.
-    const names = ['moon', 'settings', 'plus', 'x-circle', 'copy', 'file-text', 'search', 'x', 'save', 'upload',
-      'rotate-ccw', 'copy-check', 'download', 'trash-2'];
+    const names = [
+      'moon',
+      'settings',
+      'plus',
+      'x-circle',
+      'copy',
+      'file-text',
+      'search',
+      'x',
+      'save',
+      'upload',
+      'rotate-ccw',
+      'copy-check',
+      'download',
+      'trash-2',
+    ];
     for (const name of names) {
       assert.ok(icons.drawn.includes(name), `icon ${name} drawn (drawn: ${icons.drawn.join(', ')})`);
     }
@@ -312,16 +326,45 @@ describe('calculator page on a first run', () => {
       { selector: '#settings-modal', cls: 'open', property: 'display', without: 'none', with: 'flex' },
       { selector: '#tab-history', cls: 'active', property: 'display', without: 'none', with: 'block' },
       { selector: '#results-area', cls: 'active', property: 'opacity', without: '0.45', with: '1' },
-      { selector: '#copy-btn', cls: 'copied', property: 'color', without: 'rgb(100, 116, 139)', with: 'rgb(34, 197, 94)' },
-      { selector: '#nmfc-search', cls: 'input-error', property: 'border-top-color', without: 'rgb(226, 232, 240)', with: 'rgb(239, 68, 68)' },
-      { selector: '#nmfc-search', cls: 'input-error', property: 'background-color', without: 'rgb(255, 255, 255)', with: 'rgba(239, 68, 68, 0.08)' },
-      { selector: '#ref-table-body tr', cls: 'highlight-row', property: 'background-color', without: 'rgba(0, 0, 0, 0)', with: 'rgb(219, 234, 254)' },
+      {
+        selector: '#copy-btn',
+        cls: 'copied',
+        property: 'color',
+        without: 'rgb(100, 116, 139)',
+        with: 'rgb(34, 197, 94)',
+      },
+      {
+        selector: '#nmfc-search',
+        cls: 'input-error',
+        property: 'border-top-color',
+        without: 'rgb(226, 232, 240)',
+        with: 'rgb(239, 68, 68)',
+      },
+      {
+        selector: '#nmfc-search',
+        cls: 'input-error',
+        property: 'background-color',
+        without: 'rgb(255, 255, 255)',
+        with: 'rgba(239, 68, 68, 0.08)',
+      },
+      {
+        selector: '#ref-table-body tr',
+        cls: 'highlight-row',
+        property: 'background-color',
+        without: 'rgba(0, 0, 0, 0)',
+        with: 'rgb(219, 234, 254)',
+      },
     ];
     for (const c of cases) {
       it(`${c.cls} on ${c.selector} sets ${c.property}`, async () => {
         const { driver } = app;
         const toggle = (on) =>
-          driver.executeScript('document.querySelector(arguments[0]).classList.toggle(arguments[1], arguments[2])', c.selector, c.cls, on);
+          driver.executeScript(
+            'document.querySelector(arguments[0]).classList.toggle(arguments[1], arguments[2])',
+            c.selector,
+            c.cls,
+            on,
+          );
         await toggle(false);
         assert.equal(await settledStyle(driver, c.selector, c.property, c.without), c.without);
         await toggle(true);
@@ -371,7 +414,8 @@ describe('calculator page on a first run', () => {
       {
         id: 'pieces-container',
         limit: 260,
-        item: '<div class="piece-row"><span class="piece-num">1</span><input type="number"><input type="number">' +
+        item:
+          '<div class="piece-row"><span class="piece-num">1</span><input type="number"><input type="number">' +
           '<input type="number"><input type="number"><button class="piece-delete"></button></div>',
       },
       {
@@ -382,7 +426,8 @@ describe('calculator page on a first run', () => {
       {
         id: 'history-list',
         limit: 260,
-        item: '<div class="history-item"><div><div>48 x 40 x 48 in</div><div class="history-item-timestamp">now</div></div>' +
+        item:
+          '<div class="history-item"><div><div>48 x 40 x 48 in</div><div class="history-item-timestamp">now</div></div>' +
           '<div class="history-class">Class 85</div></div>',
       },
     ];

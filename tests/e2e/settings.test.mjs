@@ -4,13 +4,27 @@ import { readFileSync } from 'node:fs';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { Key } from 'selenium-webdriver';
 import { launch } from './harness.mjs';
-import { byId, chooseFilesAtOnce, closeIfOpen, delaySlowReads, isDialogOpen, isShown, openSettings, showTab, textOf } from './dialog.mjs';
+import {
+  byId,
+  chooseFilesAtOnce,
+  closeIfOpen,
+  delaySlowReads,
+  isDialogOpen,
+  isShown,
+  openSettings,
+  showTab,
+  textOf,
+} from './dialog.mjs';
 
 const fixture = (name) => new URL(`./fixtures/${name}`, import.meta.url).pathname;
 const RED = fixture('logo-red.png');
 const BLUE = fixture('logo-blue.png');
 const dataUrl = (path) => `data:image/png;base64,${readFileSync(path).toString('base64')}`;
-const fileFor = (path, name = 'logo.png') => ({ name, type: 'image/png', base64: readFileSync(path).toString('base64') });
+const fileFor = (path, name = 'logo.png') => ({
+  name,
+  type: 'image/png',
+  base64: readFileSync(path).toString('base64'),
+});
 
 const DEFAULT_BRANDING = { name: '', color: '#2563eb', logo: '' };
 
@@ -102,7 +116,11 @@ describe('settings dialog: branding', () => {
     await waitForLogo(driver, dataUrl(RED));
     assert.equal((await formBranding(driver)).preview, dataUrl(RED));
     assert.equal(await isShown(driver, 'business-logo'), true);
-    assert.deepEqual((await app.storedState())?.branding ?? DEFAULT_BRANDING, DEFAULT_BRANDING, 'nothing stored before Save Changes');
+    assert.deepEqual(
+      (await app.storedState())?.branding ?? DEFAULT_BRANDING,
+      DEFAULT_BRANDING,
+      'nothing stored before Save Changes',
+    );
 
     await byId(driver, 'modal-save-btn').click();
     assert.equal(await isDialogOpen(driver), false);
@@ -130,7 +148,11 @@ describe('settings dialog: branding', () => {
       if (reset) {
         await byId(driver, 'reset-branding-btn').click();
         assert.deepEqual(await pageBranding(driver), { name: '', logo: '', primary: '#2563eb', header: false }, label);
-        assert.deepEqual(await formBranding(driver), { name: '', color: '#2563eb', hex: '#2563eb', preview: '' }, label);
+        assert.deepEqual(
+          await formBranding(driver),
+          { name: '', color: '#2563eb', hex: '#2563eb', preview: '' },
+          label,
+        );
       } else {
         await typeName(driver, 'Someone Else');
         await pickColor(driver, '#15803d');
@@ -141,7 +163,11 @@ describe('settings dialog: branding', () => {
       assert.deepEqual(await pageBranding(driver), before, label);
       assert.deepEqual((await app.storedState()).branding, stored, label);
       await openSettings(driver);
-      assert.deepEqual(await formBranding(driver), { name: stored.name, color: stored.color, hex: stored.color, preview: stored.logo }, label);
+      assert.deepEqual(
+        await formBranding(driver),
+        { name: stored.name, color: stored.color, hex: stored.color, preview: stored.logo },
+        label,
+      );
       await byId(driver, 'modal-cancel-btn').click();
     }
     await app.restart();
@@ -193,7 +219,10 @@ describe('settings dialog: branding', () => {
 
   test('a logo read that ends after the dialog closed or after Reset Branding is dropped', async () => {
     const { driver } = app;
-    for (const [label, button] of [['closed', 'modal-cancel-btn'], ['reset', 'reset-branding-btn']]) {
+    for (const [label, button] of [
+      ['closed', 'modal-cancel-btn'],
+      ['reset', 'reset-branding-btn'],
+    ]) {
       await openSettings(driver);
       await chooseFilesAtOnce(driver, 'setting-logo', [fileFor(BLUE)], button);
       await sleep(500);
@@ -236,7 +265,8 @@ describe('settings dialog: branding', () => {
     const { driver } = app;
     // Colours fade over 0.3 s, so wait for the fill to settle.
     const accent = async (expected) => {
-      const fill = () => driver.executeScript(() => getComputedStyle(document.getElementById('calculate-btn')).backgroundColor);
+      const fill = () =>
+        driver.executeScript(() => getComputedStyle(document.getElementById('calculate-btn')).backgroundColor);
       await driver.wait(async () => (await fill()) === expected, 5000).catch(() => {});
       return fill();
     };
@@ -261,8 +291,15 @@ describe('settings dialog: branding', () => {
 describe('settings dialog: branding edits pending while other actions save', () => {
   const saved = { name: 'Saved Co', color: '#7c3aed', logo: '' };
   const entry = {
-    pieces: [{ L: '48', W: '40', H: '48', Weight: '500' }], L: '48', W: '40', H: '48', Weight: '500',
-    Density: '9.38', Class: 100, timestamp: '2026-05-01T14:34:00.000Z', units: { dim: 'in', wt: 'lbs' },
+    pieces: [{ L: '48', W: '40', H: '48', Weight: '500' }],
+    L: '48',
+    W: '40',
+    H: '48',
+    Weight: '500',
+    Density: '9.38',
+    Class: 100,
+    timestamp: '2026-05-01T14:34:00.000Z',
+    units: { dim: 'in', wt: 'lbs' },
   };
   let app;
   before(async () => {
@@ -366,7 +403,9 @@ describe('settings dialog: default piece', () => {
     await showTab(driver, 'defaults');
     await byId(driver, 'clear-defaults-btn').click();
     assert.deepEqual((await app.storedState()).defaults, { L: '', W: '', H: '', Weight: '' });
-    const fields = await driver.executeScript(() => ['def-l', 'def-w', 'def-h', 'def-wt'].map((id) => document.getElementById(id).value));
+    const fields = await driver.executeScript(() =>
+      ['def-l', 'def-w', 'def-h', 'def-wt'].map((id) => document.getElementById(id).value),
+    );
     assert.deepEqual(fields, ['', '', '', '']);
     const before = await pieceValues(driver);
     await byId(driver, 'apply-defaults-btn').click();

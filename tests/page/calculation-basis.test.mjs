@@ -11,7 +11,14 @@ const basis = calculationBasis(calculated, inLbs);
 const withPiece = (index, over) => calculated.map((p, i) => (i === index ? { ...p, ...over } : { ...p }));
 
 test('the same pieces and units, held in fresh copies, still match', () => {
-  assert.equal(matchesBasis(basis, calculated.map((p) => ({ ...p })), { ...inLbs }), true);
+  assert.equal(
+    matchesBasis(
+      basis,
+      calculated.map((p) => ({ ...p })),
+      { ...inLbs },
+    ),
+    true,
+  );
 });
 
 test('every kind of change since the calculation makes the result stale', async (t) => {

@@ -25,18 +25,37 @@ const HEADER = '"Timestamp","Pieces","Total Weight (lbs)","Density (lb/ft³)","F
 // no units, the first piece copied to the top-level fields.
 function readBack(entry) {
   const pieces = (entry.pieces ?? [entry]).map((p) => ({
-    L: String(p.L), W: String(p.W), H: String(p.H), Weight: String(p.Weight),
+    L: String(p.L),
+    W: String(p.W),
+    H: String(p.H),
+    Weight: String(p.Weight),
   }));
   const [f] = pieces;
-  return { pieces, L: f.L, W: f.W, H: f.H, Weight: f.Weight, Density: entry.Density, Class: entry.Class, timestamp: entry.timestamp };
+  return {
+    pieces,
+    L: f.L,
+    W: f.W,
+    H: f.H,
+    Weight: f.Weight,
+    Density: entry.Density,
+    Class: entry.Class,
+    timestamp: entry.timestamp,
+  };
 }
 
 const roundTrips = [
   {
     name: 'one piece in inches and pounds',
     entry: {
-      pieces: [{ L: '48', W: '40', H: '48', Weight: '500' }], L: '48', W: '40', H: '48', Weight: '500',
-      Density: '9.38', Class: 100, timestamp: '2026-05-01T14:34:00.000Z', units: { dim: 'in', wt: 'lbs' },
+      pieces: [{ L: '48', W: '40', H: '48', Weight: '500' }],
+      L: '48',
+      W: '40',
+      H: '48',
+      Weight: '500',
+      Density: '9.38',
+      Class: 100,
+      timestamp: '2026-05-01T14:34:00.000Z',
+      units: { dim: 'in', wt: 'lbs' },
     },
     line: '"2026-05-01T14:34:00.000Z","P1:48x40x48/500lbs","500.0","9.38","100"',
   },
@@ -48,24 +67,43 @@ const roundTrips = [
         { L: '24', W: '24', H: '24', Weight: '250' },
         { L: '10', W: '10', H: '10', Weight: '100.25' },
       ],
-      L: '48', W: '40', H: '48', Weight: '500', Density: '7.56', Class: 77.5,
-      timestamp: '2026-05-02T08:00:00.000Z', units: { dim: 'in', wt: 'lbs' },
+      L: '48',
+      W: '40',
+      H: '48',
+      Weight: '500',
+      Density: '7.56',
+      Class: 77.5,
+      timestamp: '2026-05-02T08:00:00.000Z',
+      units: { dim: 'in', wt: 'lbs' },
     },
     line: '"2026-05-02T08:00:00.000Z","P1:48x40x48/500lbs; P2:24x24x24/250lbs; P3:10x10x10/100.25lbs","850.3","7.56","77.5"',
   },
   {
     name: 'numbers a unit switch left, in inches and pounds',
     entry: {
-      pieces: [{ L: 47.24, W: '40', H: 48, Weight: 500.01 }], L: 47.24, W: '40', H: 48, Weight: 500.01,
-      Density: '9.53', Class: 92.5, timestamp: '2026-05-03T23:59:59.999Z', units: { dim: 'in', wt: 'lbs' },
+      pieces: [{ L: 47.24, W: '40', H: 48, Weight: 500.01 }],
+      L: 47.24,
+      W: '40',
+      H: 48,
+      Weight: 500.01,
+      Density: '9.53',
+      Class: 92.5,
+      timestamp: '2026-05-03T23:59:59.999Z',
+      units: { dim: 'in', wt: 'lbs' },
     },
     line: '"2026-05-03T23:59:59.999Z","P1:47.24x40x48/500.01lbs","500.0","9.53","92.5"',
   },
   {
     name: 'quotes and commas inside fields',
     entry: {
-      pieces: [{ L: '48', W: '40', H: '48', Weight: '500' }], L: '48', W: '40', H: '48', Weight: '500',
-      Density: '9,38 "approx"', Class: 100, timestamp: 'yesterday, "late"',
+      pieces: [{ L: '48', W: '40', H: '48', Weight: '500' }],
+      L: '48',
+      W: '40',
+      H: '48',
+      Weight: '500',
+      Density: '9,38 "approx"',
+      Class: 100,
+      timestamp: 'yesterday, "late"',
     },
     line: '"yesterday, ""late""","P1:48x40x48/500lbs","500.0","9,38 ""approx""","100"',
   },
@@ -86,8 +124,19 @@ test('export writes the header and one fully quoted line per entry, read back un
     assert.deepEqual(csvToEntries(text), history.map(readBack));
   });
   await t.test('shorter entry shape is written as its one piece', () => {
-    const entry = { L: 7, W: 3, H: 48, Weight: 17.5, Density: '30.00', Class: 65, timestamp: '2026-01-01T00:00:00.000Z' };
-    assert.equal(historyToCsv([entry]), `${HEADER}\n"2026-01-01T00:00:00.000Z","P1:7x3x48/17.5lbs","17.5","30.00","65"`);
+    const entry = {
+      L: 7,
+      W: 3,
+      H: 48,
+      Weight: 17.5,
+      Density: '30.00',
+      Class: 65,
+      timestamp: '2026-01-01T00:00:00.000Z',
+    };
+    assert.equal(
+      historyToCsv([entry]),
+      `${HEADER}\n"2026-01-01T00:00:00.000Z","P1:7x3x48/17.5lbs","17.5","30.00","65"`,
+    );
   });
   await t.test('an entry without timestamp writes an empty field', () => {
     const entry = { L: '1', W: '1', H: '1', Weight: '', Density: '0.00', Class: 500 };
@@ -97,16 +146,36 @@ test('export writes the header and one fully quoted line per entry, read back un
 
 test('entries recorded in centimetres or kilograms are written in inches and pounds', async (t) => {
   const cases = [
-    ['centimetres and kilograms', { dim: 'cm', wt: 'kg' }, { L: 121.92, W: '100', H: 80, Weight: 226.8 },
-      '"P1:48x39.37007874015748x31.496062992125985/500.007816lbs","500.0"'],
-    ['centimetres only', { dim: 'cm', wt: 'lbs' }, { L: '10', W: '10', H: '10', Weight: '1' },
-      '"P1:3.937007874015748x3.937007874015748x3.937007874015748/1lbs","1.0"'],
-    ['kilograms only', { dim: 'in', wt: 'kg' }, { L: '48', W: '40', H: '48', Weight: 7 },
-      '"P1:48x40x48/15.432339999999998lbs","15.4"'],
-    ['units without a weight unit count as pounds', { dim: 'cm' }, { L: 2.54, W: '5.08', H: '254', Weight: '3' },
-      '"P1:1x2x100/3lbs","3.0"'],
-    ['an empty weight stays empty', { dim: 'cm', wt: 'kg' }, { L: '254', W: '254', H: '254', Weight: '' },
-      '"P1:100x100x100/lbs","0.0"'],
+    [
+      'centimetres and kilograms',
+      { dim: 'cm', wt: 'kg' },
+      { L: 121.92, W: '100', H: 80, Weight: 226.8 },
+      '"P1:48x39.37007874015748x31.496062992125985/500.007816lbs","500.0"',
+    ],
+    [
+      'centimetres only',
+      { dim: 'cm', wt: 'lbs' },
+      { L: '10', W: '10', H: '10', Weight: '1' },
+      '"P1:3.937007874015748x3.937007874015748x3.937007874015748/1lbs","1.0"',
+    ],
+    [
+      'kilograms only',
+      { dim: 'in', wt: 'kg' },
+      { L: '48', W: '40', H: '48', Weight: 7 },
+      '"P1:48x40x48/15.432339999999998lbs","15.4"',
+    ],
+    [
+      'units without a weight unit count as pounds',
+      { dim: 'cm' },
+      { L: 2.54, W: '5.08', H: '254', Weight: '3' },
+      '"P1:1x2x100/3lbs","3.0"',
+    ],
+    [
+      'an empty weight stays empty',
+      { dim: 'cm', wt: 'kg' },
+      { L: '254', W: '254', H: '254', Weight: '' },
+      '"P1:100x100x100/lbs","0.0"',
+    ],
   ];
   for (const [name, units, piece, fields] of cases) {
     await t.test(name, () => {
@@ -116,12 +185,29 @@ test('entries recorded in centimetres or kilograms are written in inches and pou
   }
   await t.test('every piece of an entry and the shorter shape', () => {
     const units = { dim: 'cm', wt: 'kg' };
-    const entry = { pieces: [{ L: 2.54, W: 2.54, H: 2.54, Weight: 1 }, { L: 5.08, W: 5.08, H: 5.08, Weight: 2 }],
-      L: 2.54, W: 2.54, H: 2.54, Weight: 1, Density: '1.00', Class: 400, timestamp: 't', units };
+    const entry = {
+      pieces: [
+        { L: 2.54, W: 2.54, H: 2.54, Weight: 1 },
+        { L: 5.08, W: 5.08, H: 5.08, Weight: 2 },
+      ],
+      L: 2.54,
+      W: 2.54,
+      H: 2.54,
+      Weight: 1,
+      Density: '1.00',
+      Class: 400,
+      timestamp: 't',
+      units,
+    };
     const shorter = { L: 2.54, W: 2.54, H: 2.54, Weight: 1, Density: '1.00', Class: 400, timestamp: 't', units };
-    assert.equal(historyToCsv([entry, shorter]), [HEADER,
-      '"t","P1:1x1x1/2.20462lbs; P2:2x2x2/4.40924lbs","6.6","1.00","400"',
-      '"t","P1:1x1x1/2.20462lbs","2.2","1.00","400"'].join('\n'));
+    assert.equal(
+      historyToCsv([entry, shorter]),
+      [
+        HEADER,
+        '"t","P1:1x1x1/2.20462lbs; P2:2x2x2/4.40924lbs","6.6","1.00","400"',
+        '"t","P1:1x1x1/2.20462lbs","2.2","1.00","400"',
+      ].join('\n'),
+    );
   });
 });
 
@@ -131,10 +217,19 @@ test('the class and density of an entry survive a trip through the file in every
   const shipments = [
     ['48 x 40 x 48 in, 500 lbs', [{ L: '48', W: '40', H: '48', Weight: '500' }]],
     ['a 10 cm cube of 1 kg (two-decimal inches would read 62.16)', [{ L: '10', W: '10', H: '10', Weight: '1' }]],
-    ['two odd pieces', [{ L: '55', W: '45.5', H: '35', Weight: '120.3' }, { L: 30, W: 20, H: 15, Weight: 7.77 }]],
+    [
+      'two odd pieces',
+      [
+        { L: '55', W: '45.5', H: '35', Weight: '120.3' },
+        { L: 30, W: 20, H: 15, Weight: 7.77 },
+      ],
+    ],
   ];
   const unitSets = [
-    { dim: 'in', wt: 'lbs' }, { dim: 'cm', wt: 'lbs' }, { dim: 'in', wt: 'kg' }, { dim: 'cm', wt: 'kg' },
+    { dim: 'in', wt: 'lbs' },
+    { dim: 'cm', wt: 'lbs' },
+    { dim: 'in', wt: 'kg' },
+    { dim: 'cm', wt: 'kg' },
   ];
   for (const [name, pieces] of shipments) {
     for (const units of unitSets) {
@@ -176,40 +271,86 @@ test('file name carries the UTC date', () => {
 });
 
 const one = (over = {}) => ({
-  pieces: [{ L: '48', W: '40', H: '48', Weight: '500' }], L: '48', W: '40', H: '48', Weight: '500',
-  Density: '9.38', Class: 100, timestamp: 't1', ...over,
+  pieces: [{ L: '48', W: '40', H: '48', Weight: '500' }],
+  L: '48',
+  W: '40',
+  H: '48',
+  Weight: '500',
+  Density: '9.38',
+  Class: 100,
+  timestamp: 't1',
+  ...over,
 });
 
 const quirks = [
   ['header only', HEADER, []],
   ['empty file', '', []],
   ['white space only', ' \n\n \t', []],
-  ['no header: the first line is taken as the header', '"t0","P1:1x1x1/1lbs","1.0","1.00","500"\n"t1","P1:48x40x48/500lbs","500.0","9.38","100"', [one()]],
-  ['CRLF line ends', `${HEADER}\r\n"t1","P1:48x40x48/500lbs","500.0","9.38","100"\r\n"t2","P1:48x40x48/500lbs","500.0","9.38","100"\r\n`, [one(), one({ timestamp: 't2' })]],
+  [
+    'no header: the first line is taken as the header',
+    '"t0","P1:1x1x1/1lbs","1.0","1.00","500"\n"t1","P1:48x40x48/500lbs","500.0","9.38","100"',
+    [one()],
+  ],
+  [
+    'CRLF line ends',
+    `${HEADER}\r\n"t1","P1:48x40x48/500lbs","500.0","9.38","100"\r\n"t2","P1:48x40x48/500lbs","500.0","9.38","100"\r\n`,
+    [one(), one({ timestamp: 't2' })],
+  ],
   ['CRLF with an unquoted class', `${HEADER}\r\nt1,P1:48x40x48/500lbs,500.0,9.38,100\r\n`, [one()]],
-  ['byte-order mark and surrounding blank lines', `\uFEFF${HEADER}\n"t1","P1:48x40x48/500lbs","500","9.38","100"\n\n`, [one()]],
-  ['a piece with an exponent is dropped', `${HEADER}\n"t1","P1:1e3x40x48/500lbs; P2:48x40x48/500lbs","0","9.38","100"`,
-    [one({ pieces: [{ L: '48', W: '40', H: '48', Weight: '500' }] })]],
+  [
+    'byte-order mark and surrounding blank lines',
+    `\uFEFF${HEADER}\n"t1","P1:48x40x48/500lbs","500","9.38","100"\n\n`,
+    [one()],
+  ],
+  [
+    'a piece with an exponent is dropped',
+    `${HEADER}\n"t1","P1:1e3x40x48/500lbs; P2:48x40x48/500lbs","0","9.38","100"`,
+    [one({ pieces: [{ L: '48', W: '40', H: '48', Weight: '500' }] })],
+  ],
   ['a line left without pieces is skipped', `${HEADER}\n"t1","P1:1e3x40x48/500lbs","0","9.38","100"`, []],
-  ['pattern anywhere in a part, any letter case, piece number ignored',
+  [
+    'pattern anywhere in a part, any letter case, piece number ignored',
     `${HEADER}\n"t1","crate P7:48x40x48/500lbs (blue); p2:1x1x1/1lbs; P3:2x2x2/2LBS","0","9.38","100"`,
-    [one({ pieces: [{ L: '48', W: '40', H: '48', Weight: '500' }, { L: '1', W: '1', H: '1', Weight: '1' }, { L: '2', W: '2', H: '2', Weight: '2' }] })]],
-  ['the exact form wins over a loose one earlier in the same part',
-    `${HEADER}\n"t1","p1:1x1x1/1LBS P2:48x40x48/500lbs","0","9.38","100"`, [one()]],
+    [
+      one({
+        pieces: [
+          { L: '48', W: '40', H: '48', Weight: '500' },
+          { L: '1', W: '1', H: '1', Weight: '1' },
+          { L: '2', W: '2', H: '2', Weight: '2' },
+        ],
+      }),
+    ],
+  ],
+  [
+    'the exact form wins over a loose one earlier in the same part',
+    `${HEADER}\n"t1","p1:1x1x1/1LBS P2:48x40x48/500lbs","0","9.38","100"`,
+    [one()],
+  ],
   ['a lone opening quote starts an unquoted column', `${HEADER}\n"t1,P1:48x40x48/500lbs,500,9.38,100`, [one()]],
-  ['an empty field yields no column, moving the rest forward', `${HEADER}\n"t1","P1:48x40x48/500lbs",,"9.38","100","7"`,
-    [one({ Density: '100', Class: 7 })]],
+  [
+    'an empty field yields no column, moving the rest forward',
+    `${HEADER}\n"t1","P1:48x40x48/500lbs",,"9.38","100","7"`,
+    [one({ Density: '100', Class: 7 })],
+  ],
   ['an empty field on a five-field line leaves too few columns', `${HEADER}\nt1,P1:48x40x48/500lbs,,9.38,100`, []],
   ['fewer than five columns', `${HEADER}\n"t1","P1:48x40x48/500lbs","500","9.38"`, []],
-  ['a class column without a number is skipped', `${HEADER}\n"t1","P1:48x40x48/500lbs","500","9.38","class"\n"t2","P1:48x40x48/500lbs","500","9.38","100"`,
-    [one({ timestamp: 't2' })]],
-  ['class read by its leading number; density and timestamp kept as text',
+  [
+    'a class column without a number is skipped',
+    `${HEADER}\n"t1","P1:48x40x48/500lbs","500","9.38","class"\n"t2","P1:48x40x48/500lbs","500","9.38","100"`,
+    [one({ timestamp: 't2' })],
+  ],
+  [
+    'class read by its leading number; density and timestamp kept as text',
     `${HEADER}\n"not a date","P1:48x40x48/500lbs","500","about 9","77.5 (NMFC)"`,
-    [one({ timestamp: 'not a date', Density: 'about 9', Class: 77.5 })]],
+    [one({ timestamp: 'not a date', Density: 'about 9', Class: 77.5 })],
+  ],
   ['text after a closing quote makes its own column', `${HEADER}\n"t1"x,"P1:48x40x48/500lbs","500","9.38","100"`, []],
   ['columns after the fifth are ignored', `${HEADER}\n"t1","P1:48x40x48/500lbs","500","9.38","100","extra"`, [one()]],
-  ['markup stays plain text', `${HEADER}\n"<img src=x onerror=alert(1)>","P1:48x40x48/500lbs","500","<b>9</b>","100"`,
-    [one({ timestamp: '<img src=x onerror=alert(1)>', Density: '<b>9</b>' })]],
+  [
+    'markup stays plain text',
+    `${HEADER}\n"<img src=x onerror=alert(1)>","P1:48x40x48/500lbs","500","<b>9</b>","100"`,
+    [one({ timestamp: '<img src=x onerror=alert(1)>', Density: '<b>9</b>' })],
+  ],
 ];
 
 test('reader quirks', async (t) => {
@@ -236,27 +377,38 @@ test('files as spreadsheets save them are read, with every skipped line named', 
   const big = piece('48', '40', '48', '500');
   const small = piece('24', '24', '24', '250');
   const cases = [
-    ['bom-crlf.csv', [
-      entryOf('2026-05-01T14:34:00.000Z', [big], '9.38', 100),
-      entryOf('2026-05-02T08:00:00.000Z', [big, small], '7.03', 125),
-    ], []],
-    ['semicolon-decimal-comma.csv', [
-      entryOf('2026-05-01T14:34:00.000Z', [big], '9.38', 100),
-      entryOf('2026-05-02T08:00:00.000Z', [big, small], '7.03', 125),
-      entryOf('2026-05-03T09:15:00.000Z', [piece('47.24', '40', '48', '500.01')], '9.53', 92.5),
-    ], []],
-    ['letter-case-and-blanks.csv', [
-      entryOf('t1', [big], '9.38', 100),
-      entryOf('t2', [big, small], '7.03', 125),
-    ], []],
-    ['three-bad-lines.csv', [entryOf('t1', [big], '9.38', 100), entryOf('t4', [big], '9.38', 100)], [
-      { line: 3, reason: 'it has fewer than 5 fields' },
-      { line: 4, reason: 'no piece could be read' },
-      { line: 7, reason: 'the class is not a number' },
-    ]],
+    [
+      'bom-crlf.csv',
+      [
+        entryOf('2026-05-01T14:34:00.000Z', [big], '9.38', 100),
+        entryOf('2026-05-02T08:00:00.000Z', [big, small], '7.03', 125),
+      ],
+      [],
+    ],
+    [
+      'semicolon-decimal-comma.csv',
+      [
+        entryOf('2026-05-01T14:34:00.000Z', [big], '9.38', 100),
+        entryOf('2026-05-02T08:00:00.000Z', [big, small], '7.03', 125),
+        entryOf('2026-05-03T09:15:00.000Z', [piece('47.24', '40', '48', '500.01')], '9.53', 92.5),
+      ],
+      [],
+    ],
+    ['letter-case-and-blanks.csv', [entryOf('t1', [big], '9.38', 100), entryOf('t2', [big, small], '7.03', 125)], []],
+    [
+      'three-bad-lines.csv',
+      [entryOf('t1', [big], '9.38', 100), entryOf('t4', [big], '9.38', 100)],
+      [
+        { line: 3, reason: 'it has fewer than 5 fields' },
+        { line: 4, reason: 'no piece could be read' },
+        { line: 7, reason: 'the class is not a number' },
+      ],
+    ],
   ];
   for (const [name, entries, skipped] of cases) {
-    await t.test(name, () => assert.deepEqual(readHistoryCsv(fixture(name)), { entries, taken: entries.length, skipped }));
+    await t.test(name, () =>
+      assert.deepEqual(readHistoryCsv(fixture(name)), { entries, taken: entries.length, skipped }),
+    );
   }
 });
 
@@ -268,7 +420,12 @@ test('line numbers count from the start of the file', async (t) => {
     ['empty spreadsheet rows are neither read nor reported', `${HEADER}\n,,,,\n;;;;\n"","","","",""\n${bad}`, [5]],
   ];
   for (const [name, text, lines] of cases) {
-    await t.test(name, () => assert.deepEqual(readHistoryCsv(text).skipped.map((s) => s.line), lines));
+    await t.test(name, () =>
+      assert.deepEqual(
+        readHistoryCsv(text).skipped.map((s) => s.line),
+        lines,
+      ),
+    );
   }
 });
 
@@ -287,10 +444,16 @@ test('a line with a field over a megabyte is skipped and named; the lines around
   const unclosed = `"t3","P1:48x40x48/500lbs","500.0","9.38","100","${long}`;
   const text = [HEADER, line('t1'), line(long), line(fits), unclosed, line('t5')].join('\n');
   const { entries, skipped } = readHistoryCsv(text);
-  assert.deepEqual(entries.map((e) => e.timestamp.length), [2, MAX_FIELD_LENGTH, 2]);
+  assert.deepEqual(
+    entries.map((e) => e.timestamp.length),
+    [2, MAX_FIELD_LENGTH, 2],
+  );
   // A header of many megabytes, quotes doubled throughout, still decides the file's shape.
   const header = `"${'x""'.repeat(7 * MAX_FIELD_LENGTH)}";`;
-  assert.deepEqual(readHistoryCsv(`${header}\nt;P1:1x1x1/1lbs;1;1,5;500`).entries.map((e) => e.Density), ['1.5']);
+  assert.deepEqual(
+    readHistoryCsv(`${header}\nt;P1:1x1x1/1lbs;1;1,5;500`).entries.map((e) => e.Density),
+    ['1.5'],
+  );
   assert.deepEqual(skipped, [
     { line: 3, reason: 'a field is longer than a megabyte' },
     { line: 5, reason: 'a field is longer than a megabyte' },
@@ -303,15 +466,24 @@ test('the import notice says what was taken and what was skipped', async (t) => 
     [1, [], 'Imported 1 entry.'],
     [3, [], 'Imported 3 entries.'],
     [2, skip(4), 'Imported 2 entries. Skipped 1 line (line 4: no piece could be read).'],
-    [2, [...skip(4), { line: 7, reason: 'the class is not a number' }],
-      'Imported 2 entries. Skipped 2 lines (line 4: no piece could be read; line 7: the class is not a number).'],
-    [1, skip(2, 3, 4, 5, 6),
+    [
+      2,
+      [...skip(4), { line: 7, reason: 'the class is not a number' }],
+      'Imported 2 entries. Skipped 2 lines (line 4: no piece could be read; line 7: the class is not a number).',
+    ],
+    [
+      1,
+      skip(2, 3, 4, 5, 6),
       'Imported 1 entry. Skipped 5 lines (line 2: no piece could be read; line 3: no piece could be read; ' +
-      'line 4: no piece could be read; and 2 more lines).'],
+        'line 4: no piece could be read; and 2 more lines).',
+    ],
     [0, [], 'Nothing was imported: the file holds no history entry this page can read.'],
-    [0, skip(2, 3, 4, 5),
+    [
+      0,
+      skip(2, 3, 4, 5),
       'Nothing was imported: the file holds no history entry this page can read. Skipped 4 lines ' +
-      '(line 2: no piece could be read; line 3: no piece could be read; line 4: no piece could be read; and 1 more line).'],
+        '(line 2: no piece could be read; line 3: no piece could be read; line 4: no piece could be read; and 1 more line).',
+    ],
     [60, [], 'Imported the first 50 of 60 entries (the history keeps 50).'],
   ];
   for (const [taken, skipped, notice] of cases) {
@@ -367,7 +539,13 @@ test('imported entries go in front of the existing ones, capped at 50', () => {
   const imported = [one({ timestamp: 'new0' }), one({ timestamp: 'new1' }), one({ timestamp: 'new2' })];
   const history = withImportedEntries(existing, imported);
   assert.equal(history.length, 50);
-  assert.deepEqual(history.slice(0, 4).map((e) => e.timestamp), ['new0', 'new1', 'new2', 'old0']);
+  assert.deepEqual(
+    history.slice(0, 4).map((e) => e.timestamp),
+    ['new0', 'new1', 'new2', 'old0'],
+  );
   assert.equal(history[49].timestamp, 'old46');
-  assert.deepEqual(withImportedEntries(existing.slice(0, 2), imported.slice(0, 1)).map((e) => e.timestamp), ['new0', 'old0', 'old1']);
+  assert.deepEqual(
+    withImportedEntries(existing.slice(0, 2), imported.slice(0, 1)).map((e) => e.timestamp),
+    ['new0', 'old0', 'old1'],
+  );
 });

@@ -1,11 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import {
-  buildHistoryEntry,
-  entryPieces,
-  entryUnits,
-  recordHistoryEntry,
-} from '../../page/src/core/history-entry.js';
+import { buildHistoryEntry, entryPieces, entryUnits, recordHistoryEntry } from '../../page/src/core/history-entry.js';
 
 const piece = (L, W, H, Weight) => ({ L, W, H, Weight });
 
@@ -27,7 +22,13 @@ test('the entry of a calculation: fields, their order and their forms', () => {
 });
 
 test('timestamps keep milliseconds and the UTC suffix', () => {
-  const entry = buildHistoryEntry([piece('1', '1', '1', '1')], 1, 400, { dim: 'in', wt: 'lbs' }, new Date(Date.UTC(2026, 0, 2, 3, 4, 5, 0)));
+  const entry = buildHistoryEntry(
+    [piece('1', '1', '1', '1')],
+    1,
+    400,
+    { dim: 'in', wt: 'lbs' },
+    new Date(Date.UTC(2026, 0, 2, 3, 4, 5, 0)),
+  );
   assert.equal(entry.timestamp, '2026-01-02T03:04:05.000Z');
 });
 
@@ -54,7 +55,12 @@ test('the shorter entry shape stands for one piece in inches and pounds; the pie
   const short = { L: '48', W: '40', H: '48', Weight: '500', Density: '9.38', Class: 100, timestamp: 't' };
   const cases = [
     ['shorter shape', short, [piece('48', '40', '48', '500')], { dim: 'in', wt: 'lbs' }],
-    ['units without wt', { ...short, units: { dim: 'cm' } }, [piece('48', '40', '48', '500')], { dim: 'cm', wt: 'lbs' }],
+    [
+      'units without wt',
+      { ...short, units: { dim: 'cm' } },
+      [piece('48', '40', '48', '500')],
+      { dim: 'cm', wt: 'lbs' },
+    ],
     ['units null', { ...short, units: null }, [piece('48', '40', '48', '500')], { dim: 'in', wt: 'lbs' }],
     [
       'full shape',

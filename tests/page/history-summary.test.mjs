@@ -6,21 +6,44 @@ const piece = (L, W, H, Weight) => ({ L, W, H, Weight });
 
 test('history summary forms', () => {
   const cases = [
-    ['one piece in inches: inch mark right after each number',
-      { pieces: [piece('48', '40', '48', '500')], units: { dim: 'in', wt: 'lbs' } }, '48"×40"×48" · 500 lbs'],
-    ['one piece in centimetres and kilograms',
-      { pieces: [piece('120', '100', '80', '250')], units: { dim: 'cm', wt: 'kg' } }, '120 cm×100 cm×80 cm · 250 kg'],
-    ['converted numbers in shortest form, typed text as typed',
-      { pieces: [piece(121.92, '40.50', 48, 226.8)], units: { dim: 'cm', wt: 'kg' } }, '121.92 cm×40.50 cm×48 cm · 226.8 kg'],
-    ['shorter entry shape reads as inches and pounds',
-      { L: '7', W: '3', H: '48', Weight: '17.5' }, '7"×3"×48" · 17.5 lbs'],
-    ['missing weight unit alone falls back to lbs',
-      { pieces: [piece('1', '2', '3', '4')], units: { dim: 'cm' } }, '1 cm×2 cm×3 cm · 4 lbs'],
-    ['three pieces: count and one-decimal total',
-      { pieces: [piece('1', '1', '1', '500'), piece('1', '1', '1', '250'), piece('1', '1', '1', '100.25')], units: { dim: 'in', wt: 'lbs' } },
-      '3 pieces · 850.3 lbs total'],
-    ['two pieces still say pieces, in kilograms',
-      { pieces: [piece('1', '1', '1', 226.8), piece('1', '1', '1', '')], units: { dim: 'cm', wt: 'kg' } }, '2 pieces · 226.8 kg total'],
+    [
+      'one piece in inches: inch mark right after each number',
+      { pieces: [piece('48', '40', '48', '500')], units: { dim: 'in', wt: 'lbs' } },
+      '48"×40"×48" · 500 lbs',
+    ],
+    [
+      'one piece in centimetres and kilograms',
+      { pieces: [piece('120', '100', '80', '250')], units: { dim: 'cm', wt: 'kg' } },
+      '120 cm×100 cm×80 cm · 250 kg',
+    ],
+    [
+      'converted numbers in shortest form, typed text as typed',
+      { pieces: [piece(121.92, '40.50', 48, 226.8)], units: { dim: 'cm', wt: 'kg' } },
+      '121.92 cm×40.50 cm×48 cm · 226.8 kg',
+    ],
+    [
+      'shorter entry shape reads as inches and pounds',
+      { L: '7', W: '3', H: '48', Weight: '17.5' },
+      '7"×3"×48" · 17.5 lbs',
+    ],
+    [
+      'missing weight unit alone falls back to lbs',
+      { pieces: [piece('1', '2', '3', '4')], units: { dim: 'cm' } },
+      '1 cm×2 cm×3 cm · 4 lbs',
+    ],
+    [
+      'three pieces: count and one-decimal total',
+      {
+        pieces: [piece('1', '1', '1', '500'), piece('1', '1', '1', '250'), piece('1', '1', '1', '100.25')],
+        units: { dim: 'in', wt: 'lbs' },
+      },
+      '3 pieces · 850.3 lbs total',
+    ],
+    [
+      'two pieces still say pieces, in kilograms',
+      { pieces: [piece('1', '1', '1', 226.8), piece('1', '1', '1', '')], units: { dim: 'cm', wt: 'kg' } },
+      '2 pieces · 226.8 kg total',
+    ],
   ];
   for (const [name, entry, expected] of cases) assert.equal(historySummary(entry), expected, name);
 });

@@ -8,7 +8,10 @@ const codes = (query) => searchCommodities(query).rows.map((row) => row.code);
 test('catalogue: 56 rows ascending by code, each class has a reference row', () => {
   assert.equal(nmfcData.length, 56);
   const numeric = nmfcData.map((row) => Number(row.code));
-  assert.deepEqual(numeric, [...numeric].sort((a, b) => a - b));
+  assert.deepEqual(
+    numeric,
+    [...numeric].sort((a, b) => a - b),
+  );
   assert.deepEqual(nmfcData[0], { code: '16030', desc: 'Automobiles, NOI', cls: 85 });
   assert.deepEqual(nmfcData[46], { code: '160400', desc: 'Tires, Pneumatic, NOI', cls: 77.5 });
   assert.deepEqual(nmfcData[55], { code: '183600', desc: 'Wood Articles, NOI', cls: 100 });
@@ -17,8 +20,21 @@ test('catalogue: 56 rows ascending by code, each class has a reference row', () 
   const perClass = {};
   for (const row of nmfcData) perClass[row.cls] = (perClass[row.cls] ?? 0) + 1;
   assert.deepEqual(perClass, {
-    85: 15, 70: 12, 100: 7, 125: 5, 150: 4, 55: 3, 65: 2,
-    50: 1, 60: 1, 77.5: 1, 92.5: 1, 110: 1, 175: 1, 200: 1, 250: 1,
+    85: 15,
+    70: 12,
+    100: 7,
+    125: 5,
+    150: 4,
+    55: 3,
+    65: 2,
+    50: 1,
+    60: 1,
+    77.5: 1,
+    92.5: 1,
+    110: 1,
+    175: 1,
+    200: 1,
+    250: 1,
   });
 });
 
@@ -44,7 +60,28 @@ test('search cases', () => {
     ['hand tools', []],
     // The class is not searched: 77.5 is only Tires' class.
     ['77.5', []],
-    [' / ', ['38420', '40560', '46030', '49700', '64500', '72800', '84470', '93900', '97460', '100440', '108400', '122400', '137900', '157100', '162630', '168540', '178260']],
+    [
+      ' / ',
+      [
+        '38420',
+        '40560',
+        '46030',
+        '49700',
+        '64500',
+        '72800',
+        '84470',
+        '93900',
+        '97460',
+        '100440',
+        '108400',
+        '122400',
+        '137900',
+        '157100',
+        '162630',
+        '168540',
+        '178260',
+      ],
+    ],
   ];
   for (const [query, expected] of cases) assert.deepEqual(codes(query), expected, JSON.stringify(query));
 });

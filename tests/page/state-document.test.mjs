@@ -74,7 +74,14 @@ test('units and defaults that hold no record are repaired without a notice; the 
 });
 
 const PIECE = { L: '48', W: '40', H: '48', Weight: '500' };
-const ENTRY = { pieces: [PIECE], ...PIECE, Density: '9.38', Class: 100, timestamp: '2026-05-01T14:34:00.000Z', units: { dim: 'in', wt: 'lbs' } };
+const ENTRY = {
+  pieces: [PIECE],
+  ...PIECE,
+  Density: '9.38',
+  Class: 100,
+  timestamp: '2026-05-01T14:34:00.000Z',
+  units: { dim: 'in', wt: 'lbs' },
+};
 const SHORT = { L: 7, W: 3, H: 48, Weight: 17.5, Density: '30.00', Class: 65, timestamp: 't' };
 
 test('a field or entry of the wrong shape is repaired or dropped, the rest kept, and a notice is due', async (t) => {
@@ -87,31 +94,69 @@ test('a field or entry of the wrong shape is repaired or dropped, the rest kept,
     ['an entry a list', { history: [ENTRY, [1, 2]] }, 'history', [ENTRY]],
     ['an entry without a class', { history: [{ ...ENTRY, Class: null }, SHORT] }, 'history', [SHORT]],
     ['an entry without a density', { history: [{ ...ENTRY, Density: { d: 1 } }] }, 'history', []],
-    ['a class stored as text, a density as a number', { history: [{ ...ENTRY, Class: '77.5', Density: 13.5 }] },
-      'history', [{ ...ENTRY, Class: 77.5, Density: '13.50' }]],
+    [
+      'a class stored as text, a density as a number',
+      { history: [{ ...ENTRY, Class: '77.5', Density: 13.5 }] },
+      'history',
+      [{ ...ENTRY, Class: 77.5, Density: '13.50' }],
+    ],
     ['a piece null', { history: [{ ...ENTRY, pieces: [null, PIECE] }] }, 'history', [ENTRY]],
-    ['every piece null: the first-piece fields stand', { history: [{ ...ENTRY, pieces: [null] }] }, 'history',
-      [{ ...PIECE, Density: '9.38', Class: 100, timestamp: ENTRY.timestamp, units: ENTRY.units }]],
-    ['a piece list that is no list', { history: [{ ...ENTRY, pieces: 'P1' }] }, 'history',
-      [{ ...PIECE, Density: '9.38', Class: 100, timestamp: ENTRY.timestamp, units: ENTRY.units }]],
-    ['no piece at all', { history: [{ ...ENTRY, pieces: [], L: null, W: null, H: null, Weight: null }] }, 'history', []],
-    ['piece values of the wrong kind', { history: [{ ...ENTRY, pieces: [{ ...PIECE, W: null, Weight: { kg: 1 } }] }] }, 'history',
-      [{ ...ENTRY, pieces: [{ ...PIECE, W: '', Weight: '' }] }]],
+    [
+      'every piece null: the first-piece fields stand',
+      { history: [{ ...ENTRY, pieces: [null] }] },
+      'history',
+      [{ ...PIECE, Density: '9.38', Class: 100, timestamp: ENTRY.timestamp, units: ENTRY.units }],
+    ],
+    [
+      'a piece list that is no list',
+      { history: [{ ...ENTRY, pieces: 'P1' }] },
+      'history',
+      [{ ...PIECE, Density: '9.38', Class: 100, timestamp: ENTRY.timestamp, units: ENTRY.units }],
+    ],
+    [
+      'no piece at all',
+      { history: [{ ...ENTRY, pieces: [], L: null, W: null, H: null, Weight: null }] },
+      'history',
+      [],
+    ],
+    [
+      'piece values of the wrong kind',
+      { history: [{ ...ENTRY, pieces: [{ ...PIECE, W: null, Weight: { kg: 1 } }] }] },
+      'history',
+      [{ ...ENTRY, pieces: [{ ...PIECE, W: '', Weight: '' }] }],
+    ],
     ['a first-piece copy of the wrong kind', { history: [{ ...ENTRY, L: null }] }, 'history', [ENTRY]],
-    ['a time that is no text', { history: [{ ...SHORT, timestamp: 5 }] }, 'history', [{ ...SHORT, timestamp: undefined }]],
+    [
+      'a time that is no text',
+      { history: [{ ...SHORT, timestamp: 5 }] },
+      'history',
+      [{ ...SHORT, timestamp: undefined }],
+    ],
     ['entry units as text', { history: [{ ...ENTRY, units: 'cm' }] }, 'history', [{ ...ENTRY, units: undefined }]],
-    ['an entry unit of another kind', { history: [{ ...ENTRY, units: { dim: 'mm', wt: 'kg' } }] }, 'history',
-      [{ ...ENTRY, units: { wt: 'kg' } }]],
+    [
+      'an entry unit of another kind',
+      { history: [{ ...ENTRY, units: { dim: 'mm', wt: 'kg' } }] },
+      'history',
+      [{ ...ENTRY, units: { wt: 'kg' } }],
+    ],
     ['branding null', { branding: null }, 'branding', { name: '', color: '#2563eb', logo: '' }],
     ['branding a string', { branding: 'Acme' }, 'branding', { name: '', color: '#2563eb', logo: '' }],
-    ['branding fields missing or of the wrong kind', { branding: { name: 5, logo: null } }, 'branding',
-      { name: '', color: '#2563eb', logo: '' }],
+    [
+      'branding fields missing or of the wrong kind',
+      { branding: { name: 5, logo: null } },
+      'branding',
+      { name: '', color: '#2563eb', logo: '' },
+    ],
     ['units as text "cm"', { units: 'cm' }, 'units', { dim: 'in', wt: 'lbs' }],
     ['units of another kind', { units: { dim: 'CM', wt: 'kg' } }, 'units', { dim: 'in', wt: 'kg' }],
     ['units missing one', { units: { dim: 'cm' } }, 'units', { dim: 'cm', wt: 'lbs' }],
     ['defaults a list', { defaults: ['48'] }, 'defaults', { L: '', W: '', H: '', Weight: '' }],
-    ['default values of the wrong kind', { defaults: { L: 48, W: true, H: '48', Weight: null } }, 'defaults',
-      { L: 48, W: '', H: '48', Weight: '' }],
+    [
+      'default values of the wrong kind',
+      { defaults: { L: 48, W: true, H: '48', Weight: null } },
+      'defaults',
+      { L: 48, W: '', H: '48', Weight: '' },
+    ],
   ];
   for (const [name, stored, field, expected] of cases) {
     await t.test(name, () => {
@@ -133,8 +178,14 @@ test('a field or entry of the wrong shape is repaired or dropped, the rest kept,
 test('records of the right shape need no repair', async (t) => {
   const cases = [
     ['the shorter entry shape', { history: [SHORT] }],
-    ['an imported entry: text values, any density text, no units', { history: [{ ...ENTRY, units: undefined, Density: 'about 9' }] }],
-    ['numbers a unit switch left, units without a weight unit', { history: [{ ...ENTRY, pieces: [{ L: 121.92, W: 101.6, H: 121.92, Weight: 226.8 }], units: { dim: 'cm' } }] }],
+    [
+      'an imported entry: text values, any density text, no units',
+      { history: [{ ...ENTRY, units: undefined, Density: 'about 9' }] },
+    ],
+    [
+      'numbers a unit switch left, units without a weight unit',
+      { history: [{ ...ENTRY, pieces: [{ L: 121.92, W: 101.6, H: 121.92, Weight: 226.8 }], units: { dim: 'cm' } }] },
+    ],
     ['an entry without a time', { history: [{ ...SHORT, timestamp: undefined }] }],
     ['a default piece in numbers', { defaults: { L: 48, W: 40, H: 48, Weight: 500 } }],
   ];
@@ -171,7 +222,8 @@ test('the notice names the first repairs and where the saved text is kept', () =
 });
 
 test('unknown top-level fields are kept and written after the known ones', () => {
-  const stored = '{"zeta":{"a":[1,"x"]},"theme":"blue","7":true,"__proto__":{"polluted":1},"units":{"dim":"cm","wt":"kg"}}';
+  const stored =
+    '{"zeta":{"a":[1,"x"]},"theme":"blue","7":true,"__proto__":{"polluted":1},"units":{"dim":"cm","wt":"kg"}}';
   const { state } = load(stored);
   assert.equal(state.polluted, undefined);
   assert.equal(Object.getPrototypeOf(state), Object.prototype);

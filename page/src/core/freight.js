@@ -30,8 +30,7 @@ const FALLBACK_CLASS = 500;
 const GAUGE_FULL_SCALE_DENSITY = 50;
 
 export const INVALID_PIECES_MESSAGE = 'All pieces need valid dimensions and weight.';
-export const OUT_OF_RANGE_MESSAGE =
-  'These values are too large or too small to calculate. Check the marked fields.';
+export const OUT_OF_RANGE_MESSAGE = 'These values are too large or too small to calculate. Check the marked fields.';
 
 export function classForDensity(density) {
   const row = densityRanges.find((range) => range.min <= density);

@@ -21,7 +21,9 @@ export function repairStateShape(state, defaults) {
   state.branding = repairBranding(state.branding, defaults.branding, note);
   state.history = repairHistory(state.history, note);
   state.units = repairUnits(state.units, defaults.units, note);
-  state.defaults = repairPieceFields(state.defaults, 'the default piece', note) ?? resetTo(defaults.defaults, 'the default piece', note);
+  state.defaults =
+    repairPieceFields(state.defaults, 'the default piece', note) ??
+    resetTo(defaults.defaults, 'the default piece', note);
   return repairs;
 }
 
@@ -95,7 +97,8 @@ function repairEntry(entry, what, note) {
   const Density = typeof entry.Density === 'number' ? fixed(entry.Density, 2) : entry.Density;
   if (typeof Density !== 'string') return dropped(what, 'no density', note);
   const repaired = { ...entry, Class, Density };
-  if (Class !== entry.Class || Density !== entry.Density) note(`${what}: class or density rewritten as stored by the page`);
+  if (Class !== entry.Class || Density !== entry.Density)
+    note(`${what}: class or density rewritten as stored by the page`);
 
   const pieces = repairPieceList(entry, what, note);
   if (pieces.length > 0) {

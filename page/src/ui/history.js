@@ -31,8 +31,7 @@ function historyItem(entry) {
 
 export function renderHistory() {
   const { history } = session.appState;
-  const items =
-    history.length === 0 ? [block('history-empty', 'No calculations yet')] : history.map(historyItem);
+  const items = history.length === 0 ? [block('history-empty', 'No calculations yet')] : history.map(historyItem);
   document.getElementById('history-list').replaceChildren(...items);
 }
 
