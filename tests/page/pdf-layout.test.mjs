@@ -268,6 +268,16 @@ test('quote plan: the logo comes right after the header bar, in a 50 x 20 box at
   for (const shown of texts(plan).slice(0, 2)) assert.deepEqual(shown.within, { left: 64.5, right: W - 10 });
 });
 
+test('quote plan: a logo that is not a data:image URL is left out', async (t) => {
+  for (const logo of ['http://127.0.0.1:9/logo.png', 'tarnwick://localhost/logo.png', 'data:text/html,<b>', 'x']) {
+    await t.test(logo, () => {
+      const plan = quotePlan({ ...base, branding: { ...base.branding, logo } });
+      assert.equal(plan.shapes.filter((shape) => shape.kind === 'image').length, 0);
+      assert.deepEqual(texts(plan)[0].within, { left: 10, right: W - 10 });
+    });
+  }
+});
+
 const MM_PER_POINT = 25.4 / 72;
 
 // Relations the table keeps with the rest of the quote, whatever its pieces;
