@@ -19,8 +19,10 @@ import {
   showPieceErrors,
 } from './ui/pieces.js';
 import { clearResult, showResult } from './ui/results.js';
-import { revertAndClose } from './ui/settings.js';
+import { applyBrandingToPage, revertAndClose } from './ui/settings.js';
+import { rememberResultBasis, showStaleLook } from './ui/stale-result.js';
 import { saveState } from './ui/storage.js';
+import { applySavedTheme } from './ui/theme.js';
 
 // Checks the pieces; on success records the entry, saves, redraws the
 // history and only then shows the result. A refused save ends it at the save.
@@ -37,6 +39,7 @@ export function calculate() {
   if (!saveState()) return;
   renderHistory();
   showResult(entry.Density, outcome.cls, outcome.density);
+  rememberResultBasis();
   refreshIcons();
 }
 
@@ -44,13 +47,13 @@ export function calculate() {
 // entry), units and result back as recorded: values are not converted and
 // nothing is recalculated or recorded.
 export function restoreEntry(entry) {
-  const { units } = session.appState;
-  session.pieces = entryPieces(entry);
-  Object.assign(units, entryUnits(entry));
+  Object.assign(session.appState.units, entryUnits(entry));
   if (!saveState()) return;
+  session.pieces = entryPieces(entry);
   applyUnitToggleUI();
   renderPieces();
   showResult(fieldText(entry.Density), entry.Class);
+  rememberResultBasis();
   clearErrors();
   revertAndClose();
 }
@@ -58,6 +61,7 @@ export function restoreEntry(entry) {
 export function clearForm() {
   resetPieces();
   clearResult();
+  showStaleLook();
   clearErrors();
 }
 
@@ -72,7 +76,16 @@ export function useDefaultPiece() {
 // Imported entries go in front of the history; false when the save is refused.
 export function importEntries(entries) {
   session.appState.history = withImportedEntries(session.appState.history, entries);
-  if (!saveState()) return false;
+  if (!saveState('The imported file')) return false;
   renderHistory();
   return true;
+}
+
+// After a refused save the stored record is back in memory: everything the
+// page shows from it is drawn again.
+export function showSavedState() {
+  applySavedTheme();
+  applyBrandingToPage();
+  renderHistory();
+  applyUnitToggleUI();
 }

@@ -100,11 +100,15 @@ export function revertAndClose() {
 
 // While the dialog is open the state document is written with the branding as
 // it was at opening (see saveState); only this save writes the live one.
+// A refused save puts the stored branding back; the dialog stays open and
+// shows it.
 function saveChanges() {
   const opening = session.pendingBranding;
   session.pendingBranding = null;
-  if (!saveState()) {
-    session.pendingBranding = opening;
+  const what = session.appState.branding.logo !== opening.logo ? 'The logo' : 'The branding';
+  if (!saveState(what)) {
+    session.pendingBranding = structuredClone(session.appState.branding);
+    populateSettingsForm();
     return;
   }
   closeDialog();
