@@ -6,10 +6,12 @@ import { session } from './session.js';
 import { evaluateShipment } from './core/freight.js';
 import { buildHistoryEntry, entryPieces, entryUnits, recordHistoryEntry } from './core/history-entry.js';
 import { withImportedEntries } from './core/csv.js';
+import { classAnnouncement } from './core/announcement.js';
 import { fieldText } from './core/numbers.js';
 import { hasDefaultPiece } from './core/units.js';
 import { renderHistory } from './ui/history.js';
 import { refreshIcons } from './ui/icons.js';
+import { announce } from './ui/live-region.js';
 import {
   applyUnitToggleUI,
   clearErrors,
@@ -37,7 +39,13 @@ export function calculate() {
   if (!saveState()) return;
   renderHistory();
   showResult(entry.Density, outcome.cls, outcome.density);
+  announceResult();
   refreshIcons();
+}
+
+function announceResult() {
+  const { classText, densityText } = session.result;
+  announce(classAnnouncement(classText, densityText));
 }
 
 // Puts the entry's pieces (copies: editing them must not change the stored
@@ -53,6 +61,7 @@ export function restoreEntry(entry) {
   showResult(fieldText(entry.Density), entry.Class);
   clearErrors();
   revertAndClose();
+  announceResult();
 }
 
 export function clearForm() {

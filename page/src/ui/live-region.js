@@ -1,0 +1,10 @@
+// The page's polite live region: screen readers read out what is written
+// here once they are done with what they were saying.
+export function announce(text) {
+  const region = document.getElementById('result-announcer');
+  // Emptied first, so that the same text shown twice is read twice.
+  region.textContent = '';
+  requestAnimationFrame(() => {
+    region.textContent = text;
+  });
+}
