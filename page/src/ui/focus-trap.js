@@ -1,5 +1,7 @@
 // Keeps keyboard focus inside a modal element: Tab from its last control goes
-// to its first, Shift+Tab from its first to its last.
+// to its first, Shift+Tab from its first to its last. It moves the focus
+// itself at every Tab, in document order: WebKit's own order leaves colour
+// choosers out, though they open from the keyboard once focused.
 const FOCUSABLE = [
   'a[href]',
   'button:not([disabled])',
@@ -21,22 +23,22 @@ export function firstTabbable(container) {
   return tabbable(container)[0] ?? null;
 }
 
+// Shift+Tab arrives from GTK as ISO_Left_Tab, whose key WebKitGTK reports as
+// "Unidentified"; the physical key is still named Tab.
+const isTab = (event) => event.key === 'Tab' || event.code === 'Tab';
+
 // Starts keeping focus in `container`; returns the function that stops it.
 export function trapFocus(container) {
   const onKeyDown = (event) => {
-    if (event.key !== 'Tab') return;
+    if (!isTab(event) || event.altKey || event.ctrlKey || event.metaKey) return;
     const controls = tabbable(container);
     if (controls.length === 0) return;
-    const first = controls[0];
-    const last = controls[controls.length - 1];
-    const inside = container.contains(document.activeElement);
-    if (event.shiftKey && (document.activeElement === first || !inside)) {
-      event.preventDefault();
-      last.focus();
-    } else if (!event.shiftKey && (document.activeElement === last || !inside)) {
-      event.preventDefault();
-      first.focus();
-    }
+    event.preventDefault();
+    const at = controls.indexOf(document.activeElement);
+    const step = event.shiftKey ? -1 : 1;
+    // From outside the list (nothing focused yet) Tab starts at either end.
+    const next = at === -1 ? (event.shiftKey ? controls.length - 1 : 0) : (at + step + controls.length) % controls.length;
+    controls[next].focus();
   };
   document.addEventListener('keydown', onKeyDown);
   return () => document.removeEventListener('keydown', onKeyDown);
