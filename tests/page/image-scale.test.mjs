@@ -13,6 +13,7 @@ test('a logo is scaled to 512 px on its long side, keeping its aspect ratio', ()
     [[1000, 333], [512, 170, true]],
     // a sliver never loses its last pixel
     [[5000, 2], [512, 1, true]],
+    [[2, 5000], [1, 512, true]],
   ];
   for (const [[w, h], [width, height, scaled]] of cases) {
     assert.deepEqual(scaledSize(w, h), { width, height, scaled }, `${w}×${h}`);
