@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { isImageType, scaledImageType, scaledSize } from '../../page/src/core/image-scale.js';
+import { scaledImageType, scaledSize } from '../../page/src/core/image-scale.js';
 
 test('a logo is scaled to 512 px on its long side, keeping its aspect ratio', () => {
   const cases = [
@@ -20,13 +20,10 @@ test('a logo is scaled to 512 px on its long side, keeping its aspect ratio', ()
   }
 });
 
-test('PNG stays PNG, JPEG stays JPEG, other pictures become PNG; only images are taken', () => {
+test('PNG stays PNG, JPEG stays JPEG, other pictures become PNG', () => {
   assert.equal(scaledImageType('image/png'), 'image/png');
   assert.equal(scaledImageType('image/jpeg'), 'image/jpeg');
   assert.equal(scaledImageType('image/webp'), 'image/png');
   assert.equal(scaledImageType('image/gif'), 'image/png');
-  assert.deepEqual(
-    ['image/png', 'image/svg+xml', 'text/plain', 'application/pdf', '', undefined].map(isImageType),
-    [true, true, false, false, false, false],
-  );
+  assert.equal(scaledImageType(''), 'image/png');
 });

@@ -21,5 +21,3 @@ export function scaledSize(width, height, maxSide = LOGO_MAX_SIDE) {
 export function scaledImageType(type) {
   return type === 'image/jpeg' ? 'image/jpeg' : 'image/png';
 }
-
-export const isImageType = (type) => typeof type === 'string' && type.startsWith('image/');

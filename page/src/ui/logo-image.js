@@ -1,6 +1,6 @@
 // Reads a chosen logo file as a data URL, scaled down on the way when its
 // long side exceeds the logo size, so the saved record stays small.
-import { isImageType, scaledImageType, scaledSize } from '../core/image-scale.js';
+import { scaledImageType, scaledSize } from '../core/image-scale.js';
 
 function readAsDataUrl(file) {
   return new Promise((resolve) => {
@@ -30,9 +30,8 @@ function redraw(image, { width, height }, type) {
 }
 
 // Resolves to the logo as a data URL, or to null when the file is no
-// picture (by its type, or because it does not decode as one).
+// picture the engine can decode (whatever type it claims).
 export async function readLogo(file) {
-  if (!isImageType(file.type)) return null;
   const source = await readAsDataUrl(file);
   if (source === null) return null;
   const image = await decode(source);
