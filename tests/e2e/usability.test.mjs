@@ -138,6 +138,25 @@ describe('usability', () => {
     assert.equal(await textOf(driver, 'nmfc-count'), '');
   });
 
+  test('the dark theme has native controls and the window\'s scroll bars drawn dark', async () => {
+    const { driver } = app;
+    // read with the dialog open: the colour chooser is drawn only then
+    const schemes = async () => {
+      await openSettings(driver);
+      const found = await driver.executeScript(() => [document.documentElement, document.querySelector('#pieces-container input'),
+        document.getElementById('setting-color')].map((element) => getComputedStyle(element).colorScheme));
+      await byId(driver, 'modal-close-btn').click();
+      return found;
+    };
+    await byId(driver, 'theme-toggle').click();
+    try {
+      assert.deepEqual(await schemes(), ['dark', 'dark', 'dark']);
+    } finally {
+      await byId(driver, 'theme-toggle').click();
+    }
+    assert.deepEqual(await schemes(), ['light', 'light', 'light']);
+  });
+
   test('the dialog keeps one height on all three tabs', async () => {
     const { driver } = app;
     await openSettings(driver);
