@@ -6,10 +6,12 @@ import { session } from './session.js';
 import { evaluateShipment } from './core/freight.js';
 import { buildHistoryEntry, entryPieces, entryUnits, recordHistoryEntry } from './core/history-entry.js';
 import { withImportedEntries } from './core/csv.js';
+import { classAnnouncement } from './core/announcement.js';
 import { fieldText } from './core/numbers.js';
 import { hasDefaultPiece } from './core/units.js';
 import { renderHistory } from './ui/history.js';
 import { refreshIcons } from './ui/icons.js';
+import { announce } from './ui/live-region.js';
 import {
   applyUnitToggleUI,
   clearErrors,
@@ -40,7 +42,13 @@ export function calculate() {
   renderHistory();
   showResult(entry.Density, outcome.cls, outcome.density);
   rememberResultBasis();
+  announceResult();
   refreshIcons();
+}
+
+function announceResult() {
+  const { classText, densityText } = session.result;
+  announce(classAnnouncement(classText, densityText));
 }
 
 // Puts the entry's pieces (copies: editing them must not change the stored
@@ -56,6 +64,7 @@ export function restoreEntry(entry) {
   rememberResultBasis();
   clearErrors();
   revertAndClose();
+  announceResult();
 }
 
 export function clearForm() {

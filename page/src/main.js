@@ -10,6 +10,7 @@ import { bindHistory, renderHistory } from './ui/history.js';
 import { refreshIcons } from './ui/icons.js';
 import { bindCommodityLookup } from './ui/nmfc.js';
 import { bindPdfExport } from './ui/pdf-export.js';
+import { bindShortcuts } from './ui/shortcuts.js';
 import { applyUnitToggleUI, bindPieceEditor, prefillDefaultPiece, renderPieces } from './ui/pieces.js';
 import { buildReferenceRows, pointAtClass } from './ui/results.js';
 import { applyBrandingToPage, bindSettings } from './ui/settings.js';
@@ -32,6 +33,7 @@ bindCopy();
 bindPdfExport();
 bindHostNotices();
 bindStaleResultLook();
+bindShortcuts();
 
 // --- start-up: the page drawn from the saved record -------------------------
 window.addEventListener('load', () => {

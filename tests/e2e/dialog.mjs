@@ -67,3 +67,14 @@ export function delaySlowReads(driver, method) {
     FileReader.prototype[name] = readLate;
   }, method);
 }
+
+// "Clear All" with its question answered yes (it asks only when there is
+// something to clear).
+export async function clearHistory(driver) {
+  await byId(driver, 'clear-history-btn').click();
+  const question = await driver
+    .switchTo()
+    .alert()
+    .catch(() => null);
+  await question?.accept();
+}

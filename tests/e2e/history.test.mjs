@@ -8,6 +8,7 @@ import { launch } from './harness.mjs';
 import {
   byId,
   chooseFilesAtOnce,
+  clearHistory,
   closeIfOpen,
   delaySlowReads,
   isDialogOpen,
@@ -188,11 +189,11 @@ describe('history list and restore', () => {
     assert.equal(await textOf(driver, 'class-result'), '65');
   });
 
-  test('Clear All empties the list at once and keeps the shown result', async () => {
+  test('Clear All, once confirmed, empties the list and keeps the shown result', async () => {
     const { driver } = app;
     await openSettings(driver);
     await showTab(driver, 'history');
-    await byId(driver, 'clear-history-btn').click();
+    await clearHistory(driver);
     assert.equal(await isDialogOpen(driver), true);
     assert.equal((await textOf(driver, 'history-list')).trim(), 'No calculations yet');
     assert.deepEqual((await app.storedState()).history, []);
@@ -295,7 +296,7 @@ describe('history CSV exchange', () => {
     const { driver } = app;
     await openSettings(driver);
     await showTab(driver, 'history');
-    await byId(driver, 'clear-history-btn').click();
+    await clearHistory(driver);
     const chooserLabel = await driver.executeScript(
       () => document.getElementById('import-history-file').closest('label')?.textContent.trim() ?? null,
     );
@@ -324,7 +325,7 @@ describe('history CSV exchange', () => {
     const { driver } = app;
     await openSettings(driver);
     await showTab(driver, 'history');
-    await byId(driver, 'clear-history-btn').click();
+    await clearHistory(driver);
     await delaySlowReads(driver, 'readAsText');
     const csvFile = (name, timestamp) => ({
       name,
@@ -343,7 +344,7 @@ describe('history CSV exchange', () => {
     const { driver } = app;
     await openSettings(driver);
     await showTab(driver, 'history');
-    await byId(driver, 'clear-history-btn').click();
+    await clearHistory(driver);
     const hostile = [
       '"Timestamp","Pieces","Total Weight (lbs)","Density (lb/ft³)","Freight Class"',
       '"<img src=x onerror=""window.pwned=1"">","P1:48x40x48/500lbs <script>window.pwned=2</script>","500","<b onmouseover=""window.pwned=3"">9</b>","42"',

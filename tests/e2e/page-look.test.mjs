@@ -55,8 +55,10 @@ const THEMED_LOOK = [
   { selector: '.card', property: 'background-color', light: 'rgb(255, 255, 255)', dark: 'rgb(43, 43, 43)' },
   { selector: '#class-result', property: 'color', light: 'rgb(37, 99, 235)', dark: 'rgb(96, 165, 250)' },
   { selector: '#calculate-btn', property: 'background-color', light: 'rgb(37, 99, 235)', dark: 'rgb(96, 165, 250)' },
-  { selector: '#calculate-btn', property: 'color', light: 'rgb(255, 255, 255)', dark: 'rgb(255, 255, 255)' },
-  { selector: '.result-label', property: 'color', light: 'rgb(100, 116, 139)', dark: 'rgb(160, 160, 160)' },
+  // text on the accent fill and muted text on the result box: darker than
+  // their palette colours where these would not be readable
+  { selector: '#calculate-btn', property: 'color', light: 'rgb(255, 255, 255)', dark: 'rgb(26, 26, 26)' },
+  { selector: '.result-label', property: 'color', light: 'rgb(85, 100, 119)', dark: 'rgb(160, 160, 160)' },
   { selector: '#nmfc-search', property: 'background-color', light: 'rgb(255, 255, 255)', dark: 'rgb(26, 26, 26)' },
   { selector: '#nmfc-search', property: 'border-top-color', light: 'rgb(226, 232, 240)', dark: 'rgb(61, 61, 61)' },
   { selector: 'th', property: 'background-color', light: 'rgb(248, 250, 252)', dark: 'rgb(26, 26, 26)' },
@@ -165,12 +167,13 @@ describe('calculator page on a first run', () => {
     );
   });
 
-  it('starts with the results dimmed, the error line, logo, name and dialog hidden', async () => {
+  it('starts with the gauge dimmed, the error line, logo, name and dialog hidden', async () => {
     const state = await app.driver.executeScript(`
       const byId = (id) => document.getElementById(id);
       const display = (el) => getComputedStyle(el).display;
       return {
         resultsOpacity: getComputedStyle(byId('results-area')).opacity,
+        gaugeOpacity: getComputedStyle(document.querySelector('.gauge-bar')).opacity,
         resultsActive: byId('results-area').classList.contains('active'),
         marker: byId('gauge-marker').style.left,
         errorLine: display(byId('err-pieces')),
@@ -183,7 +186,8 @@ describe('calculator page on a first run', () => {
         historyTab: display(byId('tab-history')),
       };`);
     assert.deepEqual(state, {
-      resultsOpacity: '0.45',
+      resultsOpacity: '1',
+      gaugeOpacity: '0.45',
       resultsActive: false,
       marker: '0%',
       errorLine: 'none',
@@ -325,7 +329,14 @@ describe('calculator page on a first run', () => {
       { selector: '#err-pieces', cls: 'visible', property: 'display', without: 'none', with: 'block' },
       { selector: '#settings-modal', cls: 'open', property: 'display', without: 'none', with: 'flex' },
       { selector: '#tab-history', cls: 'active', property: 'display', without: 'none', with: 'block' },
-      { selector: '#results-area', cls: 'active', property: 'opacity', without: '0.45', with: '1' },
+      {
+        selector: '#results-area',
+        cls: 'active',
+        probe: '#results-area .gauge-bar',
+        property: 'opacity',
+        without: '0.45',
+        with: '1',
+      },
       {
         selector: '#copy-btn',
         cls: 'copied',
@@ -365,11 +376,12 @@ describe('calculator page on a first run', () => {
             c.cls,
             on,
           );
+        const probe = c.probe ?? c.selector;
         await toggle(false);
-        assert.equal(await settledStyle(driver, c.selector, c.property, c.without), c.without);
+        assert.equal(await settledStyle(driver, probe, c.property, c.without), c.without);
         await toggle(true);
         try {
-          assert.equal(await settledStyle(driver, c.selector, c.property, c.with), c.with);
+          assert.equal(await settledStyle(driver, probe, c.property, c.with), c.with);
         } finally {
           await toggle(false);
         }
@@ -378,7 +390,7 @@ describe('calculator page on a first run', () => {
   });
 
   describe('layout', () => {
-    it('keeps the two cards side by side, equally wide and equally tall', async () => {
+    it('keeps the two cards side by side and equally tall; the pieces card as wide as its fields need', async () => {
       await app.driver.manage().window().setRect({ width: 800, height: 700 });
       try {
         const [left, right] = await app.driver.executeScript(
@@ -389,7 +401,7 @@ describe('calculator page on a first run', () => {
         );
         assert.ok(right.left > left.right, 'the results card stands to the right of the pieces card');
         assert.equal(right.top, left.top);
-        assert.equal(right.width, left.width);
+        assert.ok(left.width >= right.width, `pieces ${left.width}px, results ${right.width}px`);
         assert.equal(right.height, left.height);
         assert.equal(right.left - left.right, 24);
       } finally {

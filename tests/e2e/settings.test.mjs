@@ -7,6 +7,7 @@ import { launch } from './harness.mjs';
 import {
   byId,
   chooseFilesAtOnce,
+  clearHistory,
   closeIfOpen,
   delaySlowReads,
   isDialogOpen,
@@ -74,7 +75,7 @@ describe('settings dialog: branding', () => {
   afterEach(async () => closeIfOpen(app.driver));
   after(async () => app?.quit());
 
-  test('opens on Branding with its footer, and neither Escape nor the backdrop closes it', async () => {
+  test('opens on Branding with its footer; the backdrop does not close it, Escape does', async () => {
     const { driver } = app;
     await openSettings(driver);
     await showTab(driver, 'history');
@@ -90,10 +91,9 @@ describe('settings dialog: branding', () => {
     const activeTab = await driver.executeScript(() => document.querySelector('.tab-btn.active').dataset.tab);
     assert.equal(activeTab, 'branding');
 
-    await driver.actions().sendKeys(Key.ESCAPE).perform();
     await driver.actions().move({ x: 5, y: 5 }).click().perform();
     assert.equal(await isDialogOpen(driver), true);
-    await byId(driver, 'modal-cancel-btn').click();
+    await driver.actions().sendKeys(Key.ESCAPE).perform();
     assert.equal(await isDialogOpen(driver), false);
   });
 
@@ -250,16 +250,32 @@ describe('settings dialog: branding', () => {
     const stored = (await app.storedState())?.branding;
     const before = await pageBranding(driver);
     await openSettings(driver);
-    // Far beyond the web storage quota once written as a data URL.
-    await chooseFilesAtOnce(driver, 'setting-logo', [{ name: 'huge.png', type: 'image/png', size: 8 * 1024 * 1024 }]);
-    await driver.wait(async () => (await pageBranding(driver)).logo.length > 8e6, 5000);
-    await byId(driver, 'modal-save-btn').click();
-    assert.equal(await isDialogOpen(driver), true);
-    const notice = await driver.executeScript(() => document.querySelector('.notice.visible')?.textContent ?? null);
-    assert.match(notice, /^The logo could not be saved/);
-    assert.deepEqual((await app.storedState())?.branding, stored);
-    // Memory is back to the stored branding, the page with it.
-    assert.deepEqual(await pageBranding(driver), before);
+    // Logos are scaled down when read, so the storage is filled up to its
+    // quota by another key instead, and a longer name no longer fits.
+    await driver.executeScript(() => {
+      let fits = 0;
+      let fails = 16 * 1024 * 1024;
+      while (fails - fits > 64) {
+        const size = Math.floor((fits + fails) / 2);
+        try {
+          localStorage.setItem('filler', 'x'.repeat(size));
+          fits = size;
+        } catch {
+          fails = size;
+        }
+      }
+      localStorage.setItem('filler', 'x'.repeat(fits));
+    });
+    try {
+      await typeName(driver, 'A name long enough not to fit into the storage that is left over');
+      await byId(driver, 'modal-save-btn').click();
+      assert.equal(await isDialogOpen(driver), true);
+      const notice = await driver.executeScript(() => document.querySelector('.notice.visible')?.textContent ?? null);
+      assert.match(notice, /could not be saved/);
+      assert.deepEqual((await app.storedState())?.branding, stored);
+    } finally {
+      await driver.executeScript(() => localStorage.removeItem('filler'));
+    }
     await byId(driver, 'modal-cancel-btn').click();
     assert.deepEqual(await pageBranding(driver), before);
   });
@@ -340,7 +356,7 @@ describe('settings dialog: branding edits pending while other actions save', () 
     await openSettings(driver);
     await typeName(driver, 'Pending Again');
     await showTab(driver, 'history');
-    await byId(driver, 'clear-history-btn').click();
+    await clearHistory(driver);
     stored = await app.storedState();
     assert.deepEqual(stored.branding, saved, 'Clear All');
     assert.deepEqual(stored.history, []);

@@ -1,6 +1,11 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { formatTimestamp, historySummary, totalWeightText } from '../../page/src/core/history-summary.js';
+import {
+  clearAllQuestion,
+  formatTimestamp,
+  historySummary,
+  totalWeightText,
+} from '../../page/src/core/history-summary.js';
 
 const piece = (L, W, H, Weight) => ({ L, W, H, Weight });
 
@@ -75,4 +80,9 @@ test('timestamp without a readable date', () => {
   assert.equal(formatTimestamp(''), '');
   assert.equal(formatTimestamp(undefined), '');
   assert.equal(formatTimestamp('yesterday <b>noon</b>'), 'yesterday <b>noon</b>');
+});
+
+test('Clear All asks with the number of calculations it would remove', () => {
+  assert.equal(clearAllQuestion(1), 'Clear the 1 saved calculation from the history? This cannot be undone.');
+  assert.equal(clearAllQuestion(50), 'Clear all 50 saved calculations from the history? This cannot be undone.');
 });

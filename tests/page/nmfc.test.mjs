@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { nmfcData, searchCommodities } from '../../page/src/core/nmfc.js';
+import { nmfcData, partialMatchesText, searchCommodities } from '../../page/src/core/nmfc.js';
 import { densityRanges } from '../../page/src/core/freight.js';
 
 const codes = (query) => searchCommodities(query).rows.map((row) => row.code);
@@ -88,7 +88,24 @@ test('search cases', () => {
 
 test('blank queries and queries without matches give their one line', () => {
   for (const query of ['', '   ', '\t \n']) {
-    assert.deepEqual(searchCommodities(query), { rows: [], message: 'Type to search commodities' });
+    assert.deepEqual(searchCommodities(query), { rows: [], total: 0, message: 'Type to search commodities' });
   }
-  assert.deepEqual(searchCommodities('xyz'), { rows: [], message: 'No matching commodities found' });
+  assert.deepEqual(searchCommodities('xyz'), { rows: [], total: 0, message: 'No matching commodities found' });
+});
+
+test('how many rows matched in all, and the line for a list cut short', () => {
+  const cases = [
+    // query, rows listed, matches in all, line under the list
+    ['noi', 20, 47, 'Showing 20 of 47 — type more to narrow'],
+    ['/', 17, 17, ''],
+    ['xyz', 0, 0, ''],
+    ['   ', 0, 0, ''],
+  ];
+  for (const [query, listed, total, line] of cases) {
+    const result = searchCommodities(query);
+    assert.equal(result.rows.length, listed, query);
+    assert.equal(result.total, total, query);
+    assert.equal(partialMatchesText(result.rows.length, result.total), line, query);
+  }
+  assert.equal(partialMatchesText(20, 21), 'Showing 20 of 21 — type more to narrow');
 });

@@ -53,3 +53,9 @@ function timestampFormats(locale, timeZone) {
   }
   return formatsByPlace.get(key);
 }
+
+// The question "Clear All" asks before it empties a history of `count` entries.
+export function clearAllQuestion(count) {
+  const what = count === 1 ? 'the 1 saved calculation' : `all ${count} saved calculations`;
+  return `Clear ${what} from the history? This cannot be undone.`;
+}

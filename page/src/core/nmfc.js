@@ -66,12 +66,17 @@ export const NO_MATCH_TEXT = 'No matching commodities found';
 
 // Plain substring search over description (case-insensitive) and code, in
 // catalogue order. Gives either the rows to list or the one line to show
-// instead of a table.
+// instead of a table, and how many rows matched in all (`total`).
 export function searchCommodities(query) {
   const needle = String(query).trim().toLowerCase();
-  if (needle === '') return { rows: [], message: EMPTY_QUERY_TEXT };
-  const rows = nmfcData
-    .filter((row) => row.desc.toLowerCase().includes(needle) || row.code.includes(needle))
-    .slice(0, MAX_COMMODITY_MATCHES);
-  return rows.length > 0 ? { rows, message: null } : { rows, message: NO_MATCH_TEXT };
+  if (needle === '') return { rows: [], total: 0, message: EMPTY_QUERY_TEXT };
+  const matches = nmfcData.filter((row) => row.desc.toLowerCase().includes(needle) || row.code.includes(needle));
+  const rows = matches.slice(0, MAX_COMMODITY_MATCHES);
+  return { rows, total: matches.length, message: rows.length > 0 ? null : NO_MATCH_TEXT };
+}
+
+// The line under a list that shows only part of the matches; empty when
+// every match is listed.
+export function partialMatchesText(shown, total) {
+  return shown < total ? `Showing ${shown} of ${total} — type more to narrow` : '';
 }

@@ -2,7 +2,7 @@
 // choice of an entry, which is handed on.
 import { session } from '../session.js';
 import { fieldText } from '../core/numbers.js';
-import { formatTimestamp, historySummary } from '../core/history-summary.js';
+import { clearAllQuestion, formatTimestamp, historySummary } from '../core/history-summary.js';
 import { saveState } from './storage.js';
 
 // The entry each drawn item stands for. Kept beside the items rather than
@@ -17,8 +17,12 @@ function block(className, text) {
   return element;
 }
 
+// Each item is a button for assistive technology and the keyboard: Tab
+// reaches it, Enter or Space restores it.
 function historyItem(entry) {
   const item = block('history-item', '');
+  item.tabIndex = 0;
+  item.setAttribute('role', 'button');
   const details = document.createElement('div');
   details.append(
     block('history-summary', historySummary(entry)),
@@ -35,17 +39,27 @@ export function renderHistory() {
   document.getElementById('history-list').replaceChildren(...items);
 }
 
+// Asks first: a slip of the pointer must not lose up to 50 calculations.
 function clearAllHistory() {
+  const { length } = session.appState.history;
+  if (length > 0 && !window.confirm(clearAllQuestion(length))) return;
   session.appState.history = [];
   if (!saveState()) return;
   renderHistory();
 }
 
-// A click on an item calls `onRestore` with its entry.
+// A click on an item, or Enter or Space on it, calls `onRestore` with its entry.
 export function bindHistory({ onRestore }) {
   document.getElementById('clear-history-btn').addEventListener('click', clearAllHistory);
-  document.getElementById('history-list').addEventListener('click', (event) => {
+  const list = document.getElementById('history-list');
+  list.addEventListener('click', (event) => {
     const item = event.target.closest('.history-item');
     if (item) onRestore(entryOfItem.get(item));
+  });
+  list.addEventListener('keydown', (event) => {
+    const item = event.target.closest('.history-item');
+    if (!item || (event.key !== 'Enter' && event.key !== ' ')) return;
+    event.preventDefault();
+    onRestore(entryOfItem.get(item));
   });
 }

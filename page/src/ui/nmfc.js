@@ -1,6 +1,6 @@
 // Commodity lookup card: the results list under the search field, and the
 // choice of a commodity, which is handed on as its class.
-import { searchCommodities } from '../core/nmfc.js';
+import { partialMatchesText, searchCommodities } from '../core/nmfc.js';
 import { shortest, toNumber } from '../core/numbers.js';
 
 function cell(text, className) {
@@ -28,6 +28,8 @@ function resultsTable(rows) {
   for (const row of rows) {
     const tr = body.insertRow();
     tr.dataset.cls = shortest(row.cls);
+    // reachable by Tab; Enter chooses it as a click does
+    tr.tabIndex = 0;
     const code = cell(row.code);
     code.style.fontFamily = 'monospace';
     code.style.fontSize = '0.85rem';
@@ -38,7 +40,8 @@ function resultsTable(rows) {
 
 function showMatches(query) {
   const results = document.getElementById('nmfc-results');
-  const { rows, message } = searchCommodities(query);
+  const { rows, total, message } = searchCommodities(query);
+  document.getElementById('nmfc-count').textContent = partialMatchesText(rows.length, total);
   if (message) {
     const empty = document.createElement('div');
     empty.className = 'nmfc-empty';
@@ -49,11 +52,19 @@ function showMatches(query) {
   }
 }
 
-// Choosing a row of the results list calls `onChoose` with its class.
+// Choosing a row of the results list (a click, or Enter on it) calls
+// `onChoose` with its class.
 export function bindCommodityLookup({ onChoose }) {
   document.getElementById('nmfc-search').addEventListener('input', (event) => showMatches(event.target.value));
-  document.getElementById('nmfc-results').addEventListener('click', (event) => {
+  const results = document.getElementById('nmfc-results');
+  results.addEventListener('click', (event) => {
     const row = event.target.closest('tr[data-cls]');
     if (row) onChoose(toNumber(row.dataset.cls));
+  });
+  results.addEventListener('keydown', (event) => {
+    const row = event.target.closest('tr[data-cls]');
+    if (!row || event.key !== 'Enter') return;
+    event.preventDefault();
+    onChoose(toNumber(row.dataset.cls));
   });
 }

@@ -3,6 +3,7 @@
 // handed on.
 import { session } from '../session.js';
 import { PIECE_FIELDS, emptyPiece, pieceTexts } from '../core/piece.js';
+import { fieldFault, fieldLabel, fieldMessage } from '../core/piece-messages.js';
 import { convertPiecesDim, convertPiecesWt, defaultPieceInUnits, hasDefaultPiece } from '../core/units.js';
 import { refreshIcons } from './icons.js';
 import { saveState } from './storage.js';
@@ -22,6 +23,7 @@ function pieceNumber(index) {
 function pieceInput(text, index, field) {
   const input = document.createElement('input');
   input.type = 'number';
+  input.setAttribute('aria-label', fieldLabel(index, field, session.appState.units));
   input.placeholder = '0';
   input.min = '0';
   input.step = '0.1';
@@ -78,10 +80,22 @@ function addPiece() {
   piecesContainer().lastElementChild.querySelector('input[data-field="L"]').focus();
 }
 
+// The keyboard focus stays in the rows: on the delete button of the row
+// that took the deleted one's place (or of the row above, when the last
+// went), or on that row's first field once deleting is no longer possible.
+function focusAfterDelete(index) {
+  const rows = piecesContainer().children;
+  const row = rows[Math.min(index, rows.length - 1)];
+  const button = row.querySelector('.piece-delete');
+  (button.disabled ? row.querySelector('input[data-field]') : button).focus();
+}
+
 function deletePiece(index) {
   if (session.pieces.length < 2) return;
+  const hadFocus = piecesContainer().contains(document.activeElement);
   session.pieces.splice(index, 1);
   renderPieces();
+  if (hadFocus) focusAfterDelete(index);
 }
 
 export function applyUnitToggleUI() {
@@ -118,20 +132,42 @@ function switchUnit(unitField, newUnit, convert) {
 }
 
 export function clearErrors() {
-  for (const marked of document.querySelectorAll(`.${ERROR_CLASS}`)) marked.classList.remove(ERROR_CLASS);
+  for (const marked of document.querySelectorAll(`.${ERROR_CLASS}`)) {
+    marked.classList.remove(ERROR_CLASS);
+    marked.removeAttribute('aria-invalid');
+    marked.removeAttribute('aria-describedby');
+  }
   byId('err-pieces').classList.remove('visible');
+  byId('piece-faults').replaceChildren();
 }
 
-// Marks the listed inputs ({ index, fields } per piece) and shows `message`
-// in the error line.
+// One line under the error line for a faulty field, which it describes.
+function faultLine(input, index, field) {
+  const line = document.createElement('li');
+  line.id = `piece-fault-${index}-${field}`;
+  const state = { badInput: input.validity.badInput, typedComma: input.dataset.typedComma === 'true' };
+  line.textContent = fieldMessage(index, field, fieldFault(session.pieces[index][field], state));
+  input.setAttribute('aria-invalid', 'true');
+  input.setAttribute('aria-describedby', `err-pieces ${line.id}`);
+  return line;
+}
+
+// Marks the listed inputs ({ index, fields } per piece), shows `message`
+// in the error line and, under it, what is wrong with each marked field.
 export function showPieceErrors(marks, message) {
   const rows = piecesContainer().children;
+  const lines = [];
   for (const { index, fields } of marks) {
-    for (const field of fields) rows[index].querySelector(`input[data-field="${field}"]`).classList.add(ERROR_CLASS);
+    for (const field of fields) {
+      const input = rows[index].querySelector(`input[data-field="${field}"]`);
+      input.classList.add(ERROR_CLASS);
+      lines.push(faultLine(input, index, field));
+    }
   }
   const errorLine = byId('err-pieces');
   errorLine.textContent = message;
   errorLine.classList.add('visible');
+  byId('piece-faults').replaceChildren(...lines);
 }
 
 // Start-up: the saved default piece, in the current units, as the one piece.
@@ -150,10 +186,16 @@ export function bindPieceEditor({ onCalculate, onClear }) {
   const container = piecesContainer();
   container.addEventListener('input', (event) => {
     const input = event.target.closest('input[data-field]');
-    if (input) session.pieces[Number(input.dataset.idx)][input.dataset.field] = input.value;
+    if (!input) return;
+    session.pieces[Number(input.dataset.idx)][input.dataset.field] = input.value;
+    // A number field reports no text it cannot read; whether that text came
+    // with a comma is remembered for the message the field may get.
+    if (!input.validity.badInput) delete input.dataset.typedComma;
+    else if (event.data?.includes(',')) input.dataset.typedComma = 'true';
   });
+  // Ctrl+Enter is the page's own shortcut for the same calculation.
   container.addEventListener('keydown', (event) => {
-    if (event.key === 'Enter' && event.target.matches('input[data-field]')) onCalculate();
+    if (event.key === 'Enter' && !event.ctrlKey && event.target.matches('input[data-field]')) onCalculate();
   });
   container.addEventListener('click', (event) => {
     const button = event.target.closest('.piece-delete');

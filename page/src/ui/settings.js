@@ -5,7 +5,10 @@ import { session } from '../session.js';
 import { usableLogo } from '../core/logo.js';
 import { defaultBranding } from '../core/state-document.js';
 import { emptyPiece } from '../core/piece.js';
+import { firstTabbable, trapFocus } from './focus-trap.js';
 import { refreshIcons } from './icons.js';
+import { readLogo } from './logo-image.js';
+import { showNotice } from './notice.js';
 import { saveState } from './storage.js';
 
 const SAVED_CAPTION_MS = 1800;
@@ -16,7 +19,13 @@ const DEFAULT_FIELDS = [
   ['def-wt', 'Weight'],
 ];
 
+const TAB_ORDER = ['branding', 'defaults', 'history'];
+const NOT_AN_IMAGE_MESSAGE = 'That file is not a picture. Choose a PNG, JPEG, GIF or WebP image for the logo.';
+
 const byId = (id) => document.getElementById(id);
+
+// Stops keeping the focus in the open dialog; null while it is closed.
+let releaseFocus = null;
 
 function setShown(element, shown) {
   element.style.display = shown ? '' : 'none';
@@ -60,12 +69,37 @@ function populateDefaultsForm() {
   for (const [id, field] of DEFAULT_FIELDS) byId(id).value = defaults[field] ?? '';
 }
 
+const tabButton = (tab) => byId(`tab-btn-${tab}`);
+
+// Only the current tab is in the Tab order; the arrow keys move between tabs.
 function switchTab(tab) {
   const modal = byId('settings-modal');
   for (const element of modal.querySelectorAll('.tab-content, .tab-btn')) element.classList.remove('active');
   byId(`tab-${tab}`).classList.add('active');
-  modal.querySelector(`.tab-btn[data-tab="${tab}"]`).classList.add('active');
+  for (const name of TAB_ORDER) {
+    const current = name === tab;
+    tabButton(name).classList.toggle('active', current);
+    tabButton(name).setAttribute('aria-selected', String(current));
+    tabButton(name).tabIndex = current ? 0 : -1;
+  }
   setShown(byId('modal-footer'), tab === 'branding');
+}
+
+const TAB_KEYS = {
+  ArrowRight: (i) => (i + 1) % TAB_ORDER.length,
+  ArrowLeft: (i) => (i + TAB_ORDER.length - 1) % TAB_ORDER.length,
+  Home: () => 0,
+  End: () => TAB_ORDER.length - 1,
+};
+
+function onTabKey(event) {
+  const step = TAB_KEYS[event.key];
+  const button = event.target.closest('.tab-btn');
+  if (!step || !button) return;
+  event.preventDefault();
+  const tab = TAB_ORDER[step(TAB_ORDER.indexOf(button.dataset.tab))];
+  switchTab(tab);
+  tabButton(tab).focus();
 }
 
 function openSettings() {
@@ -73,8 +107,12 @@ function openSettings() {
   populateSettingsForm();
   populateDefaultsForm();
   switchTab('branding');
-  byId('settings-modal').classList.add('open');
+  const modal = byId('settings-modal');
+  modal.classList.add('open');
   refreshIcons();
+  releaseFocus?.();
+  releaseFocus = trapFocus(modal);
+  firstTabbable(modal.querySelector('.modal-body'))?.focus();
 }
 
 // A logo read still under way belongs to the edit session that started it:
@@ -83,9 +121,15 @@ function dropPendingLogoReads() {
   session.logoReadToken += 1;
 }
 
+// Focus goes back to the button that opened the dialog.
 function closeDialog() {
   dropPendingLogoReads();
-  byId('settings-modal').classList.remove('open');
+  const modal = byId('settings-modal');
+  if (!modal.classList.contains('open')) return;
+  modal.classList.remove('open');
+  releaseFocus?.();
+  releaseFocus = null;
+  byId('settings-btn').focus();
 }
 
 export function revertAndClose() {
@@ -126,6 +170,8 @@ function onColorInput(event) {
   setPrimaryColor(color);
 }
 
+// The picture is read scaled down to the logo size (see readLogo); a file
+// that is no picture is refused with a notice and changes nothing.
 function onLogoChosen(event) {
   const chooser = event.target;
   const file = chooser.files[0];
@@ -133,14 +179,16 @@ function onLogoChosen(event) {
   const token = ++session.logoReadToken;
   // Without this, choosing the same file again raises no change event.
   chooser.value = '';
-  const reader = new FileReader();
-  reader.addEventListener('load', () => {
+  readLogo(file).then((logo) => {
     if (token !== session.logoReadToken) return;
-    session.appState.branding.logo = reader.result;
-    showImage(byId('logo-preview'), reader.result);
+    if (logo === null) {
+      showNotice(NOT_AN_IMAGE_MESSAGE);
+      return;
+    }
+    session.appState.branding.logo = logo;
+    showImage(byId('logo-preview'), logo);
     applyBrandingToPage();
   });
-  reader.readAsDataURL(file);
 }
 
 function resetBranding() {
@@ -181,14 +229,21 @@ function clearDefault() {
   populateDefaultsForm();
 }
 
-// The dialog closes only through its own buttons: no Escape, no backdrop.
-// "Use Default Now" calls `onUseDefault`.
+// The dialog closes through its own buttons and Escape, which acts as the
+// close button; a click on the backdrop does nothing. "Use Default Now" calls
+// `onUseDefault`.
 export function bindSettings({ onUseDefault }) {
   const on = (id, type, handler) => byId(id).addEventListener(type, handler);
   on('settings-btn', 'click', openSettings);
   for (const button of document.querySelectorAll('#settings-modal .tab-btn')) {
     button.addEventListener('click', () => switchTab(button.dataset.tab));
   }
+  document.querySelector('#settings-modal .modal-tabs').addEventListener('keydown', onTabKey);
+  document.addEventListener('keydown', (event) => {
+    if (event.key !== 'Escape' || !byId('settings-modal').classList.contains('open')) return;
+    event.preventDefault();
+    revertAndClose();
+  });
   on('setting-name', 'input', onNameInput);
   on('setting-color', 'input', onColorInput);
   on('setting-logo', 'change', onLogoChosen);

@@ -1,0 +1,38 @@
+// What an invalid piece field is told: which piece, which field and why.
+import { toNumber } from './numbers.js';
+
+const FIELD_NAMES = { L: 'length', W: 'width', H: 'height', Weight: 'weight' };
+
+export const FIELD_FAULTS = Object.freeze({
+  notPositive: 'not-positive',
+  decimalComma: 'decimal-comma',
+  outOfRange: 'out-of-range',
+});
+
+// Why a field failed the check. `badInput` is the number field's own verdict
+// on text it could not read (it then reports empty text); `typedComma` says
+// that text held a comma, the usual decimal mark where a point is wanted.
+export function fieldFault(value, { badInput = false, typedComma = false } = {}) {
+  if (badInput && typedComma) return FIELD_FAULTS.decimalComma;
+  return toNumber(value) > 0 ? FIELD_FAULTS.outOfRange : FIELD_FAULTS.notPositive;
+}
+
+export function fieldMessage(index, field, fault) {
+  const subject = `Piece ${index + 1}: ${FIELD_NAMES[field]}`;
+  switch (fault) {
+    case FIELD_FAULTS.decimalComma:
+      return `${subject} must be a number greater than 0 (use a point for decimals: 48.5, not 48,5)`;
+    case FIELD_FAULTS.outOfRange:
+      return `${subject} is too large or too small to calculate with`;
+    default:
+      return `${subject} must be a number greater than 0`;
+  }
+}
+
+// The accessible name of a piece field: "Piece 2 height, inches".
+const UNIT_NAMES = { in: 'inches', cm: 'centimetres', lbs: 'pounds', kg: 'kilograms' };
+
+export function fieldLabel(index, field, units) {
+  const unit = field === 'Weight' ? units.wt : units.dim;
+  return `Piece ${index + 1} ${FIELD_NAMES[field]}, ${UNIT_NAMES[unit] ?? unit}`;
+}

@@ -1,0 +1,255 @@
+// Layout and messages that keep users from mistakes: digits never hidden at
+// the smallest window, names of fields and their faults, a long business
+// name, the commodity count, Clear All's question, logos scaled when read.
+import { after, afterEach, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { By } from 'selenium-webdriver';
+import { launch } from './harness.mjs';
+import { byId, chooseFilesAtOnce, closeIfOpen, isDialogOpen, openSettings, showTab, textOf } from './dialog.mjs';
+
+const NINE = '1234.5678';
+
+const entry = (Class) => ({
+  pieces: [{ L: '48', W: '40', H: '48', Weight: '500' }],
+  L: '48',
+  W: '40',
+  H: '48',
+  Weight: '500',
+  Density: '9.38',
+  Class,
+  timestamp: '2026-05-01T14:34:00.000Z',
+  units: { dim: 'in', wt: 'lbs' },
+});
+
+async function typePiece(driver, row, values) {
+  const inputs = await driver.findElements(By.css(`#pieces-container .piece-row:nth-child(${row + 1}) input`));
+  for (const [k, value] of values.entries()) if (value) await inputs[k].sendKeys(value);
+}
+
+describe('usability', () => {
+  let app;
+  before(async () => {
+    app = await launch({ state: { history: [entry(100), entry(85), entry(70)] } });
+  });
+  afterEach(async () => {
+    await closeIfOpen(app.driver);
+    await app.driver.manage().window().setRect({ width: 950, height: 950 });
+  });
+  after(async () => app?.quit());
+
+  for (const width of [800, 950, 1400]) {
+    test(`at ${width} px wide a nine-character value shows whole in every piece field`, async () => {
+      const { driver } = app;
+      await driver.manage().window().setRect({ width, height: 700 });
+      await byId(driver, 'clear-btn').click();
+      await typePiece(driver, 0, [NINE, NINE, NINE, NINE]);
+      const fit = await driver.executeScript(() => ({
+        fields: [...document.querySelectorAll('#pieces-container input')].map(
+          (input) => `${input.value} ${input.scrollWidth}/${input.clientWidth}`,
+        ),
+        hidden: [...document.querySelectorAll('#pieces-container input')].filter(
+          (input) => input.scrollWidth > input.clientWidth,
+        ).length,
+        // a header on one line has one box for its text
+        wrappedHeaders: [...document.querySelectorAll('.pieces-col-headers > span')]
+          .filter((header) => {
+            const range = document.createRange();
+            range.selectNodeContents(header);
+            return range.getClientRects().length > 1;
+          })
+          .map((header) => header.textContent),
+        sideBySide: (() => {
+          const [left, right] = [...document.querySelector('.content-grid').children].map((c) =>
+            c.getBoundingClientRect(),
+          );
+          return right.left > left.right && right.top === left.top;
+        })(),
+        // the class value stays inside its box
+        valueFits: (() => {
+          const value = document.getElementById('class-result');
+          value.textContent = '92.5';
+          const fits = value.scrollWidth <= value.parentElement.clientWidth;
+          value.textContent = '--';
+          return fits;
+        })(),
+      }));
+      assert.equal(fit.hidden, 0, fit.fields.join(', '));
+      assert.deepEqual(fit.wrappedHeaders, []);
+      assert.equal(fit.sideBySide, true);
+      assert.equal(fit.valueFits, true);
+    });
+  }
+
+  test('piece fields are named; a faulty field is marked and tied to a message naming piece, field and reason', async () => {
+    const { driver } = app;
+    await byId(driver, 'clear-btn').click();
+    await byId(driver, 'add-piece-btn').click();
+    await typePiece(driver, 0, ['48', '40', '48', '500']);
+    await typePiece(driver, 1, ['48', '40', '48,5', '']);
+    await byId(driver, 'calculate-btn').click();
+    const view = await driver.executeScript(() => {
+      const inputs = [...document.querySelectorAll('#pieces-container .piece-row:nth-child(2) input')];
+      const describedBy = (input) =>
+        (input.getAttribute('aria-describedby') ?? '')
+          .split(' ')
+          .filter(Boolean)
+          .map((id) => document.getElementById(id).textContent);
+      return {
+        names: inputs.map((input) => input.getAttribute('aria-label')),
+        invalid: inputs.map((input) => input.getAttribute('aria-invalid')),
+        height: describedBy(inputs[2]),
+        weight: describedBy(inputs[3]),
+        summary: document.getElementById('err-pieces').textContent,
+      };
+    });
+    assert.deepEqual(view, {
+      names: ['Piece 2 length, inches', 'Piece 2 width, inches', 'Piece 2 height, inches', 'Piece 2 weight, pounds'],
+      invalid: [null, null, 'true', 'true'],
+      height: [
+        'All pieces need valid dimensions and weight.',
+        'Piece 2: height must be a number greater than 0 (use a point for decimals: 48.5, not 48,5)',
+      ],
+      weight: ['All pieces need valid dimensions and weight.', 'Piece 2: weight must be a number greater than 0'],
+      summary: 'All pieces need valid dimensions and weight.',
+    });
+  });
+
+  test('a new class is announced politely', async () => {
+    const { driver } = app;
+    await byId(driver, 'clear-btn').click();
+    await typePiece(driver, 0, ['48', '40', '48', '500']);
+    await byId(driver, 'calculate-btn').click();
+    await driver.wait(async () => (await textOf(driver, 'result-announcer')) !== '', 2000);
+    assert.equal(await textOf(driver, 'result-announcer'), 'Class 100, density 9.38 pounds per cubic foot');
+    assert.equal(await byId(driver, 'result-announcer').getAttribute('aria-live'), 'polite');
+  });
+
+  test('a long business name stays clear of the theme and settings buttons', async () => {
+    const { driver } = app;
+    await driver.manage().window().setRect({ width: 800, height: 700 });
+    await openSettings(driver);
+    await byId(driver, 'setting-name').sendKeys('Northern Lakes Refrigerated Freight and Logistics Incorporated');
+    const overlap = await driver.executeScript(() => {
+      const name = document.getElementById('business-name-display').getBoundingClientRect();
+      const controls = document.querySelector('.top-controls').getBoundingClientRect();
+      const apart = name.right <= controls.left || name.top >= controls.bottom;
+      return { apart, withinWindow: name.right <= document.documentElement.clientWidth };
+    });
+    assert.deepEqual(overlap, { apart: true, withinWindow: true });
+  });
+
+  test('the commodity search says when it lists part of the matches; the header row stays in view', async () => {
+    const { driver } = app;
+    const field = await byId(driver, 'nmfc-search');
+    await field.sendKeys('noi');
+    assert.equal(await textOf(driver, 'nmfc-count'), 'Showing 20 of 47 — type more to narrow');
+    const header = await driver.executeScript(() => {
+      const results = document.getElementById('nmfc-results');
+      results.scrollTop = results.scrollHeight;
+      const head = results.querySelector('thead th').getBoundingClientRect().top;
+      return Math.abs(head - results.getBoundingClientRect().top) <= 1;
+    });
+    assert.equal(header, true);
+    await field.sendKeys(', d');
+    assert.equal(await textOf(driver, 'nmfc-count'), '');
+  });
+
+  test("the dark theme has native controls and the window's scroll bars drawn dark", async () => {
+    const { driver } = app;
+    // read with the dialog open: the colour chooser is drawn only then
+    const schemes = async () => {
+      await openSettings(driver);
+      const found = await driver.executeScript(() =>
+        [
+          document.documentElement,
+          document.querySelector('#pieces-container input'),
+          document.getElementById('setting-color'),
+        ].map((element) => getComputedStyle(element).colorScheme),
+      );
+      await byId(driver, 'modal-close-btn').click();
+      return found;
+    };
+    await byId(driver, 'theme-toggle').click();
+    try {
+      assert.deepEqual(await schemes(), ['dark', 'dark', 'dark']);
+    } finally {
+      await byId(driver, 'theme-toggle').click();
+    }
+    assert.deepEqual(await schemes(), ['light', 'light', 'light']);
+  });
+
+  test('the dialog keeps one height on all three tabs', async () => {
+    const { driver } = app;
+    await openSettings(driver);
+    const heights = [];
+    for (const tab of ['branding', 'defaults', 'history']) {
+      await showTab(driver, tab);
+      heights.push(
+        await driver.executeScript(() => document.querySelector('.modal-content').getBoundingClientRect().height),
+      );
+    }
+    assert.equal(new Set(heights).size, 1, heights.join(', '));
+  });
+
+  test('Clear All asks first: declined it keeps the history, accepted it empties it', async () => {
+    const { driver } = app;
+    await openSettings(driver);
+    await showTab(driver, 'history');
+    const count = (await app.storedState()).history.length;
+    await byId(driver, 'clear-history-btn').click();
+    let question = await driver.switchTo().alert();
+    assert.equal(
+      await question.getText(),
+      `Clear all ${count} saved calculations from the history? This cannot be undone.`,
+    );
+    await question.dismiss();
+    assert.equal((await app.storedState()).history.length, count);
+    assert.equal((await driver.findElements(By.css('#history-list .history-item'))).length, count);
+
+    await byId(driver, 'clear-history-btn').click();
+    question = await driver.switchTo().alert();
+    await question.accept();
+    assert.deepEqual((await app.storedState()).history, []);
+    assert.equal((await textOf(driver, 'history-list')).trim(), 'No calculations yet');
+    assert.equal(await isDialogOpen(driver), true);
+  });
+
+  test('a large logo is scaled to 512 px on its long side and stays PNG; a file that is no picture is refused', async () => {
+    const { driver } = app;
+    await openSettings(driver);
+    await driver.executeAsyncScript((done) => {
+      const canvas = document.createElement('canvas');
+      canvas.width = 1600;
+      canvas.height = 400;
+      canvas.getContext('2d').fillRect(0, 0, 800, 400);
+      canvas.toBlob((blob) => {
+        const transfer = new DataTransfer();
+        transfer.items.add(new File([blob], 'wide.png', { type: 'image/png' }));
+        const field = document.getElementById('setting-logo');
+        field.files = transfer.files;
+        field.dispatchEvent(new Event('change', { bubbles: true }));
+        done();
+      }, 'image/png');
+    });
+    await driver.wait(
+      async () =>
+        (await driver.executeScript(() => document.getElementById('logo-preview').getAttribute('src'))) !== null,
+      5000,
+    );
+    const logo = await driver.executeAsyncScript((done) => {
+      const source = document.getElementById('logo-preview').src;
+      const image = new Image();
+      image.onload = () => done({ type: source.slice(0, 22), width: image.naturalWidth, height: image.naturalHeight });
+      image.src = source;
+    });
+    assert.deepEqual(logo, { type: 'data:image/png;base64,', width: 512, height: 128 });
+
+    const before = await driver.executeScript(() => document.getElementById('logo-preview').src);
+    await chooseFilesAtOnce(driver, 'setting-logo', [
+      { name: 'notes.txt', type: 'text/plain', base64: btoa('not a picture') },
+    ]);
+    await driver.wait(() => driver.executeScript(() => document.querySelector('.notice.visible') !== null), 3000);
+    assert.match(await textOf(driver, 'page-notice'), /not a picture/);
+    assert.equal(await driver.executeScript(() => document.getElementById('logo-preview').src), before);
+  });
+});

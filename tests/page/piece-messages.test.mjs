@@ -1,0 +1,57 @@
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { FIELD_FAULTS, fieldFault, fieldLabel, fieldMessage } from '../../page/src/core/piece-messages.js';
+import { classAnnouncement } from '../../page/src/core/announcement.js';
+
+test('why a field failed', () => {
+  const cases = [
+    // value as stored, the field's own state, fault
+    ['', {}, FIELD_FAULTS.notPositive],
+    ['0', {}, FIELD_FAULTS.notPositive],
+    ['-3', {}, FIELD_FAULTS.notPositive],
+    [Number.NaN, {}, FIELD_FAULTS.notPositive],
+    // "48,5" in a number field: it reports empty text and a bad input
+    ['', { badInput: true, typedComma: true }, FIELD_FAULTS.decimalComma],
+    // unreadable text without a comma ("1e", "--") is no decimal-mark slip
+    ['', { badInput: true }, FIELD_FAULTS.notPositive],
+    // a comma typed and then replaced by valid text is forgotten
+    ['48.5', { typedComma: true }, FIELD_FAULTS.outOfRange],
+    // a readable positive value fails only by its size
+    ['1e200', {}, FIELD_FAULTS.outOfRange],
+    [1e-200, {}, FIELD_FAULTS.outOfRange],
+  ];
+  for (const [value, state, fault] of cases) {
+    assert.equal(fieldFault(value, state), fault, `${String(value)} ${JSON.stringify(state)}`);
+  }
+});
+
+test('the message names the piece, the field and the reason', () => {
+  const cases = [
+    [1, 'H', FIELD_FAULTS.notPositive, 'Piece 2: height must be a number greater than 0'],
+    [0, 'L', FIELD_FAULTS.notPositive, 'Piece 1: length must be a number greater than 0'],
+    [
+      2,
+      'W',
+      FIELD_FAULTS.decimalComma,
+      'Piece 3: width must be a number greater than 0 (use a point for decimals: 48.5, not 48,5)',
+    ],
+    [9, 'Weight', FIELD_FAULTS.outOfRange, 'Piece 10: weight is too large or too small to calculate with'],
+  ];
+  for (const [index, field, fault, text] of cases) assert.equal(fieldMessage(index, field, fault), text);
+});
+
+test('accessible names of the piece fields follow the units', () => {
+  const cases = [
+    [1, 'H', { dim: 'in', wt: 'lbs' }, 'Piece 2 height, inches'],
+    [0, 'L', { dim: 'cm', wt: 'lbs' }, 'Piece 1 length, centimetres'],
+    [0, 'W', { dim: 'in', wt: 'kg' }, 'Piece 1 width, inches'],
+    [4, 'Weight', { dim: 'cm', wt: 'kg' }, 'Piece 5 weight, kilograms'],
+    [4, 'Weight', { dim: 'in', wt: 'lbs' }, 'Piece 5 weight, pounds'],
+  ];
+  for (const [index, field, units, label] of cases) assert.equal(fieldLabel(index, field, units), label);
+});
+
+test('a shown class is announced with its density in words', () => {
+  assert.equal(classAnnouncement('100', '9.11'), 'Class 100, density 9.11 pounds per cubic foot');
+  assert.equal(classAnnouncement('77.5', '13.50'), 'Class 77.5, density 13.50 pounds per cubic foot');
+});
