@@ -20,7 +20,9 @@ async function timed(driver, action) {
 }
 
 const clickFirstHistoryItem = "document.querySelector('#history-list .history-item').click()";
-const clickClearAll = "document.getElementById('clear-history-btn').click()";
+// Clear All asks first; the benchmark answers yes without a message box.
+const clickClearAll =
+  "window.confirm = () => true; document.getElementById('clear-history-btn').click(); delete window.confirm";
 const clickCalculate = "document.getElementById('calculate-btn').click()";
 const clickPdf = "document.getElementById('pdf-btn').click()";
 
