@@ -8,7 +8,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { By, Key } from 'selenium-webdriver';
 import { launch } from './harness.mjs';
-import { byId, closeIfOpen, isDialogOpen, openSettings, showTab, textOf } from './dialog.mjs';
+import { byId, clearHistory, closeIfOpen, isDialogOpen, openSettings, showTab, textOf } from './dialog.mjs';
 
 const HEADER = '"Timestamp","Pieces","Total Weight (lbs)","Density (lb/ft³)","Freight Class"';
 const FIXTURES = new URL('../page/fixtures/', import.meta.url);
@@ -83,7 +83,7 @@ describe('history CSV round trip', () => {
     await historyTab(driver);
     await click(driver, 'export-history-btn');
     const exported = await app.waitForDownload(/^freight-history-.*\.csv$/);
-    await click(driver, 'clear-history-btn');
+    await clearHistory(driver);
     assert.equal(await importFile(app, exported), 'Imported 4 entries.');
     await closeIfOpen(driver);
 
@@ -107,7 +107,7 @@ describe('history CSV round trip', () => {
       '"@SUM(A1)","P1:48x40x48/500lbs","500.0","-1","100"',
     ].join('\n');
     await historyTab(driver);
-    await click(driver, 'clear-history-btn');
+    await clearHistory(driver);
     assert.equal(await importFile(app, writeScratch('formulas.csv', file)), 'Imported 2 entries.');
     await click(driver, 'export-history-btn');
     const lines = readFileSync(await app.waitForDownload(/^freight-history-.*\.csv$/), 'utf8').split('\n');
@@ -157,7 +157,7 @@ describe('the import notice', () => {
   test('the semicolon file reads its decimal commas as decimal points', async () => {
     const { driver } = app;
     await historyTab(driver);
-    await click(driver, 'clear-history-btn');
+    await clearHistory(driver);
     await importFile(app, new URL('semicolon-decimal-comma.csv', FIXTURES).pathname);
     const { history } = await app.storedState();
     assert.deepEqual(
