@@ -1,14 +1,17 @@
 // History entries: the record one calculation writes, and how readers take
 // the shorter entry shape (no `pieces`, no `units`).
 import { fixed } from './numbers.js';
+import { CLASSIC_SCALE, scaleById } from './density-scales.js';
 
 export const HISTORY_LIMIT = 50;
 
 // A piece's four fields in their stored order (also the first-piece copy of an entry).
 export const copyPiece = (piece) => ({ L: piece.L, W: piece.W, H: piece.H, Weight: piece.Weight });
 
-// The entry of a successful calculation, fields in their stored order.
-export function buildHistoryEntry(pieces, density, cls, units, now) {
+// The entry of a successful calculation, fields in their stored order. Only
+// a class read from another scale than the classic one records its scale, so
+// a classic entry is the very record it was before there was a choice.
+export function buildHistoryEntry(pieces, density, cls, units, now, scale = CLASSIC_SCALE) {
   const first = pieces[0];
   return {
     pieces: pieces.map(copyPiece),
@@ -17,6 +20,7 @@ export function buildHistoryEntry(pieces, density, cls, units, now) {
     Class: cls,
     timestamp: now.toISOString(),
     units: { dim: units.dim, wt: units.wt },
+    ...(scale === CLASSIC_SCALE ? {} : { scale: scale.id }),
   };
 }
 
@@ -37,4 +41,9 @@ export function entryPieces(entry) {
 export function entryUnits(entry) {
   const units = entry.units && typeof entry.units === 'object' ? entry.units : {};
   return { dim: units.dim ?? 'in', wt: units.wt ?? 'lbs' };
+}
+
+// The scale that gave the entry's class; an entry without one is classic.
+export function entryScale(entry) {
+  return scaleById(entry.scale);
 }
