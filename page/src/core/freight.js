@@ -2,8 +2,8 @@
 import { toNumber } from './numbers.js';
 import { dimFactor, wtFactor } from './units.js';
 import { CLASSIC_SCALE, classForDensity, gaugePercent } from './density-scales.js';
-
-const CUBIC_INCHES_PER_CUBIC_FOOT = 1728;
+import { MAX_QUANTITY, QTY_FIELD, readQuantity } from './quantity.js';
+import { pieceVolume, shipmentTotals } from './shipment-totals.js';
 
 // The classic table's rows, the table of the reference card before there was
 // a choice of scale.
@@ -13,62 +13,63 @@ export { classForDensity, gaugePercent };
 export const PIECE_FIELDS = ['L', 'W', 'H', 'Weight'];
 
 export const INVALID_PIECES_MESSAGE = 'All pieces need valid dimensions and weight.';
+export const INVALID_QUANTITY_MESSAGE = `Qty must be a whole number from 1 to ${MAX_QUANTITY}.`;
 export const OUT_OF_RANGE_MESSAGE =
   'These values are too large or too small to calculate. Check the marked fields.';
 
-// Volume in cubic feet of one piece given in inches after `f`; the products
-// run left to right so that the result is the same double every time.
-function pieceVolume(l, w, h, f) {
-  return (l * f * w * f * h * f) / CUBIC_INCHES_PER_CUBIC_FOOT;
-}
-
 const isPositiveFinite = (x) => Number.isFinite(x) && x > 0;
 
+// The fields of a piece whose values are unusable: values that are no
+// number greater than zero, and a quantity that is no whole number in range.
+function failingFields(values, piece) {
+  const failing = PIECE_FIELDS.filter((field, k) => !(values[k] > 0));
+  return readQuantity(piece[QTY_FIELD]) === null ? [...failing, QTY_FIELD] : failing;
+}
+
 // Evaluates the working piece list on a density scale (the classic one
-// unless given). Either { ok: true, density, cls }, or { ok: false, message,
-// marks } where `marks` lists, per piece index, the fields whose inputs get
-// the error mark.
+// unless given). Either { ok: true, density, cls, totals } (totals as
+// shipmentTotals gives them), or { ok: false, message, marks } where `marks`
+// lists, per piece index, the fields whose inputs get the error mark.
 //
-// A piece is valid when its four values read as numbers greater than zero.
+// A piece is valid when its four values read as numbers greater than zero
+// and its quantity, when entered, is a whole number from 1 to MAX_QUANTITY.
 // Beyond that, values so extreme that the volume, the weight or the density
 // leave the range of doubles (0, infinity, not-a-number) are refused too:
 // they would show "Infinity", "NaN" or class 500 for a real shipment.
 export function evaluateShipment(pieces, units, scale = CLASSIC_SCALE) {
   const f = dimFactor(units);
   const wf = wtFactor(units);
-  let totalVolume = 0;
-  let totalWeight = 0;
   const invalid = [];
   const outOfRange = [];
 
   pieces.forEach((piece, index) => {
     const values = PIECE_FIELDS.map((field) => toNumber(piece[field]));
-    const failing = PIECE_FIELDS.filter((field, k) => !(values[k] > 0));
+    const failing = failingFields(values, piece);
     if (failing.length > 0) {
       invalid.push({ index, fields: failing });
       return;
     }
     const [l, w, h, weight] = values;
-    const volume = pieceVolume(l, w, h, f);
-    const pounds = weight * wf;
     const extreme = [
-      ...(isPositiveFinite(volume) ? [] : ['L', 'W', 'H']),
-      ...(isPositiveFinite(pounds) ? [] : ['Weight']),
+      ...(isPositiveFinite(pieceVolume(l, w, h, f)) ? [] : ['L', 'W', 'H']),
+      ...(isPositiveFinite(weight * wf) ? [] : ['Weight']),
     ];
     if (extreme.length > 0) outOfRange.push({ index, fields: extreme });
-    totalVolume += volume;
-    totalWeight += pounds;
   });
 
-  if (invalid.length > 0) return { ok: false, message: INVALID_PIECES_MESSAGE, marks: invalid };
+  if (invalid.length > 0) {
+    const onlyQuantities = invalid.every(({ fields }) => fields.length === 1 && fields[0] === QTY_FIELD);
+    return { ok: false, message: onlyQuantities ? INVALID_QUANTITY_MESSAGE : INVALID_PIECES_MESSAGE, marks: invalid };
+  }
   if (outOfRange.length > 0) return { ok: false, message: OUT_OF_RANGE_MESSAGE, marks: outOfRange };
 
-  const density = totalWeight / totalVolume;
+  const totals = shipmentTotals(pieces, units);
+  const density = totals.pounds / totals.cubicFeet;
   if (!isPositiveFinite(density)) {
     // Each piece is within range but the totals or their ratio are not:
     // no single input is at fault, so every value takes part.
     const marks = pieces.map((piece, index) => ({ index, fields: [...PIECE_FIELDS] }));
     return { ok: false, message: OUT_OF_RANGE_MESSAGE, marks };
   }
-  return { ok: true, density, cls: classForDensity(density, scale) };
+  return { ok: true, density, cls: classForDensity(density, scale), totals };
 }

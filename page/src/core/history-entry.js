@@ -8,13 +8,18 @@ export const HISTORY_LIMIT = 50;
 // A piece's four fields in their stored order (also the first-piece copy of an entry).
 export const copyPiece = (piece) => ({ L: piece.L, W: piece.W, H: piece.H, Weight: piece.Weight });
 
+// A piece of the list with its quantity, when it has one; a piece without
+// one stays the four-field record it always was.
+export const copyListedPiece = (piece) =>
+  piece.Qty === undefined ? copyPiece(piece) : { ...copyPiece(piece), Qty: piece.Qty };
+
 // The entry of a successful calculation, fields in their stored order. Only
 // a class read from another scale than the classic one records its scale, so
 // a classic entry is the very record it was before there was a choice.
 export function buildHistoryEntry(pieces, density, cls, units, now, scale = CLASSIC_SCALE) {
   const first = pieces[0];
   return {
-    pieces: pieces.map(copyPiece),
+    pieces: pieces.map(copyListedPiece),
     ...copyPiece(first),
     Density: fixed(density, 2),
     Class: cls,
@@ -33,7 +38,7 @@ export function recordHistoryEntry(history, entry) {
 
 // The entry's pieces; the shorter shape stands for its one first piece.
 export function entryPieces(entry) {
-  if (Array.isArray(entry.pieces)) return entry.pieces.map(copyPiece);
+  if (Array.isArray(entry.pieces)) return entry.pieces.map(copyListedPiece);
   return [copyPiece(entry)];
 }
 

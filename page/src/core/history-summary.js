@@ -2,14 +2,16 @@
 // total, and the timestamp line. Piece values appear as stored, unconverted.
 import { fieldText, fixed, toNumber } from './numbers.js';
 import { entryPieces, entryUnits } from './history-entry.js';
+import { sumOverUnits, unitCount } from './quantity.js';
 
-// Sum of the weights with one decimal. A weight that reads as no number
-// (empty, or an imported "." ) counts as 0 rather than turning the sum into NaN.
+// Sum of the weights of every unit with one decimal. A weight that reads as
+// no number (empty, or an imported "." ) counts as 0 rather than turning the
+// sum into NaN.
 export function totalWeightText(pieces) {
-  const total = pieces.reduce((sum, piece) => {
+  const total = sumOverUnits(pieces, (piece) => {
     const weight = toNumber(piece.Weight);
-    return Number.isNaN(weight) ? sum : sum + weight;
-  }, 0);
+    return Number.isNaN(weight) ? 0 : weight;
+  });
   return fixed(total, 1);
 }
 
@@ -21,12 +23,13 @@ function dimensionText(value, dim) {
 export function historySummary(entry) {
   const pieces = entryPieces(entry);
   const { dim, wt } = entryUnits(entry);
-  if (pieces.length === 1) {
+  const count = unitCount(pieces);
+  if (count === 1) {
     const [piece] = pieces;
     const dims = [piece.L, piece.W, piece.H].map((v) => dimensionText(v, dim)).join('×');
     return `${dims} · ${fieldText(piece.Weight)} ${wt}`;
   }
-  return `${pieces.length} pieces · ${totalWeightText(pieces)} ${wt} total`;
+  return `${count} pieces · ${totalWeightText(pieces)} ${wt} total`;
 }
 
 // Month abbreviation and day, then two-digit hour and minute, in the user's

@@ -1,10 +1,17 @@
 // The clipboard summary of the shown result over the current pieces.
 import { fieldText } from './numbers.js';
+import { storedQuantity } from './quantity.js';
+
+// A piece of several units says how many; a single unit says nothing more.
+function quantityText(piece) {
+  const quantity = storedQuantity(piece);
+  return quantity === 1 ? '' : `, Qty ${quantity}`;
+}
 
 export function buildSummary(classText, densityText, pieces, units) {
   const pieceLines = pieces.map((piece, i) => {
     const [l, w, h, weight] = [piece.L, piece.W, piece.H, piece.Weight].map(fieldText);
-    return `  Piece ${i + 1}: ${l}×${w}×${h} ${units.dim}, ${weight} ${units.wt}`;
+    return `  Piece ${i + 1}: ${l}×${w}×${h} ${units.dim}, ${weight} ${units.wt}${quantityText(piece)}`;
   });
   return [`Freight Class: ${classText}`, `Density: ${densityText} lb/ft³`, ...pieceLines].join('\n');
 }
