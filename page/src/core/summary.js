@@ -8,10 +8,15 @@ function quantityText(piece) {
   return quantity === 1 ? '' : `, Qty ${quantity}`;
 }
 
-export function buildSummary(classText, densityText, pieces, units) {
+// `scaleLabel`, when given, names the scale that gave the class under the
+// density; `notes` (the hint under the class, warnings) follow the pieces.
+export function buildSummary(classText, densityText, pieces, units, { scaleLabel, notes = [] } = {}) {
   const pieceLines = pieces.map((piece, i) => {
     const [l, w, h, weight] = [piece.L, piece.W, piece.H, piece.Weight].map(fieldText);
     return `  Piece ${i + 1}: ${l}×${w}×${h} ${units.dim}, ${weight} ${units.wt}${quantityText(piece)}`;
   });
-  return [`Freight Class: ${classText}`, `Density: ${densityText} lb/ft³`, ...pieceLines].join('\n');
+  const scaleLines = scaleLabel ? [`Density scale: ${scaleLabel}`] : [];
+  return [`Freight Class: ${classText}`, `Density: ${densityText} lb/ft³`, ...scaleLines, ...pieceLines, ...notes].join(
+    '\n',
+  );
 }
