@@ -1,9 +1,8 @@
 // Density of a shipment in lb/ft³ and its freight class.
 import { toNumber } from './numbers.js';
-import { dimFactor, wtFactor } from './units.js';
 import { CLASSIC_SCALE, classForDensity, gaugePercent } from './density-scales.js';
 import { MAX_QUANTITY, QTY_FIELD, readQuantity } from './quantity.js';
-import { pieceVolume, shipmentTotals } from './shipment-totals.js';
+import { rowMeasure, totalsOfMeasures } from './shipment-totals.js';
 
 // The classic table's rows, the table of the reference card before there was
 // a choice of scale.
@@ -37,10 +36,9 @@ function failingFields(values, piece) {
 // leave the range of doubles (0, infinity, not-a-number) are refused too:
 // they would show "Infinity", "NaN" or class 500 for a real shipment.
 export function evaluateShipment(pieces, units, scale = CLASSIC_SCALE) {
-  const f = dimFactor(units);
-  const wf = wtFactor(units);
   const invalid = [];
   const outOfRange = [];
+  const measures = [];
 
   pieces.forEach((piece, index) => {
     const values = PIECE_FIELDS.map((field) => toNumber(piece[field]));
@@ -49,12 +47,13 @@ export function evaluateShipment(pieces, units, scale = CLASSIC_SCALE) {
       invalid.push({ index, fields: failing });
       return;
     }
-    const [l, w, h, weight] = values;
+    const measure = rowMeasure(values, readQuantity(piece[QTY_FIELD]), units);
     const extreme = [
-      ...(isPositiveFinite(pieceVolume(l, w, h, f)) ? [] : ['L', 'W', 'H']),
-      ...(isPositiveFinite(weight * wf) ? [] : ['Weight']),
+      ...(isPositiveFinite(measure.cubicFeet) ? [] : ['L', 'W', 'H']),
+      ...(isPositiveFinite(measure.pounds) ? [] : ['Weight']),
     ];
     if (extreme.length > 0) outOfRange.push({ index, fields: extreme });
+    measures.push(measure);
   });
 
   if (invalid.length > 0) {
@@ -63,7 +62,7 @@ export function evaluateShipment(pieces, units, scale = CLASSIC_SCALE) {
   }
   if (outOfRange.length > 0) return { ok: false, message: OUT_OF_RANGE_MESSAGE, marks: outOfRange };
 
-  const totals = shipmentTotals(pieces, units);
+  const totals = totalsOfMeasures(measures);
   const density = totals.pounds / totals.cubicFeet;
   if (!isPositiveFinite(density)) {
     // Each piece is within range but the totals or their ratio are not:

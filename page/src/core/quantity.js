@@ -20,14 +20,15 @@ export function storedQuantity(piece) {
   return readQuantity(piece[QTY_FIELD]) ?? 1;
 }
 
-// The sum of `valueOf(piece)` over every unit, in list order. Each unit is
-// added on its own, so a row of Qty n gives the very same double as n rows
-// typed one by one.
-export function sumOverUnits(pieces, valueOf) {
+// The sum of `valueOf(row)` over every unit, in list order; `countOf` gives
+// a row's units (a stored piece's quantity unless told). Each unit is added on
+// its own, so a row of Qty n gives the very same double as n rows typed one
+// by one.
+export function sumOverUnits(rows, valueOf, countOf = storedQuantity) {
   let sum = 0;
-  for (const piece of pieces) {
-    const value = valueOf(piece);
-    for (let unit = storedQuantity(piece); unit > 0; unit -= 1) sum += value;
+  for (const row of rows) {
+    const value = valueOf(row);
+    for (let unit = countOf(row); unit > 0; unit -= 1) sum += value;
   }
   return sum;
 }

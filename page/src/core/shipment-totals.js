@@ -2,7 +2,7 @@
 // often as its quantity.
 import { fixed, toNumber } from './numbers.js';
 import { dimFactor, wtFactor } from './units.js';
-import { sumOverUnits, unitCount } from './quantity.js';
+import { storedQuantity, sumOverUnits } from './quantity.js';
 
 const CUBIC_INCHES_PER_CUBIC_FOOT = 1728;
 
@@ -12,19 +12,31 @@ export function pieceVolume(l, w, h, f) {
   return (l * f * w * f * h * f) / CUBIC_INCHES_PER_CUBIC_FOOT;
 }
 
-// { pieceCount, weight, pounds, cubicFeet }: `weight` in the current weight
-// unit as typed, `pounds` and `cubicFeet` the figures density is taken from.
-export function shipmentTotals(pieces, units) {
-  const f = dimFactor(units);
-  const wf = wtFactor(units);
+// One row's figures from its values read as numbers ([L, W, H, Weight]) and
+// its quantity: one unit's weight as typed, in pounds and its cubic feet.
+export function rowMeasure([l, w, h, weight], count, units) {
+  return { count, weight, pounds: weight * wtFactor(units), cubicFeet: pieceVolume(l, w, h, dimFactor(units)) };
+}
+
+const countOf = (measure) => measure.count;
+
+// { pieceCount, weight, pounds, cubicFeet } of row measures: `weight` in the
+// current weight unit as typed, `pounds` and `cubicFeet` the figures density
+// is taken from.
+export function totalsOfMeasures(measures) {
+  const total = (valueOf) => sumOverUnits(measures, valueOf, countOf);
   return {
-    pieceCount: unitCount(pieces),
-    weight: sumOverUnits(pieces, (piece) => toNumber(piece.Weight)),
-    pounds: sumOverUnits(pieces, (piece) => toNumber(piece.Weight) * wf),
-    cubicFeet: sumOverUnits(pieces, (piece) =>
-      pieceVolume(toNumber(piece.L), toNumber(piece.W), toNumber(piece.H), f),
-    ),
+    pieceCount: total(() => 1),
+    weight: total((measure) => measure.weight),
+    pounds: total((measure) => measure.pounds),
+    cubicFeet: total((measure) => measure.cubicFeet),
   };
+}
+
+// The totals of any piece list, a restored one included.
+export function shipmentTotals(pieces, units) {
+  const values = (piece) => [piece.L, piece.W, piece.H, piece.Weight].map(toNumber);
+  return totalsOfMeasures(pieces.map((piece) => rowMeasure(values(piece), storedQuantity(piece), units)));
 }
 
 // The totals line of the results card: "26 pieces · 13000.0 lbs · 1386.667 ft³".
