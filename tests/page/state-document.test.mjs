@@ -4,7 +4,7 @@ import { defaultState, readStateDocument, serializeStateDocument } from '../../p
 
 const DEFAULT_TEXT =
   '{"theme":"light","branding":{"name":"","color":"#2563eb","logo":""},"history":[],' +
-  '"units":{"dim":"in","wt":"lbs"},"defaults":{"L":"","W":"","H":"","Weight":""}}';
+  '"units":{"dim":"in","wt":"lbs"},"defaults":{"L":"","W":"","H":"","Weight":""},"densityScale":"classic"}';
 
 const load = (text) => readStateDocument(text);
 
@@ -45,7 +45,7 @@ test('stored top-level fields replace the defaults; nested records whole', () =>
   assert.equal(
     serializeStateDocument(state),
     '{"theme":"dark","branding":{"name":"Acme"},"history":[],"units":{"dim":"cm"},' +
-      '"defaults":{"L":"","W":"","H":"","Weight":""}}',
+      '"defaults":{"L":"","W":"","H":"","Weight":""},"densityScale":"classic"}',
   );
 });
 
@@ -74,7 +74,7 @@ test('unknown top-level fields are kept and written after the known ones', () =>
   assert.equal(
     text,
     '{"theme":"blue","branding":{"name":"","color":"#2563eb","logo":""},"history":[],' +
-      '"units":{"dim":"cm","wt":"kg"},"defaults":{"L":"","W":"","H":"","Weight":""},' +
+      '"units":{"dim":"cm","wt":"kg"},"defaults":{"L":"","W":"","H":"","Weight":""},"densityScale":"classic",' +
       '"7":true,"zeta":{"a":[1,"x"]},"__proto__":{"polluted":1}}',
   );
   assert.equal(serializeStateDocument(load(text).state), text);

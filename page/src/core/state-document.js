@@ -2,6 +2,7 @@
 // the compact JSON text it is stored as.
 import { emptyPiece } from './piece.js';
 import { defaultUnits } from './units.js';
+import { CLASSIC_SCALE } from './density-scales.js';
 
 export const STATE_KEY = 'tarnwickState';
 
@@ -16,6 +17,10 @@ export function defaultState() {
     history: [],
     units: defaultUnits(),
     defaults: emptyPiece(),
+    // The id of the scale a calculation reads the class from (see
+    // density-scales.js); a document written before there was a choice has
+    // none and is classic.
+    densityScale: CLASSIC_SCALE.id,
   };
 }
 
