@@ -1,13 +1,16 @@
 // The operations that reach across features: calculate, restore a history
-// entry, clear, use the default piece and keep imported entries. Feature
+// entry, clear, use the default piece, keep imported entries and follow a
+// change of the density scale. Feature
 // modules never import each other; they hand these requests up through the
 // handlers given to their bind functions, and this module calls down.
 import { session } from './session.js';
 import { evaluateShipment } from './core/freight.js';
-import { buildHistoryEntry, entryPieces, entryUnits, recordHistoryEntry } from './core/history-entry.js';
+import { buildHistoryEntry, entryPieces, entryScale, entryUnits, recordHistoryEntry } from './core/history-entry.js';
 import { withImportedEntries } from './core/csv.js';
 import { fieldText } from './core/numbers.js';
+import { resultNotes } from './core/result-notes.js';
 import { hasDefaultPiece } from './core/units.js';
+import { chosenScale } from './ui/density-scale.js';
 import { renderHistory } from './ui/history.js';
 import { refreshIcons } from './ui/icons.js';
 import {
@@ -18,7 +21,8 @@ import {
   resetPieces,
   showPieceErrors,
 } from './ui/pieces.js';
-import { clearResult, showResult } from './ui/results.js';
+import { clearResultNotes, showResultNotes } from './ui/result-notes.js';
+import { clearResult, showResult, showScale } from './ui/results.js';
 import { revertAndClose } from './ui/settings.js';
 import { saveState } from './ui/storage.js';
 
@@ -27,22 +31,25 @@ import { saveState } from './ui/storage.js';
 export function calculate() {
   clearErrors();
   const { appState, pieces } = session;
-  const outcome = evaluateShipment(pieces, appState.units);
+  const scale = chosenScale();
+  const outcome = evaluateShipment(pieces, appState.units, scale);
   if (!outcome.ok) {
     showPieceErrors(outcome.marks, outcome.message);
     return;
   }
-  const entry = buildHistoryEntry(pieces, outcome.density, outcome.cls, appState.units, new Date());
+  const entry = buildHistoryEntry(pieces, outcome.density, outcome.cls, appState.units, new Date(), scale);
   recordHistoryEntry(appState.history, entry);
   if (!saveState()) return;
   renderHistory();
-  showResult(entry.Density, outcome.cls, outcome.density);
+  showResult(entry.Density, outcome.cls, scale, outcome.density);
+  showResultNotes(resultNotes(pieces, appState.units, scale));
   refreshIcons();
 }
 
 // Puts the entry's pieces (copies: editing them must not change the stored
-// entry), units and result back as recorded: values are not converted and
-// nothing is recalculated or recorded.
+// entry), units and result back as recorded, on the scale that gave its
+// class: values are not converted and the class is not recalculated or
+// recorded; the lines under it are taken from the restored pieces.
 export function restoreEntry(entry) {
   const { units } = session.appState;
   session.pieces = entryPieces(entry);
@@ -50,15 +57,24 @@ export function restoreEntry(entry) {
   if (!saveState()) return;
   applyUnitToggleUI();
   renderPieces();
-  showResult(fieldText(entry.Density), entry.Class);
+  const scale = entryScale(entry);
+  showResult(fieldText(entry.Density), entry.Class, scale);
+  showResultNotes(resultNotes(session.pieces, units, scale));
   clearErrors();
   revertAndClose();
 }
 
 export function clearForm() {
   resetPieces();
-  clearResult();
+  clearResult(chosenScale());
+  clearResultNotes();
   clearErrors();
+}
+
+// A shown result keeps the scale that gave its class, with its table; without
+// one the table shows the chosen scale at once.
+export function followScale(scale) {
+  if (!session.result) showScale(scale);
 }
 
 // Places the saved default exactly as start-up does; values typed into the

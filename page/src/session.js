@@ -4,7 +4,8 @@
 export const session = {
   appState: null,
   pieces: [],
-  // The shown result ({ classText, densityText }) or null. Copy and PDF read
+  // The shown result ({ classText, densityText, scale, notes }: the scale
+  // that gave the class, the lines under it) or null. Copy and PDF read
   // it with the pieces as they are now, which may have changed since.
   result: null,
   pendingBranding: null,

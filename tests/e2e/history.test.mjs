@@ -74,7 +74,9 @@ const threePieces = {
 };
 
 const pieceValues = (driver) =>
-  driver.executeScript(() => [...document.querySelectorAll('#pieces-container input')].map((input) => input.value));
+  driver.executeScript(() =>
+    [...document.querySelectorAll('#pieces-container input:not([data-field="Qty"])')].map((input) => input.value),
+  );
 
 function historyItems(driver) {
   return driver.executeScript(() =>

@@ -30,8 +30,11 @@ function confirmCopied() {
 // nothing happens.
 function copyResult() {
   if (!session.result || !navigator.clipboard) return;
-  const { classText, densityText } = session.result;
-  const text = buildSummary(classText, densityText, session.pieces, session.appState.units);
+  const { classText, densityText, scale, notes } = session.result;
+  const text = buildSummary(classText, densityText, session.pieces, session.appState.units, {
+    scaleLabel: scale.label,
+    notes: [notes.hint, ...notes.warnings].filter(Boolean),
+  });
   navigator.clipboard.writeText(text).then(confirmCopied, () => {});
 }
 
