@@ -300,7 +300,12 @@ describe('calculation in the page', () => {
     await typePieces(driver, [['48', '40', '48', '500']]);
     await copyButton.click();
     await driver.wait(async () => (await copyButton.getText()) === 'Copied!', 2000);
-    assert.equal(await app.clipboard(), 'Freight Class: 100\nDensity: 9.38 lb/ft³\n  Piece 1: 48×40×48 in, 500 lbs');
+    const scaleLine = 'Density scale: Classic (18 classes)';
+    const hint = 'Class 92.5 needs 10.50 lb/ft³: add 60 lbs, or cut 5.8 ft³.';
+    assert.equal(
+      await app.clipboard(),
+      `Freight Class: 100\nDensity: 9.38 lb/ft³\n${scaleLine}\n  Piece 1: 48×40×48 in, 500 lbs\n${hint}`,
+    );
     assert.match(await copyButton.getAttribute('class'), /\bcopied\b/);
 
     // The current pieces and units under the unchanged result.
@@ -313,7 +318,8 @@ describe('calculation in the page', () => {
     assert.equal(await copyButton.getText(), 'Copied!');
     assert.equal(
       await app.clipboard(),
-      'Freight Class: 100\nDensity: 9.38 lb/ft³\n  Piece 1: 121.92×101.6×121.92 cm, 500 lbs\n  Piece 2: ×× cm,  lbs',
+      `Freight Class: 100\nDensity: 9.38 lb/ft³\n${scaleLine}\n  Piece 1: 121.92×101.6×121.92 cm, 500 lbs\n` +
+        `  Piece 2: ×× cm,  lbs\n${hint}`,
     );
     await sleep(secondCopy + 2500 - Date.now());
     assert.equal(await copyButton.getText(), 'Copy');

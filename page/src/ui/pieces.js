@@ -73,6 +73,17 @@ function deleteControl(index, onlyPiece) {
   return button;
 }
 
+// "Duplicate row" beside the delete control, in one cell.
+function rowActions(index, onlyPiece) {
+  const actions = document.createElement('div');
+  actions.className = 'piece-actions';
+  actions.append(
+    rowButton('piece-duplicate', 'copy-plus', `Duplicate row ${index + 1}`, index),
+    deleteControl(index, onlyPiece),
+  );
+  return actions;
+}
+
 function pieceRow(piece, index, onlyPiece) {
   const row = document.createElement('div');
   row.className = 'piece-row';
@@ -81,8 +92,7 @@ function pieceRow(piece, index, onlyPiece) {
     pieceNumber(index),
     ...PIECE_FIELDS.map((field, k) => pieceInput(texts[k], index, field)),
     quantityInput(piece, index),
-    rowButton('piece-duplicate', 'copy-plus', `Duplicate row ${index + 1}`, index),
-    deleteControl(index, onlyPiece),
+    rowActions(index, onlyPiece),
   );
   return row;
 }
