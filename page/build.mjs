@@ -1,10 +1,15 @@
 // Builds dist/: the page as one self-contained index.html (markup, the one
-// stylesheet and the bundled modules inlined) and the three vendor scripts
-// copied byte for byte from the pinned npm packages.
+// stylesheet and the bundled modules inlined), the three vendor scripts
+// copied byte for byte from the pinned npm packages, and the quote's font
+// faces cut from a system font.
 import { build } from 'esbuild';
+import { execFile } from 'node:child_process';
+import { existsSync } from 'node:fs';
 import { copyFile, mkdir, readFile, writeFile } from 'node:fs/promises';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { promisify } from 'node:util';
+import { QUOTE_FONT_FILES, QUOTE_FONT_RANGES } from './src/core/quote-font.js';
 
 const pageDir = dirname(fileURLToPath(import.meta.url));
 const rootDir = join(pageDir, '..');
@@ -15,6 +20,51 @@ const vendorFiles = [
   ['jspdf-autotable/dist/jspdf.plugin.autotable.min.js', 'jspdf.plugin.autotable.min.js'],
   ['lucide/dist/umd/lucide.js', 'lucide.js'],
 ];
+
+// System fonts that cover the quote's ranges (Debian's fonts-dejavu-core,
+// else fonts-noto-core), by face; the first one present is used.
+const QUOTE_FONT_SOURCES = [
+  {
+    normal: '/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf',
+    bold: '/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf',
+  },
+  {
+    normal: '/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf',
+    bold: '/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf',
+  },
+];
+
+// Debian's python3-fonttools is installed for the system interpreter, which
+// a python3 earlier on the path may not be.
+const SYSTEM_PYTHON = '/usr/bin/python3';
+
+const hex = (n) => n.toString(16).toUpperCase().padStart(4, '0');
+
+// Writes the quote's two faces into `outDir` (under their bundle names),
+// cut to the covered ranges, without hinting or layout tables the PDF writer
+// does not use: about 55 KB each instead of 700.
+export async function buildQuoteFonts(outDir) {
+  const source = QUOTE_FONT_SOURCES.find((faces) => Object.values(faces).every((path) => existsSync(path)));
+  if (!source) throw new Error('No font for the quote: install fonts-dejavu-core (scripts/setup.sh)');
+  const unicodes = QUOTE_FONT_RANGES.map(([first, last]) => `U+${hex(first)}-${hex(last)}`).join(',');
+  await Promise.all(
+    Object.entries(QUOTE_FONT_FILES).map(async ([face, name]) => {
+      const output = join(outDir, name);
+      await mkdir(dirname(output), { recursive: true });
+      await promisify(execFile)(SYSTEM_PYTHON, [
+        '-m',
+        'fontTools.subset',
+        source[face],
+        `--unicodes=${unicodes}`,
+        `--output-file=${output}`,
+        '--layout-features=',
+        '--no-hinting',
+        '--desubroutinize',
+        '--drop-tables+=FFTM',
+      ]);
+    }),
+  );
+}
 
 // `<!-- include: name.html -->` pulls in a markup fragment from page/markup/.
 async function expandIncludes(html) {
@@ -50,9 +100,10 @@ export async function buildPage() {
     .replace('/* page-script */', () => script.trimEnd());
   await mkdir(join(distDir, 'vendor'), { recursive: true });
   await writeFile(join(distDir, 'index.html'), html);
-  await Promise.all(
-    vendorFiles.map(([from, to]) => copyFile(join(rootDir, 'node_modules', from), join(distDir, 'vendor', to))),
-  );
+  await Promise.all([
+    ...vendorFiles.map(([from, to]) => copyFile(join(rootDir, 'node_modules', from), join(distDir, 'vendor', to))),
+    buildQuoteFonts(distDir),
+  ]);
 }
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {

@@ -8,6 +8,7 @@ packages=(
   build-essential cmake pkg-config
   libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev
   librsvg2-bin
+  fonts-dejavu-core python3-fonttools
   nodejs npm
 )
 if [[ "${1:-}" == "--test" ]]; then

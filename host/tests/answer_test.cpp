@@ -64,6 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{base + "/", 200, "text/html", "index.html"},
         Case{base + "/index.html?x=1#top", 200, "text/html", "index.html"},
         Case{base + "/vendor%2Flucide.js", 200, "text/javascript", "vendor/lucide.js"},
+        Case{base + "/vendor/quote-sans-bold.ttf", 200, "application/octet-stream",
+             "vendor/quote-sans-bold.ttf"},
         Case{base + "/vendor\\lucide.js", 200, "text/javascript", "vendor/lucide.js"},
         Case{base + "/settings", 200, "text/html", "index.html"},
         Case{base + "/missing.js", 200, "text/html", "index.html"},
@@ -76,9 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
              "vendor/jspdf.plugin.autotable.min.js"},
         Case{"https://elsewhere.example/vendor/lucide.js", 200, "text/html", "index.html"}));
 
-TEST(EmbeddedBundle, HoldsTheFourDocumentsCompressed) {
+TEST(EmbeddedBundle, HoldsTheSixDocumentsCompressed) {
   const auto entries = bundle::embeddedBundle().entries();
-  ASSERT_EQ(entries.size(), 4U);
+  ASSERT_EQ(entries.size(), 6U);
   for (const bundle::Entry& entry : entries) {
     const auto plain = bundle::embeddedBundle().read(entry.key);
     ASSERT_TRUE(plain) << entry.key;

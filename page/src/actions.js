@@ -23,8 +23,10 @@ import {
 } from './ui/pieces.js';
 import { clearResultNotes, showResultNotes } from './ui/result-notes.js';
 import { clearResult, showResult, showScale } from './ui/results.js';
-import { revertAndClose } from './ui/settings.js';
+import { applyBrandingToPage, revertAndClose } from './ui/settings.js';
+import { rememberResultBasis, showStaleLook } from './ui/stale-result.js';
 import { saveState } from './ui/storage.js';
+import { applySavedTheme } from './ui/theme.js';
 
 // Checks the pieces; on success records the entry, saves, redraws the
 // history and only then shows the result. A refused save ends it at the save.
@@ -43,6 +45,7 @@ export function calculate() {
   renderHistory();
   showResult(entry.Density, outcome.cls, scale, outcome.density);
   showResultNotes(resultNotes(pieces, appState.units, scale));
+  rememberResultBasis();
   refreshIcons();
 }
 
@@ -51,15 +54,15 @@ export function calculate() {
 // class: values are not converted and the class is not recalculated or
 // recorded; the lines under it are taken from the restored pieces.
 export function restoreEntry(entry) {
-  const { units } = session.appState;
-  session.pieces = entryPieces(entry);
-  Object.assign(units, entryUnits(entry));
+  Object.assign(session.appState.units, entryUnits(entry));
   if (!saveState()) return;
+  session.pieces = entryPieces(entry);
   applyUnitToggleUI();
   renderPieces();
   const scale = entryScale(entry);
   showResult(fieldText(entry.Density), entry.Class, scale);
-  showResultNotes(resultNotes(session.pieces, units, scale));
+  showResultNotes(resultNotes(session.pieces, session.appState.units, scale));
+  rememberResultBasis();
   clearErrors();
   revertAndClose();
 }
@@ -68,6 +71,7 @@ export function clearForm() {
   resetPieces();
   clearResult(chosenScale());
   clearResultNotes();
+  showStaleLook();
   clearErrors();
 }
 
@@ -88,7 +92,16 @@ export function useDefaultPiece() {
 // Imported entries go in front of the history; false when the save is refused.
 export function importEntries(entries) {
   session.appState.history = withImportedEntries(session.appState.history, entries);
-  if (!saveState()) return false;
+  if (!saveState('The imported file')) return false;
   renderHistory();
   return true;
+}
+
+// After a refused save the stored record is back in memory: everything the
+// page shows from it is drawn again.
+export function showSavedState() {
+  applySavedTheme();
+  applyBrandingToPage();
+  renderHistory();
+  applyUnitToggleUI();
 }

@@ -2,7 +2,15 @@
 // that reach across features come from actions.js), and draws the page from
 // the record once the document has loaded.
 import { session } from './session.js';
-import { calculate, clearForm, followScale, importEntries, restoreEntry, useDefaultPiece } from './actions.js';
+import {
+  calculate,
+  clearForm,
+  followScale,
+  importEntries,
+  restoreEntry,
+  showSavedState,
+  useDefaultPiece,
+} from './actions.js';
 import { emptyPiece } from './core/piece.js';
 import { bindCopy } from './ui/copy.js';
 import { bindCsvExchange } from './ui/csv-exchange.js';
@@ -14,12 +22,14 @@ import { bindPdfExport } from './ui/pdf-export.js';
 import { applyUnitToggleUI, bindPieceEditor, prefillDefaultPiece, renderPieces } from './ui/pieces.js';
 import { pointAtClass, showScale } from './ui/results.js';
 import { applyBrandingToPage, bindSettings } from './ui/settings.js';
-import { loadState } from './ui/storage.js';
+import { bindStaleResultLook } from './ui/stale-result.js';
+import { bindStorage, loadState } from './ui/storage.js';
 import { applySavedTheme, bindThemeToggle } from './ui/theme.js';
 
 // --- script start: the saved record, the working pieces, every control ------
 loadState();
 session.pieces = [emptyPiece()];
+bindStorage({ redraw: showSavedState });
 bindThemeToggle();
 bindSettings({ onUseDefault: useDefaultPiece });
 bindDensityScale({ onChange: followScale });
@@ -29,6 +39,7 @@ bindPieceEditor({ onCalculate: calculate, onClear: clearForm });
 bindCommodityLookup({ onChoose: pointAtClass });
 bindCopy();
 bindPdfExport();
+bindStaleResultLook();
 
 // --- start-up: the page drawn from the saved record -------------------------
 window.addEventListener('load', () => {

@@ -5,9 +5,11 @@ export const session = {
   appState: null,
   pieces: [],
   // The shown result ({ classText, densityText, scale, notes }: the scale
-  // that gave the class, the lines under it) or null. Copy and PDF read
-  // it with the pieces as they are now, which may have changed since.
+  // that gave the class, the lines under it) or null, and what it was
+  // calculated from (core/calculation-basis.js): Copy and PDF hand it on only
+  // while the pieces still match.
   result: null,
+  resultBasis: null,
   pendingBranding: null,
   copyRevertTimer: null,
   saveDefaultsRevertTimer: null,

@@ -234,17 +234,15 @@ describe('history CSV exchange', () => {
   const history = [metricEntry, threePieces, shortEntry];
   const expectedCsv = [
     '"Timestamp","Pieces","Total Weight (lbs)","Density (lb/ft³)","Freight Class"',
-    '"2026-05-02T08:00:00.000Z","P1:121.92x100x80/226.8lbs","226.8","12.34","77.5"',
+    // Recorded in centimetres and kilograms: written in inches and pounds.
+    '"2026-05-02T08:00:00.000Z","P1:48x39.37007874015748x31.496062992125985/500.007816lbs","500.0","12.34","77.5"',
     '"said ""today"", 3pm","P1:48x40x48/500lbs; P2:24x24x24/250lbs; P3:10x10x10/100.25lbs","850.3","7.56","125"',
     '"2026-05-03T09:00:00.000Z","P1:7x3x48/17.5lbs","17.5","30.00","65"',
   ].join('\n');
+  const inInchesAndPounds = { L: 48, W: 39.37007874015748, H: 31.496062992125985, Weight: 500.007816 };
   const asText = (entry) => {
-    const pieces = (entry.pieces ?? [entry]).map((p) => ({
-      L: String(p.L),
-      W: String(p.W),
-      H: String(p.H),
-      Weight: String(p.Weight),
-    }));
+    const recorded = entry === metricEntry ? [inInchesAndPounds] : (entry.pieces ?? [entry]);
+    const pieces = recorded.map((p) => ({ L: String(p.L), W: String(p.W), H: String(p.H), Weight: String(p.Weight) }));
     return { pieces, ...pieces[0], Density: entry.Density, Class: entry.Class, timestamp: entry.timestamp };
   };
   let app;
@@ -257,13 +255,14 @@ describe('history CSV exchange', () => {
 
   // Downloads land in the order they start: once the file of a later export
   // with one entry is there, a file of the empty export would be there too.
-  test('export with an empty history writes no file', async () => {
+  test('export with an empty history says so and writes no file', async () => {
     const empty = await launch();
     try {
       const { driver } = empty;
       await openSettings(driver);
       await showTab(driver, 'history');
       await byId(driver, 'export-history-btn').click();
+      assert.equal(await textOf(driver, 'page-notice'), 'The history is empty: there is nothing to export.');
       await byId(driver, 'modal-close-btn').click();
 
       const inputs = await driver.findElements({ css: '#pieces-container input:not([data-field="Qty"])' });
@@ -290,7 +289,8 @@ describe('history CSV exchange', () => {
     exported = await app.waitForDownload(/^freight-history-.*\.csv$/);
     const names = [dayBefore, utcDay()].map((day) => `freight-history-${day}.csv`);
     assert.ok(names.includes(basename(exported)), basename(exported));
-    assert.equal(readFileSync(exported).toString('hex'), Buffer.from(expectedCsv, 'utf8').toString('hex'));
+    // A byte-order mark first, so that a spreadsheet reads the text as UTF-8.
+    assert.equal(readFileSync(exported).toString('hex'), Buffer.from(`\uFEFF${expectedCsv}`, 'utf8').toString('hex'));
   });
 
   test('importing the exported file gives the same list, read as inches and pounds', async () => {
@@ -307,10 +307,15 @@ describe('history CSV exchange', () => {
     assert.deepEqual((await app.storedState()).history, history.map(asText));
     assert.deepEqual(
       (await historyItems(driver)).map((item) => item.summary),
-      ['121.92"×100"×80" · 226.8 lbs', '3 pieces · 850.3 lbs total', '7"×3"×48" · 17.5 lbs'],
+      [
+        '48"×39.37007874015748"×31.496062992125985" · 500.007816 lbs',
+        '3 pieces · 850.3 lbs total',
+        '7"×3"×48" · 17.5 lbs',
+      ],
     );
     const fieldValue = await driver.executeScript(() => document.getElementById('import-history-file').value);
     assert.equal(fieldValue, '', 'the field is cleared');
+    assert.equal(await textOf(driver, 'page-notice'), 'Imported 3 entries.');
 
     // The same file again is imported again, in front, nothing de-duplicated.
     await byId(driver, 'import-history-file').sendKeys(exported);

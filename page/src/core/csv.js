@@ -1,10 +1,12 @@
 // The history CSV file: writing the history as text and reading entries back.
-// The file carries no units: every entry is written with its own numbers under
-// the pound label, and every entry read back counts as inches and pounds.
+// The file carries no units: every entry is written in inches and pounds
+// (converted when it was recorded in centimetres or kilograms), and every
+// entry read back counts as inches and pounds.
 import { fieldText, toNumber } from './numbers.js';
-import { HISTORY_LIMIT, entryPieces } from './history-entry.js';
+import { HISTORY_LIMIT, entryPieces, entryUnits } from './history-entry.js';
 import { copyPiece, pieceTexts } from './piece.js';
 import { totalWeightText } from './history-summary.js';
+import { pieceInInchesAndPounds } from './units.js';
 
 const HEADER = ['Timestamp', 'Pieces', 'Total Weight (lbs)', 'Density (lb/ft³)', 'Freight Class'];
 
@@ -21,13 +23,21 @@ function pieceCode(piece, number) {
   return `P${number}:${l}x${w}x${h}/${weight}lbs`;
 }
 
+// Text a spreadsheet would run as a formula (possible only for text read
+// from an imported file) is written with a leading apostrophe, which makes
+// the spreadsheet show it as text.
+export function spreadsheetText(text) {
+  return /^[=+\-@\t\r]/.test(text) ? `'${text}` : text;
+}
+
 function entryLine(entry) {
-  const pieces = entryPieces(entry);
+  const units = entryUnits(entry);
+  const pieces = entryPieces(entry).map((piece) => pieceInInchesAndPounds(piece, units));
   return csvLine([
-    entry.timestamp ?? '',
+    spreadsheetText(fieldText(entry.timestamp)),
     pieces.map((piece, i) => pieceCode(piece, i + 1)).join('; '),
     totalWeightText(pieces),
-    fieldText(entry.Density),
+    spreadsheetText(fieldText(entry.Density)),
     fieldText(entry.Class),
   ]);
 }
@@ -42,50 +52,200 @@ export function csvFileName(now) {
   return `freight-history-${now.toISOString().slice(0, 10)}.csv`;
 }
 
-// A column is a quoted run (inner quotes doubled) or an unquoted run up to
-// the next comma. Commas between columns are skipped, so an empty field gives
-// no column, and a lone opening quote falls back to an unquoted column.
-const COLUMN = /"(?:[^"]|"")*"|[^,]+/g;
-
-export function splitColumns(line) {
-  return (line.match(COLUMN) ?? []).map((column) => column.replace(/^"/, '').replace(/"$/, '').replace(/""/g, '"'));
+// The downloaded file: a byte-order mark first, so that a spreadsheet takes
+// the text as UTF-8 ("lb/ft³"); every reader of the file drops it (decoding
+// UTF-8 text removes it, and the reader below trims it).
+export function historyCsvDocument(history) {
+  return `\uFEFF${historyToCsv(history)}`;
 }
 
-const PIECE = /P\d+:([\d.]+)x([\d.]+)x([\d.]+)\/([\d.]+)lbs/;
+export const NOTHING_TO_EXPORT_MESSAGE = 'The history is empty: there is nothing to export.';
 
-function readPieces(text) {
+// Why an export cannot start, or null when it can.
+export function csvExportRefusal(history) {
+  return history.length === 0 ? NOTHING_TO_EXPORT_MESSAGE : null;
+}
+
+// Splits a line into columns the way a global match of
+// /"(?:[^"]|"")*"|[^,]+/ would (with `separator` for the comma), written as
+// a scan so that its cost stays linear whatever the line holds.
+// A column is a quoted run (inner quotes doubled) or an unquoted run up to
+// the next separator. Separators between columns are skipped, so an empty
+// field gives no column, and a quote that is never closed falls back to an
+// unquoted column; when the line ends inside a quoted run, the run closes at
+// the last doubled quote, as the pattern's backtracking would.
+export function splitColumns(line, separator = ',') {
+  const columns = [];
+  let at = 0;
+  while (at < line.length) {
+    if (line[at] === separator) {
+      at += 1;
+      continue;
+    }
+    const end = (line[at] === '"' && quotedRunEnd(line, at)) || unquotedRunEnd(line, at, separator);
+    columns.push(cleanColumn(line.slice(at, end)));
+    at = end;
+  }
+  return columns;
+}
+
+// End of the quoted run opened at `start`, or 0 when there is none.
+function quotedRunEnd(line, start) {
+  let lastPair = -1;
+  let quote = line.indexOf('"', start + 1);
+  while (quote !== -1) {
+    if (line[quote + 1] !== '"') return quote + 1;
+    lastPair = quote;
+    quote = line.indexOf('"', quote + 2);
+  }
+  return lastPair === -1 ? 0 : lastPair + 1;
+}
+
+function unquotedRunEnd(line, start, separator) {
+  const end = line.indexOf(separator, start);
+  return end === -1 ? line.length : end;
+}
+
+// One quote off each end where present, then doubled quotes made single.
+function cleanColumn(column) {
+  const start = column.startsWith('"') ? 1 : 0;
+  const end = column.length > start && column.endsWith('"') ? column.length - 1 : column.length;
+  return column.slice(start, end).replaceAll('""', '"');
+}
+
+// The piece encoding as this program writes it, and as spreadsheets and
+// people also write it: letters in any case, blanks around the numbers, and
+// (in files with decimal commas) commas for decimal points. The exact form
+// is tried first so that a part holding both reads as it always has.
+const EXACT_PIECE = /P\d+:([\d.]+)x([\d.]+)x([\d.]+)\/([\d.]+)lbs/;
+const LOOSE_PIECE = /P\s*\d+\s*:\s*([\d.]+)\s*x\s*([\d.]+)\s*x\s*([\d.]+)\s*\/\s*([\d.]+)\s*lbs/i;
+const DECIMAL_COMMA_PIECE = /P\s*\d+\s*:\s*([\d.,]+)\s*x\s*([\d.,]+)\s*x\s*([\d.,]+)\s*\/\s*([\d.,]+)\s*lbs/i;
+
+// How a file writes its fields: comma-separated with decimal points (as
+// this program writes it), or semicolon-separated with decimal commas (as a
+// spreadsheet saves it where the list separator is ";").
+const COMMA_FILE = { separator: ',', loosePiece: LOOSE_PIECE, number: (text) => text };
+const SEMICOLON_FILE = {
+  separator: ';',
+  loosePiece: DECIMAL_COMMA_PIECE,
+  number: decimalPointNumber,
+};
+
+// "9,53" as "9.53". A test and a slice: a replace with groups costs several
+// times as much, on every number of a large file.
+const DECIMAL_COMMA_NUMBER = /^-?\d*,\d+$/;
+function decimalPointNumber(text) {
+  const trimmed = text.trim();
+  if (!DECIMAL_COMMA_NUMBER.test(trimmed)) return trimmed;
+  const comma = trimmed.indexOf(',');
+  return `${trimmed.slice(0, comma)}.${trimmed.slice(comma + 1)}`;
+}
+
+function readPieces(text, shape) {
   return text
     .split(';')
-    .map((part) => PIECE.exec(part.trim()))
+    .map((part) => part.trim())
+    .map((part) => EXACT_PIECE.exec(part) ?? shape.loosePiece.exec(part))
     .filter(Boolean)
-    .map(([, L, W, H, Weight]) => ({ L, W, H, Weight }));
+    .map(([, ...values]) => {
+      const [L, W, H, Weight] = values.map((value) => shape.number(value));
+      return { L, W, H, Weight };
+    });
 }
 
-// One entry from one line, or null for a line that does not fit. A class
-// column without a number is unfit too: a class that is not a number would be
+// A field this long is no part of a history entry (and would not fit the
+// page's storage); the line is reported rather than read.
+export const MAX_FIELD_LENGTH = 1024 * 1024;
+
+// The entry of one line, or the reason it cannot give one. A class column
+// without a number is unfit too: a class that is not a number would be
 // stored as null and break every later reader of the entry.
-function readEntry(line) {
-  const columns = splitColumns(line);
-  if (columns.length < 5) return null;
-  const [timestamp, piecesText, , Density, classText] = columns;
-  const pieces = readPieces(piecesText);
-  const Class = toNumber(classText);
-  if (pieces.length === 0 || !Number.isFinite(Class)) return null;
-  const [first] = pieces;
+function readLine(line, shape) {
+  const columns = splitColumns(line, shape.separator);
+  if (columns.some((column) => column.length > MAX_FIELD_LENGTH))
+    return { reason: 'a field is longer than a megabyte' };
+  if (columns.length < 5) return { reason: 'it has fewer than 5 fields' };
+  const [timestamp, piecesText, , densityText, classText] = columns;
+  const pieces = readPieces(piecesText, shape);
+  if (pieces.length === 0) return { reason: 'no piece could be read' };
+  const Class = toNumber(shape.number(classText));
+  if (!Number.isFinite(Class)) return { reason: 'the class is not a number' };
   return {
-    pieces,
-    ...copyPiece(first),
-    Density,
-    Class,
-    timestamp,
+    entry: { pieces, ...copyPiece(pieces[0]), Density: shape.number(densityText), Class, timestamp },
   };
 }
 
-// Entries in file order. The first line is taken as the header whatever it
-// holds.
-export function csvToEntries(text) {
-  const lines = text.trim().split('\n').slice(1);
-  return lines.map(readEntry).filter(Boolean);
+// The header line decides the shape: the separator it holds more of outside
+// quotes (counted in one pass; a doubled quote leaves and re-enters).
+function fileShape(headerLine) {
+  const counts = { ',': 0, ';': 0 };
+  let quoted = false;
+  for (const ch of headerLine) {
+    if (ch === '"') quoted = !quoted;
+    else if (!quoted && ch in counts) counts[ch] += 1;
+  }
+  return counts[';'] > counts[','] ? SEMICOLON_FILE : COMMA_FILE;
+}
+
+// Rows a spreadsheet writes for empty lines hold nothing to import or report.
+const isEmptyRow = (line) => /^[\s,;"]*$/.test(line);
+
+// Reads a history file. Returns { entries, taken, skipped }: the first
+// HISTORY_LIMIT entries in file order (the history keeps no more), how many
+// lines gave an entry, and for every line that held something but gave no
+// entry, its line number in the file (from 1) and the reason. The first line
+// is taken as the header whatever it holds, and decides how every line is
+// read first: a file whose header is comma-separated is read exactly as
+// this program writes it; in a semicolon-separated file a line is read in
+// that shape, and only a line that gives nothing so is read again as a
+// comma line (a line pasted in from an exported file), so no line costs
+// two readings unless the first fails. Lines are taken one at a time and
+// entries past the limit only counted, so a file of many megabytes leaves
+// little to collect.
+export function readHistoryCsv(text) {
+  const leading = text.slice(0, text.length - text.trimStart().length);
+  const body = text.trim();
+  let lineNumber = leading.split('\n').length;
+  let end = body.indexOf('\n');
+  const shape = fileShape(end === -1 ? body : body.slice(0, end));
+  const entries = [];
+  const skipped = [];
+  let taken = 0;
+  while (end !== -1) {
+    const start = end + 1;
+    end = body.indexOf('\n', start);
+    lineNumber += 1;
+    // A carriage return of a CRLF line end stays on the line: it ends up in
+    // an ignored sixth column or after the class, where reading ignores it.
+    const line = body.slice(start, end === -1 ? body.length : end);
+    if (isEmptyRow(line)) continue;
+    let read = readLine(line, shape);
+    if (!read.entry && shape !== COMMA_FILE) read = readLine(line, COMMA_FILE);
+    if (!read.entry) skipped.push({ line: lineNumber, reason: read.reason });
+    else if (taken++ < HISTORY_LIMIT) entries.push(read.entry);
+  }
+  return { entries, taken, skipped };
+}
+
+const SKIPPED_LINES_NAMED = 3;
+
+const count = (n, one, many) => `${n} ${n === 1 ? one : many}`;
+
+// The notice after an import: what was taken, what was skipped and why
+// (the first few lines by number), and how much of it the history keeps.
+export function importNotice({ taken, skipped }) {
+  const parts = [];
+  if (taken === 0) parts.push('Nothing was imported: the file holds no history entry this page can read.');
+  else if (taken > HISTORY_LIMIT) {
+    parts.push(`Imported the first ${HISTORY_LIMIT} of ${taken} entries (the history keeps ${HISTORY_LIMIT}).`);
+  } else parts.push(`Imported ${count(taken, 'entry', 'entries')}.`);
+  if (skipped.length > 0) {
+    const named = skipped.slice(0, SKIPPED_LINES_NAMED).map(({ line, reason }) => `line ${line}: ${reason}`);
+    const rest = skipped.length - named.length;
+    const more = rest > 0 ? `; and ${count(rest, 'more line', 'more lines')}` : '';
+    parts.push(`Skipped ${count(skipped.length, 'line', 'lines')} (${named.join('; ')}${more}).`);
+  }
+  return parts.join(' ');
 }
 
 // The history after an import: the file's entries first, in file order, then

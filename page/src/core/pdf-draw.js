@@ -1,19 +1,49 @@
 // Feeds a quote plan (pdf-layout.js) to a jsPDF document that has the
 // AutoTable plugin. No page or window access, so it also runs under node.
+import { pageNumberText } from './pdf-layout.js';
+import { QUOTE_FONT_FAMILY } from './quote-font.js';
 
-function drawImage(doc, { data, format, x, y, height }) {
-  // A logo the writer cannot decode is left out; the quote goes on without it.
+// The logo scaled into its box (aspect ratio kept; at the box's left,
+// centred in its height) on its plate. A logo the writer cannot decode is
+// left out; the quote goes on without it.
+function drawImage(doc, { data, format, box, plate }) {
   try {
     const { width: w, height: h } = doc.getImageProperties(data);
-    const width = (height * w) / h;
-    if (!(width > 0 && Number.isFinite(width))) return;
+    const scale = Math.min(box.width / w, box.height / h);
+    const [width, height] = [w * scale, h * scale];
+    if (!(width > 0 && height > 0 && Number.isFinite(width) && Number.isFinite(height))) return;
+    const x = box.x;
+    const y = box.y + (box.height - height) / 2;
+    const pad = plate.padding;
+    doc.setFillColor(...plate.fill);
+    doc.roundedRect(x - pad, y - pad, width + 2 * pad, height + 2 * pad, plate.radius, plate.radius, 'F');
     doc.addImage(data, format, x, y, width, height);
   } catch {
     // undecodable image: no logo
   }
 }
 
-function drawShape(doc, shape) {
+// A text kept within its span: moved to the span's middle when it would
+// reach past an end, and made smaller when it is wider than the span.
+function fitWithin(doc, shape, width) {
+  const { left, right } = shape.within;
+  const room = right - left;
+  if (width > room) doc.setFontSize((shape.fontSize * room) / width);
+  const half = Math.min(width, room) / 2;
+  return shape.x - half < left || shape.x + half > right ? (left + right) / 2 : shape.x;
+}
+
+function drawText(doc, shape, fontLoaded) {
+  const embedded = shape.fontFamily === QUOTE_FONT_FAMILY && fontLoaded;
+  const content = shape.fontFamily === QUOTE_FONT_FAMILY && !fontLoaded ? shape.fallbackText : shape.text;
+  doc.setFont(embedded ? QUOTE_FONT_FAMILY : 'helvetica', shape.fontStyle);
+  doc.setFontSize(shape.fontSize);
+  doc.setTextColor(...shape.color);
+  const x = shape.within ? fitWithin(doc, shape, doc.getTextWidth(content)) : shape.x;
+  doc.text(content, x, shape.y, { align: shape.align });
+}
+
+function drawShape(doc, shape, fontLoaded) {
   switch (shape.kind) {
     case 'rect':
       doc.setFillColor(...shape.fill);
@@ -29,20 +59,37 @@ function drawShape(doc, shape) {
       drawImage(doc, shape);
       break;
     case 'text':
-      doc.setFont('helvetica', shape.fontStyle);
-      doc.setFontSize(shape.fontSize);
-      doc.setTextColor(...shape.color);
-      doc.text(shape.text, shape.x, shape.y, { align: shape.align });
+      drawText(doc, shape, fontLoaded);
       break;
     default:
       throw new Error(`unknown quote element ${shape.kind}`);
   }
 }
 
-export function drawQuote(doc, plan) {
-  plan.shapes.forEach((shape) => drawShape(doc, shape));
+// Makes the embedded face known to the document; `font` holds the two
+// faces' files as base64 text ({ normal, bold }).
+function addQuoteFont(doc, font) {
+  for (const [style, file] of Object.entries(font)) {
+    const name = `${QUOTE_FONT_FAMILY}-${style}.ttf`;
+    doc.addFileToVFS(name, file);
+    doc.addFont(name, QUOTE_FONT_FAMILY, style);
+  }
+}
+
+// Draws the plan. `font` is the embedded face ({ normal, bold } base64
+// files) when the plan needs it and it could be loaded, else null: texts
+// that need it are then printed in Helvetica as far as it can.
+export function drawQuote(doc, plan, font = null) {
+  const fontLoaded = Boolean(plan.fontNeeded && font);
+  if (fontLoaded) addQuoteFont(doc, font);
+  plan.shapes.forEach((shape) => drawShape(doc, shape, fontLoaded));
   doc.autoTable(plan.table);
-  // The table leaves the document on its last page; say so explicitly.
-  doc.setPage(doc.getNumberOfPages());
-  drawShape(doc, plan.footer);
+  const pages = doc.getNumberOfPages();
+  for (let page = 1; page <= pages; page += 1) {
+    doc.setPage(page);
+    if (page > 1) plan.laterPageHeader.forEach((shape) => drawShape(doc, shape, fontLoaded));
+    drawShape(doc, { ...plan.pageNumber, text: pageNumberText(page, pages) }, fontLoaded);
+  }
+  // The loop leaves the document on its last page.
+  drawShape(doc, plan.footer, fontLoaded);
 }

@@ -2,8 +2,10 @@
 // the document with its position (mm on US Letter), face, size and colour,
 // plus the options of the pieces table. Feeding it to the PDF writer is
 // pdf-draw.js's job.
+import { isDataImageUrl } from './logo.js';
 import { fixed, toNumber } from './numbers.js';
 import { cubicFeet, pieceTexts } from './piece.js';
+import { QUOTE_FONT_FAMILY, quoteFontCovers } from './quote-font.js';
 import { DEFAULT_BRAND_COLOR } from './state-document.js';
 import { dimFactor, wtFactor } from './units.js';
 
@@ -56,15 +58,31 @@ export function getImageFormat(dataUrl) {
 // prints as stray bytes. Locale date forms use narrow no-break spaces (as in
 // "3:04:05 PM"), so every kind of space, and any control character (a line
 // break would split a single-line text), becomes a plain blank; any other
-// character the faces lack becomes "?".
+// character the faces lack becomes `missing`.
 const WIN_ANSI_EXTRAS = new Set('€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ'.split('').map((ch) => ch.codePointAt(0)));
 
-export function pdfText(text) {
+const inWinAnsi = (code) => code < 256 || WIN_ANSI_EXTRAS.has(code);
+
+function printable(text, covers) {
   return Array.from(String(text), (ch) => {
     if (/[\p{Zs}\p{Cc}]/u.test(ch)) return ' ';
-    const code = ch.codePointAt(0);
-    return code < 256 || WIN_ANSI_EXTRAS.has(code) ? ch : '?';
+    return covers(ch.codePointAt(0)) ? ch : '?';
   }).join('');
+}
+
+// Text as the Helvetica faces print it.
+export function pdfText(text) {
+  return printable(text, inWinAnsi);
+}
+
+// A text element's face and content: Helvetica when it can print the text,
+// else the embedded face, with the Helvetica form kept for a quote drawn
+// without it (the face could not be loaded).
+function faceFor(content) {
+  const helvetica = pdfText(content);
+  const needsFont = Array.from(printable(content, () => true)).some((ch) => !inWinAnsi(ch.codePointAt(0)));
+  if (!needsFont) return { text: helvetica, fontFamily: 'helvetica' };
+  return { text: printable(content, quoteFontCovers), fontFamily: QUOTE_FONT_FAMILY, fallbackText: helvetica };
 }
 
 // Inches, pounds and density of one piece in the given units.
@@ -103,8 +121,21 @@ export function totalsRow(pieces, units) {
 
 const asArray = ({ r, g, b }) => [r, g, b];
 
-function text(content, x, y, { align = 'left', bold = false, size, color }) {
-  return { kind: 'text', text: content, x, y, align, fontStyle: bold ? 'bold' : 'normal', fontSize: size, color };
+// A single-line text element. `within` (left and right x) keeps it inside a
+// span: it moves to the span's middle, and if need be gets smaller, rather
+// than run over what lies beside it.
+function text(content, x, y, { align = 'left', bold = false, size, color, within }) {
+  return {
+    kind: 'text',
+    ...faceFor(content),
+    x,
+    y,
+    align,
+    fontStyle: bold ? 'bold' : 'normal',
+    fontSize: size,
+    color,
+    ...(within ? { within } : {}),
+  };
 }
 
 function tableOptions(pieces, units, brand) {
@@ -116,7 +147,7 @@ function tableOptions(pieces, units, brand) {
     foot: [totalsRow(pieces, units)],
     theme: 'grid',
     showHead: 'everyPage',
-    showFoot: 'everyPage',
+    showFoot: 'lastPage',
     margin: { left: SIDE_MARGIN, right: SIDE_MARGIN, top: verticalMargin, bottom: verticalMargin },
     styles: {
       font: 'helvetica',
@@ -141,19 +172,51 @@ function tableOptions(pieces, units, brand) {
   };
 }
 
-// Everything the quote draws, in drawing order. `generated` is the local date
-// and time text; the page size comes from the document.
+// The logo's box in the header bar: it is scaled to fit, keeping its
+// aspect ratio, on a white plate so that a logo in the brand colour shows.
+const LOGO_BOX = { x: 10, y: 4, width: 50, height: 20 };
+const LOGO_PLATE = { fill: WHITE, padding: 1.5, radius: 1.5 };
+// What the name and subtitle keep clear of, left and right.
+const HEADER_GAP = 3;
+const HEADER_EDGE = 10;
+
+// "Page 2 of 3" in the footer of every page.
+export function pageNumberText(page, pages) {
+  return `Page ${page} of ${pages}`;
+}
+
+// Everything the quote draws: `shapes` on the first page in drawing order,
+// the pieces table, `laterPageHeader` on every page after the first,
+// `pageNumber` (a text element whose text is set per page) on every page,
+// and `footer` on the last. `generated` is the local date and time text; the
+// page size comes from the document. `fontNeeded` tells whether a text
+// needs the embedded face (quote-font.js).
 export function quotePlan({ classText, densityText, pieces, units, branding, generated, pageWidth, pageHeight }) {
   const brand = asArray(hexToRgb(branding.color || DEFAULT_BRAND_COLOR));
   const centre = pageWidth / 2;
   const shapes = [{ kind: 'rect', x: 0, y: 0, width: pageWidth, height: 28, fill: brand }];
-  if (branding.logo) {
-    shapes.push({ kind: 'image', data: branding.logo, format: getImageFormat(branding.logo), x: 10, y: 4, height: 20 });
+  const headerSpan = { left: HEADER_EDGE, right: pageWidth - HEADER_EDGE };
+  if (isDataImageUrl(branding.logo)) {
+    shapes.push({
+      kind: 'image',
+      data: branding.logo,
+      format: getImageFormat(branding.logo),
+      box: LOGO_BOX,
+      plate: LOGO_PLATE,
+    });
+    headerSpan.left = LOGO_BOX.x + LOGO_BOX.width + LOGO_PLATE.padding + HEADER_GAP;
   }
+  const generatedText = `Generated: ${generated}`;
   shapes.push(
-    text(pdfText(branding.name || 'Tarnwick'), centre, 13, { align: 'center', bold: true, size: 16, color: WHITE }),
-    text('Freight Quote', centre, 21, { align: 'center', size: 9, color: WHITE }),
-    text(`Generated: ${pdfText(generated)}`, pageWidth - SIDE_MARGIN, 34, { align: 'right', size: 8, color: MUTED }),
+    text(branding.name || 'Tarnwick', centre, 13, {
+      align: 'center',
+      bold: true,
+      size: 16,
+      color: WHITE,
+      within: headerSpan,
+    }),
+    text('Freight Quote', centre, 21, { align: 'center', size: 9, color: WHITE, within: headerSpan }),
+    text(generatedText, pageWidth - SIDE_MARGIN, 34, { align: 'right', size: 8, color: MUTED }),
     {
       kind: 'roundedRect',
       x: SIDE_MARGIN,
@@ -165,20 +228,35 @@ export function quotePlan({ classText, densityText, pieces, units, branding, gen
       stroke: brand,
       lineWidth: CLASS_BOX_LINE_WIDTH,
     },
-    text(`Class ${pdfText(classText)}`, centre, 58, { align: 'center', bold: true, size: 32, color: brand }),
-    text(`Density: ${pdfText(densityText)} lb/ft³`, centre, 65, { align: 'center', size: 10, color: MUTED }),
+    text(`Class ${classText}`, centre, 58, { align: 'center', bold: true, size: 32, color: brand }),
+    text(`Density: ${densityText} lb/ft³`, centre, 65, { align: 'center', size: 10, color: MUTED }),
     text('Shipment Pieces', SIDE_MARGIN, 78, { bold: true, size: 11, color: INK }),
   );
-  return {
+  // A loose later page still says whose quote it is and when it was made;
+  // the line sits above the table's top margin.
+  const laterPageHeader = [
+    text(branding.name || 'Freight Quote', SIDE_MARGIN, 9, { bold: true, size: 8, color: MUTED }),
+    text(generatedText, pageWidth - SIDE_MARGIN, 9, { align: 'right', size: 8, color: MUTED }),
+  ];
+  const footerY = pageHeight - 8;
+  const plan = {
     shapes,
     table: tableOptions(pieces, units, brand),
-    footer: text('Generated by Tarnwick', centre, pageHeight - 8, {
+    laterPageHeader,
+    pageNumber: text(pageNumberText(1, 1), pageWidth - SIDE_MARGIN, footerY, {
+      align: 'right',
+      size: 7,
+      color: FOOTER_GREY,
+    }),
+    footer: text('Generated by Tarnwick', centre, footerY, {
       align: 'center',
       bold: true,
       size: 7,
       color: FOOTER_GREY,
     }),
   };
+  const texts = [...shapes, ...laterPageHeader].filter((shape) => shape.kind === 'text');
+  return { ...plan, fontNeeded: texts.some((shape) => shape.fontFamily === QUOTE_FONT_FAMILY) };
 }
 
 // Download name; the date is today's in UTC.

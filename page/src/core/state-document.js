@@ -1,6 +1,7 @@
 // The saved record: its defaults, how stored text becomes the record, and
 // the compact JSON text it is stored as.
 import { emptyPiece } from './piece.js';
+import { isRecord, repairStateShape } from './state-shape.js';
 import { defaultUnits } from './units.js';
 import { CLASSIC_SCALE } from './density-scales.js';
 
@@ -26,23 +27,31 @@ export function defaultState() {
 
 const KNOWN_FIELDS = Object.keys(defaultState());
 
-const isRecord = (value) => typeof value === 'object' && value !== null && !Array.isArray(value);
-
-// Reads stored text. Returns { state, unreadable }: `unreadable` is true when
-// there was text that is not a saved record (not JSON, or JSON that is not an
-// object); the state then holds the defaults. Blank text holds nothing to lose
-// and counts as nothing stored.
+// Reads stored text. Returns { state, unreadable, repairs }: `unreadable` is
+// true when there was text that is not a saved record (not JSON, or JSON that
+// is not an object), and the state then holds the defaults; `repairs` names
+// every field or entry of a record that was of the wrong shape and was
+// repaired or dropped (see state-shape.js). Either way the stored text is
+// worth keeping and the user is owed a notice (`noticeDue`). Blank text
+// holds nothing to lose and counts as nothing stored.
 export function readStateDocument(storedText) {
-  if (storedText == null || storedText.trim() === '') return { state: defaultState(), unreadable: false };
+  const read = (state, unreadable, repairs = []) => ({
+    state,
+    unreadable,
+    repairs,
+    noticeDue: unreadable || repairs.length > 0,
+  });
+  if (storedText == null || storedText.trim() === '') return read(defaultState(), false);
   let stored;
   try {
     stored = JSON.parse(storedText);
   } catch {
-    return { state: defaultState(), unreadable: true };
+    return read(defaultState(), true);
   }
-  if (!stored) return { state: defaultState(), unreadable: false };
-  if (!isRecord(stored)) return { state: defaultState(), unreadable: true };
-  return { state: mergeStateDocument(stored), unreadable: false };
+  if (!stored) return read(defaultState(), false);
+  if (!isRecord(stored)) return read(defaultState(), true);
+  const state = mergeStateDocument(stored);
+  return read(state, false, repairStateShape(state, defaultState()));
 }
 
 // The defaults with every stored top-level field put in place of the default
@@ -67,4 +76,14 @@ export function serializeStateDocument(state) {
     .filter((field) => state[field] !== undefined)
     .map((field) => `${JSON.stringify(field)}:${JSON.stringify(state[field])}`);
   return `{${members.join(',')}}`;
+}
+
+// The notice after a start from a record that had to be repaired; `key` is
+// where the stored text was kept, or null when it could not be.
+export function repairedStateNotice(repairs, key) {
+  const what = repairs.slice(0, 3).join('; ') + (repairs.length > 3 ? `; and ${repairs.length - 3} more` : '');
+  const kept = key
+    ? ` The saved text as it was is kept in local storage under "${key}".`
+    : ' The next change replaces the saved text.';
+  return `Part of the saved settings was damaged and has been repaired (${what}).${kept}`;
 }

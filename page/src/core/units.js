@@ -54,6 +54,21 @@ export function convertPiecesWt(pieces, newUnit) {
   return pieces.map((piece) => convertPieceFields(piece, WEIGHT_FIELDS, factor));
 }
 
+// A copy of `piece` in inches and pounds, by the switch's factors but kept
+// to the full double: rounding to two decimals here would move a density
+// worked out from the copy away from the one worked out from the original.
+// A value that reads as no number stays as it is.
+export function pieceInInchesAndPounds(piece, units) {
+  const inInches = (value) => exactly(value, dimFactor(units));
+  const inPounds = (value) => exactly(value, wtFactor(units));
+  return { L: inInches(piece.L), W: inInches(piece.W), H: inInches(piece.H), Weight: inPounds(piece.Weight) };
+}
+
+function exactly(value, factor) {
+  const number = toNumber(value);
+  return factor === 1 || Number.isNaN(number) ? value : number * factor;
+}
+
 // The saved default piece is entered in inches and pounds; placed into the
 // working list it is converted into the current units the way a unit switch
 // converts, and taken as it is when the units are inches and pounds.

@@ -1,8 +1,10 @@
 // Copy: the summary of the shown result on the clipboard, and the button's
-// short "Copied!" confirmation.
+// short "Copied!" confirmation, or its "Recalculate first" refusal when the
+// pieces changed since the result.
 import { session } from '../session.js';
 import { buildSummary } from '../core/summary.js';
 import { refreshIcons } from './icons.js';
+import { resultIsStale } from './stale-result.js';
 
 const COPIED_SHOWN_MS = 2000;
 
@@ -12,24 +14,33 @@ function setCopyLabel(icon, text) {
 }
 
 function restoreCopyButton() {
-  document.getElementById('copy-btn').classList.remove('copied');
+  document.getElementById('copy-btn').classList.remove('copied', 'refused');
   setCopyLabel('copy', 'Copy');
   session.copyRevertTimer = null;
 }
 
-// A newer confirmation cancels the pending restore, so the label stays for
-// the full time after the last copy.
-function confirmCopied() {
+// A newer feedback cancels the pending restore, so the label stays for the
+// full time after the last click.
+function showCopyFeedback(look, icon, text) {
   clearTimeout(session.copyRevertTimer);
-  document.getElementById('copy-btn').classList.add('copied');
-  setCopyLabel('check', 'Copied!');
+  const button = document.getElementById('copy-btn');
+  button.classList.remove('copied', 'refused');
+  button.classList.add(look);
+  setCopyLabel(icon, text);
   session.copyRevertTimer = setTimeout(restoreCopyButton, COPIED_SHOWN_MS);
 }
 
+const confirmCopied = () => showCopyFeedback('copied', 'check', 'Copied!');
+
 // Without a result, without clipboard access or when the write is refused,
-// nothing happens.
+// nothing happens. A stale result stays off the clipboard and the button
+// says why.
 function copyResult() {
   if (!session.result || !navigator.clipboard) return;
+  if (resultIsStale()) {
+    showCopyFeedback('refused', 'refresh-cw', 'Recalculate first');
+    return;
+  }
   const { classText, densityText, scale, notes } = session.result;
   const text = buildSummary(classText, densityText, session.pieces, session.appState.units, {
     scaleLabel: scale.label,

@@ -1,14 +1,19 @@
 // "Export CSV" and "Import CSV" in the History tab.
 import { session } from '../session.js';
-import { csvFileName, csvToEntries, historyToCsv } from '../core/csv.js';
+import { csvExportRefusal, csvFileName, historyCsvDocument, importNotice, readHistoryCsv } from '../core/csv.js';
+import { showNotice } from './notice.js';
 
 // Long enough for the web view to start the download before the address goes.
 const RELEASE_DELAY_MS = 1000;
 
 function exportHistoryCSV() {
   const { history } = session.appState;
-  if (history.length === 0) return;
-  const file = new Blob([historyToCsv(history)], { type: 'text/csv' });
+  const refusal = csvExportRefusal(history);
+  if (refusal) {
+    showNotice(refusal);
+    return;
+  }
+  const file = new Blob([historyCsvDocument(history)], { type: 'text/csv' });
   const address = URL.createObjectURL(file);
   const link = document.createElement('a');
   link.href = address;
@@ -26,8 +31,10 @@ function importHistoryCSV(event, onEntriesRead) {
   reader.addEventListener('load', () => {
     // A newer file was chosen meanwhile: only that one is imported.
     if (token !== session.csvImportToken) return;
-    const entries = csvToEntries(reader.result);
-    if (entries.length > 0 && !onEntriesRead(entries)) return;
+    const read = readHistoryCsv(reader.result);
+    // A refused save has shown its own notice.
+    if (read.taken > 0 && !onEntriesRead(read.entries)) return;
+    showNotice(importNotice(read));
     // So that choosing the same file again starts a new import.
     chooser.value = '';
   });
@@ -36,7 +43,7 @@ function importHistoryCSV(event, onEntriesRead) {
 
 // The entries read from a chosen file go to `onEntriesRead`, which returns
 // false when it could not keep them (a refused save); the field then keeps
-// its file.
+// its file. Every import ends with a notice of what was taken and skipped.
 export function bindCsvExchange({ onEntriesRead }) {
   document.getElementById('export-history-btn').addEventListener('click', exportHistoryCSV);
   document

@@ -1,9 +1,12 @@
 // "PDF": refuses with a message box, or draws the freight quote from the
-// shown result, the working pieces and the branding, and downloads it.
+// shown result, the working pieces and the branding, and downloads it. The
+// embedded face for names outside Latin-1 is fetched only for a quote that
+// needs it.
 import { session } from '../session.js';
+import { resultIsStale } from './stale-result.js';
 import { drawQuote } from '../core/pdf-draw.js';
-import { evaluateShipment } from '../core/freight.js';
 import { quoteFileName, quotePlan } from '../core/pdf-layout.js';
+import { QUOTE_FONT_FILES, fontFileBase64 } from '../core/quote-font.js';
 
 const NO_RESULT_MESSAGE = 'Please calculate a freight class before exporting a PDF.';
 const NO_LIBRARY_MESSAGE = 'PDF library not loaded. Please check your internet connection.';
@@ -19,13 +22,30 @@ function pdfWriter() {
 function refusal(jsPDF) {
   if (!session.result) return NO_RESULT_MESSAGE;
   if (!jsPDF) return NO_LIBRARY_MESSAGE;
-  // Pieces that a new calculation would refuse (emptied, zero, or so extreme
-  // that the figures leave the range of numbers) cannot make a quote.
-  if (!evaluateShipment(session.pieces, session.appState.units).ok) return STALE_PIECES_MESSAGE;
+  // The quote's class box must match its table: any change to the pieces or
+  // units since the calculation (emptied or zero values included) refuses.
+  if (resultIsStale()) return STALE_PIECES_MESSAGE;
   return null;
 }
 
-function exportPDF() {
+async function fontFileText(path) {
+  const response = await fetch(path);
+  if (!response.ok) throw new Error(`${path}: ${response.status}`);
+  return fontFileBase64(new Uint8Array(await response.arrayBuffer()));
+}
+
+// Both faces as base64, or null when either cannot be had: the quote then
+// prints those texts in Helvetica rather than not at all.
+async function loadQuoteFont() {
+  try {
+    const [normal, bold] = await Promise.all([QUOTE_FONT_FILES.normal, QUOTE_FONT_FILES.bold].map(fontFileText));
+    return { normal, bold };
+  } catch {
+    return null;
+  }
+}
+
+async function exportPDF() {
   const jsPDF = pdfWriter();
   const message = refusal(jsPDF);
   if (message) {
@@ -36,19 +56,18 @@ function exportPDF() {
   const { classText, densityText } = session.result;
   const doc = new jsPDF({ unit: 'mm', format: 'letter' });
   const { appState, pieces } = session;
-  drawQuote(
-    doc,
-    quotePlan({
-      classText,
-      densityText,
-      pieces,
-      units: appState.units,
-      branding: appState.branding,
-      generated,
-      pageWidth: doc.internal.pageSize.getWidth(),
-      pageHeight: doc.internal.pageSize.getHeight(),
-    }),
-  );
+  const plan = quotePlan({
+    classText,
+    densityText,
+    pieces,
+    units: appState.units,
+    branding: appState.branding,
+    generated,
+    pageWidth: doc.internal.pageSize.getWidth(),
+    pageHeight: doc.internal.pageSize.getHeight(),
+  });
+  const font = plan.fontNeeded ? await loadQuoteFont() : null;
+  drawQuote(doc, plan, font);
   doc.save(quoteFileName(classText, new Date()));
 }
 

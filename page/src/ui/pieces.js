@@ -153,14 +153,14 @@ export function applyUnitToggleUI() {
   refreshIcons();
 }
 
-// Converts the entered values into `newUnit` and saves the units. A refused
-// save ends the switch there, before the redraw.
+// Saves the units, then converts the entered values into `newUnit`. A
+// refused save ends the switch there: units and values stay as they were.
 function switchUnit(unitField, newUnit, convert) {
   const { units } = session.appState;
   if (units[unitField] === newUnit) return;
-  session.pieces = convert(session.pieces, newUnit);
   units[unitField] = newUnit;
   if (!saveState()) return;
+  session.pieces = convert(session.pieces, newUnit);
   renderPieces();
   applyUnitToggleUI();
 }

@@ -3,6 +3,7 @@
 // the page shows it.
 import { session } from '../session.js';
 import { defaultBranding } from '../core/state-document.js';
+import { isDataImageUrl } from '../core/logo.js';
 import { emptyPiece } from '../core/piece.js';
 import { refreshIcons } from './icons.js';
 import { saveState } from './storage.js';
@@ -21,7 +22,8 @@ function setShown(element, shown) {
   element.style.display = shown ? '' : 'none';
 }
 
-function showImage(image, source) {
+function showImage(image, logo) {
+  const source = isDataImageUrl(logo) ? logo : '';
   if (source) image.src = source;
   else image.removeAttribute('src');
   setShown(image, Boolean(source));
@@ -41,7 +43,7 @@ export function applyBrandingToPage() {
   const nameLine = byId('business-name-display');
   nameLine.textContent = name;
   setShown(nameLine, Boolean(name));
-  setShown(document.querySelector('.branding-header'), Boolean(logo || name));
+  setShown(document.querySelector('.branding-header'), Boolean(isDataImageUrl(logo) || name));
 }
 
 function populateSettingsForm() {
@@ -97,11 +99,15 @@ export function revertAndClose() {
 
 // While the dialog is open the state document is written with the branding as
 // it was at opening (see saveState); only this save writes the live one.
+// A refused save puts the stored branding back; the dialog stays open and
+// shows it.
 function saveChanges() {
   const opening = session.pendingBranding;
   session.pendingBranding = null;
-  if (!saveState()) {
-    session.pendingBranding = opening;
+  const what = session.appState.branding.logo !== opening.logo ? 'The logo' : 'The branding';
+  if (!saveState(what)) {
+    session.pendingBranding = structuredClone(session.appState.branding);
+    populateSettingsForm();
     return;
   }
   closeDialog();

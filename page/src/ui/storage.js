@@ -1,12 +1,13 @@
 // The state document in local storage: the load at script start and every save.
 import { session } from '../session.js';
-import { STATE_KEY, readStateDocument, serializeStateDocument } from '../core/state-document.js';
+import { STATE_KEY, readStateDocument, repairedStateNotice, serializeStateDocument } from '../core/state-document.js';
 import { showNotice } from './notice.js';
 
 const UNREADABLE_KEY = `${STATE_KEY}.unreadable`;
 
-const SAVE_REFUSED_MESSAGE =
-  'This change could not be saved: the browser storage refused it (it may be full; a large logo takes much room).';
+const saveRefusedMessage = (what) =>
+  `${what} could not be saved: the browser storage refused it (too large, or the storage is full). ` +
+  'The page is back to what was saved before.';
 
 // The record as it is stored: while the settings dialog is open its branding
 // edits are provisional, so the branding as it was at opening is written.
@@ -15,16 +16,35 @@ function storedText() {
   return serializeStateDocument(pendingBranding ? { ...appState, branding: pendingBranding } : appState);
 }
 
+let showRolledBackState = () => {};
+
+// `redraw` draws the page again from `session.appState` after a refused
+// save has put the stored record back in its place.
+export function bindStorage({ redraw }) {
+  showRolledBackState = redraw;
+}
+
+// What is in memory goes back to what is stored, so that the change the
+// storage refused does not ride along with (and sink) every later save.
+// Branding edits of an open settings dialog are not stored yet; they stay.
+function rollBackToStored() {
+  const { state } = readStateDocument(localStorage.getItem(STATE_KEY));
+  if (session.pendingBranding) state.branding = session.appState.branding;
+  session.appState = state;
+  showRolledBackState();
+}
+
 // Writes the whole record and returns true, or, when the storage refuses
-// the write, tells the user and returns false: the caller then ends its
-// operation there, and what it changed in memory reaches the storage with
-// the next save that succeeds.
-export function saveState() {
+// the write, puts the stored record back in memory, tells the user what
+// (`what`, e.g. "The imported file") could not be saved and returns false:
+// the caller then ends its operation there.
+export function saveState(what = 'This change') {
   try {
     localStorage.setItem(STATE_KEY, storedText());
     return true;
   } catch {
-    showNotice(SAVE_REFUSED_MESSAGE);
+    rollBackToStored();
+    showNotice(saveRefusedMessage(what));
     return false;
   }
 }
@@ -63,16 +83,21 @@ function keepUnreadableText(text) {
   return key;
 }
 
-// Loads the state document into `session.appState`.
+// Loads the state document into `session.appState`. Text that cannot be
+// read, or a record with fields of the wrong shape (repaired field by field),
+// is kept as it was under a key of its own, with one notice.
 export function loadState() {
   const text = localStorage.getItem(STATE_KEY);
-  const { state, unreadable } = readStateDocument(text);
+  const { state, unreadable, repairs, noticeDue } = readStateDocument(text);
   session.appState = state;
-  if (!unreadable) return;
+  if (!noticeDue) return;
   const key = keepUnreadableText(text);
-  showNotice(
-    key
-      ? `The saved settings could not be read, so the page starts with the defaults. The unreadable text is kept in local storage under "${key}".`
-      : 'The saved settings could not be read, so the page starts with the defaults; the next change replaces them.',
-  );
+  if (!unreadable) showNotice(repairedStateNotice(repairs, key));
+  else {
+    showNotice(
+      key
+        ? `The saved settings could not be read, so the page starts with the defaults. The unreadable text is kept in local storage under "${key}".`
+        : 'The saved settings could not be read, so the page starts with the defaults; the next change replaces them.',
+    );
+  }
 }

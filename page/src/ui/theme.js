@@ -11,9 +11,9 @@ function showThemeToggleIcon() {
   document.getElementById('theme-toggle').innerHTML = `<i data-lucide="${icon}"></i>`;
 }
 
-// Start-up: the saved theme on the body and the toggle.
+// Start-up (and a refused save): the saved theme on the body and the toggle.
 export function applySavedTheme() {
-  if (session.appState.theme === 'dark') document.body.className = DARK_CLASS;
+  document.body.classList.toggle(DARK_CLASS, session.appState.theme === 'dark');
   showThemeToggleIcon();
 }
 

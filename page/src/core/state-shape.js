@@ -1,0 +1,136 @@
+// The shape of every field of the saved record, checked when it is read: a
+// hand-edited or damaged record must not stop the page from starting. Only
+// the field or entry of the wrong shape is repaired or dropped; each repair
+// is named so that the user can be told.
+import { PIECE_FIELDS } from './piece.js';
+import { fixed, toNumber } from './numbers.js';
+
+export const isRecord = (value) => typeof value === 'object' && value !== null && !Array.isArray(value);
+
+const UNITS = { dim: ['in', 'cm'], wt: ['lbs', 'kg'] };
+const UNIT_NAMES = { dim: 'the dimension unit', wt: 'the weight unit' };
+
+// A piece value is text as typed or a number a unit switch left.
+const isPieceValue = (value) => typeof value === 'string' || (typeof value === 'number' && Number.isFinite(value));
+
+// Repairs `state` in place (the merged record: stored fields over the
+// defaults) and returns the list of repairs, empty when the shape was right.
+export function repairStateShape(state, defaults) {
+  const repairs = [];
+  const note = (text) => repairs.push(text);
+  state.branding = repairBranding(state.branding, defaults.branding, note);
+  state.history = repairHistory(state.history, note);
+  state.units = repairUnits(state.units, defaults.units, note);
+  state.defaults =
+    repairPieceFields(state.defaults, 'the default piece', note) ??
+    resetTo(defaults.defaults, 'the default piece', note);
+  return repairs;
+}
+
+function resetTo(value, what, note) {
+  note(`${what} replaced by the default`);
+  return value;
+}
+
+function repairBranding(branding, fallback, note) {
+  if (!isRecord(branding)) return resetTo(fallback, 'the branding', note);
+  const repaired = { ...branding };
+  for (const field of ['name', 'color', 'logo']) {
+    if (typeof branding[field] !== 'string') repaired[field] = resetTo(fallback[field], `the branding ${field}`, note);
+  }
+  return repaired;
+}
+
+function repairUnits(units, fallback, note) {
+  if (!isRecord(units)) return resetTo(fallback, 'the units', note);
+  const repaired = { ...units };
+  for (const field of ['dim', 'wt']) {
+    if (!UNITS[field].includes(units[field])) repaired[field] = resetTo(fallback[field], UNIT_NAMES[field], note);
+  }
+  return repaired;
+}
+
+// A copy of a record whose four piece values have the right kind (a value
+// of any other kind becomes empty text), or null for what is no record.
+function repairPieceFields(piece, what, note) {
+  if (!isRecord(piece)) return null;
+  const repaired = { ...piece };
+  const wrong = PIECE_FIELDS.filter((field) => !isPieceValue(piece[field]));
+  for (const field of wrong) repaired[field] = '';
+  if (wrong.length > 0) note(`${what}: ${wrong.join(', ')} emptied`);
+  return repaired;
+}
+
+// The entry's pieces that are records, their values repaired; empty when
+// the entry has the shorter shape or no list.
+function repairPieceList(entry, what, note) {
+  if (!('pieces' in entry)) return [];
+  if (!Array.isArray(entry.pieces)) {
+    note(`${what}: the piece list was not a list`);
+    return [];
+  }
+  return entry.pieces
+    .map((piece, k) => {
+      const name = `${what}, piece ${k + 1}`;
+      return repairPieceFields(piece, name, note) ?? dropped(name, 'not a record', note);
+    })
+    .filter(Boolean);
+}
+
+function repairHistory(history, note) {
+  if (!Array.isArray(history)) return resetTo([], 'the history', note);
+  return history.map((entry, i) => repairEntry(entry, `history entry ${i + 1}`, note)).filter(Boolean);
+}
+
+function dropped(what, why, note) {
+  note(`${what} dropped: ${why}`);
+  return null;
+}
+
+// The entry with its fields of the wrong kind repaired, or null when what
+// makes it an entry (a class, a density, a piece) is missing.
+function repairEntry(entry, what, note) {
+  if (!isRecord(entry)) return dropped(what, 'not a record', note);
+  const Class = typeof entry.Class === 'string' ? toNumber(entry.Class) : entry.Class;
+  if (!(typeof Class === 'number' && Number.isFinite(Class))) return dropped(what, 'the class is not a number', note);
+  // Density is text as shown (an imported one may hold any text).
+  const Density = typeof entry.Density === 'number' ? fixed(entry.Density, 2) : entry.Density;
+  if (typeof Density !== 'string') return dropped(what, 'no density', note);
+  const repaired = { ...entry, Class, Density };
+  if (Class !== entry.Class || Density !== entry.Density)
+    note(`${what}: class or density rewritten as stored by the page`);
+
+  const pieces = repairPieceList(entry, what, note);
+  if (pieces.length > 0) {
+    repaired.pieces = pieces;
+    // The first-piece copy follows the list it copies.
+    const wrong = PIECE_FIELDS.filter((field) => !isPieceValue(entry[field]));
+    for (const field of wrong) repaired[field] = pieces[0][field];
+    if (wrong.length > 0) note(`${what}: ${wrong.join(', ')} copied from its first piece`);
+  } else {
+    // The shorter shape: the entry's own four fields are its one piece.
+    delete repaired.pieces;
+    const piece = repairPieceFields(entry, what, note);
+    for (const field of PIECE_FIELDS) repaired[field] = piece[field];
+    if (PIECE_FIELDS.every((field) => repaired[field] === '')) return dropped(what, 'no piece', note);
+  }
+  if ('timestamp' in entry && typeof entry.timestamp !== 'string') {
+    delete repaired.timestamp;
+    note(`${what}: the time was removed`);
+  }
+  // Missing units, or a missing unit inside them, stand for inches and
+  // pounds; only units of another kind are removed.
+  if ('units' in entry) {
+    if (!isRecord(entry.units)) {
+      delete repaired.units;
+      note(`${what}: the units were removed`);
+    } else {
+      const units = { ...entry.units };
+      const wrong = ['dim', 'wt'].filter((field) => field in units && !UNITS[field].includes(units[field]));
+      for (const field of wrong) delete units[field];
+      if (wrong.length > 0) note(`${what}: ${wrong.map((field) => UNIT_NAMES[field]).join(' and ')} removed`);
+      repaired.units = units;
+    }
+  }
+  return repaired;
+}

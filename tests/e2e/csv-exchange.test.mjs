@@ -1,0 +1,199 @@
+// The history CSV in the real host: numbers that stay true through a round
+// trip in every unit combination, the notice after each import, cells that a
+// spreadsheet would run, and a file too large for the storage.
+import { after, afterEach, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { By, Key } from 'selenium-webdriver';
+import { launch } from './harness.mjs';
+import { byId, closeIfOpen, isDialogOpen, openSettings, showTab, textOf } from './dialog.mjs';
+
+const HEADER = '"Timestamp","Pieces","Total Weight (lbs)","Density (lb/ft³)","Freight Class"';
+const FIXTURES = new URL('../page/fixtures/', import.meta.url);
+const scratch = mkdtempSync(join(tmpdir(), 'tarnwick-csv-'));
+const writeScratch = (name, text) => {
+  const path = join(scratch, name);
+  writeFileSync(path, text);
+  return path;
+};
+
+const click = (driver, id) => byId(driver, id).click();
+
+async function typePiece(driver, values) {
+  const inputs = await driver.findElements(By.css('#pieces-container input[data-field]'));
+  for (const [k, value] of values.entries()) {
+    await inputs[k].sendKeys(Key.chord(Key.CONTROL, 'a'), Key.BACK_SPACE);
+    await inputs[k].sendKeys(value);
+  }
+}
+
+const shownResult = (driver) =>
+  driver.executeScript(() => ({
+    cls: document.getElementById('class-result').textContent,
+    density: document.getElementById('density-result').textContent,
+  }));
+
+async function historyTab(driver) {
+  if (!(await isDialogOpen(driver))) await openSettings(driver);
+  await showTab(driver, 'history');
+}
+
+async function importFile(app, path) {
+  const { driver } = app;
+  await historyTab(driver);
+  await driver.executeScript(() => document.getElementById('page-notice')?.classList.remove('visible'));
+  await byId(driver, 'import-history-file').sendKeys(path);
+  await driver.wait(
+    () => driver.executeScript(() => document.getElementById('page-notice')?.classList.contains('visible')),
+    10000,
+    'no notice after the import',
+  );
+  return textOf(driver, 'page-notice');
+}
+
+describe('history CSV round trip', () => {
+  let app;
+  before(async () => {
+    app = await launch();
+  });
+  afterEach(async () => closeIfOpen(app.driver));
+  after(async () => app?.quit());
+
+  test('export, import, restore and Calculate give each entry its class and density in all four unit combinations', async () => {
+    const { driver } = app;
+    const combinations = [
+      ['in', 'lbs', ['48', '40', '48', '500']],
+      ['cm', 'lbs', ['120', '100', '80', '250']],
+      ['in', 'kg', ['40', '30', '20', '150']],
+      ['cm', 'kg', ['120', '100', '80', '250']],
+    ];
+    const recorded = [];
+    for (const [dim, wt, values] of combinations) {
+      await driver.findElement(By.css(`#dim-unit-toggle [data-unit="${dim}"]`)).click();
+      await driver.findElement(By.css(`#wt-unit-toggle [data-unit="${wt}"]`)).click();
+      await typePiece(driver, values);
+      await click(driver, 'calculate-btn');
+      recorded.unshift(await shownResult(driver));
+    }
+    // Class 70 for 120 x 100 x 80 cm at 250 kg, as a shipper expects.
+    assert.deepEqual(recorded[0], { cls: '70', density: '16.26' });
+
+    await historyTab(driver);
+    await click(driver, 'export-history-btn');
+    const exported = await app.waitForDownload(/^freight-history-.*\.csv$/);
+    await click(driver, 'clear-history-btn');
+    assert.equal(await importFile(app, exported), 'Imported 4 entries.');
+    await closeIfOpen(driver);
+
+    // Each Calculate records an entry in front, so the k-th imported entry
+    // stands k places further down after k rounds.
+    const again = [];
+    for (let k = 0; k < recorded.length; k++) {
+      await historyTab(driver);
+      await driver.executeScript((i) => document.querySelectorAll('#history-list .history-item')[i].click(), 2 * k);
+      await click(driver, 'calculate-btn');
+      again.push(await shownResult(driver));
+    }
+    assert.deepEqual(again, recorded);
+  });
+
+  test('a cell a spreadsheet would run is written with an apostrophe; numbers stay as they are', async () => {
+    const { driver } = app;
+    const file = [
+      HEADER,
+      '"=HYPERLINK(""http://x"")","P1:48x40x48/500lbs","500.0","+9.38","100"',
+      '"@SUM(A1)","P1:48x40x48/500lbs","500.0","-1","100"',
+    ].join('\n');
+    await historyTab(driver);
+    await click(driver, 'clear-history-btn');
+    assert.equal(await importFile(app, writeScratch('formulas.csv', file)), 'Imported 2 entries.');
+    await click(driver, 'export-history-btn');
+    const lines = readFileSync(await app.waitForDownload(/^freight-history-.*\.csv$/), 'utf8').split('\n');
+    assert.deepEqual(lines.slice(1), [
+      `"'=HYPERLINK(""http://x"")","P1:48x40x48/500lbs","500.0","'+9.38","100"`,
+      `"'@SUM(A1)","P1:48x40x48/500lbs","500.0","'-1","100"`,
+    ]);
+  });
+});
+
+describe('the import notice', () => {
+  let app;
+  before(async () => {
+    app = await launch();
+  });
+  afterEach(async () => closeIfOpen(app.driver));
+  after(async () => app?.quit());
+
+  const cases = [
+    [
+      'a semicolon file with decimal commas',
+      new URL('semicolon-decimal-comma.csv', FIXTURES).pathname,
+      'Imported 3 entries.',
+    ],
+    [
+      'a file with three bad lines',
+      new URL('three-bad-lines.csv', FIXTURES).pathname,
+      'Imported 2 entries. Skipped 3 lines (line 3: it has fewer than 5 fields; line 4: no piece could be read; ' +
+        'line 7: the class is not a number).',
+    ],
+    [
+      'a line with a field over a megabyte',
+      writeScratch('long-field.csv', `${HEADER}\n"${'x'.repeat(1024 * 1024 + 1)}","P1:1x1x1/1lbs","1.0","1.00","500"`),
+      'Nothing was imported: the file holds no history entry this page can read. ' +
+        'Skipped 1 line (line 2: a field is longer than a megabyte).',
+    ],
+    [
+      'a file of no entries',
+      writeScratch('empty.csv', `${HEADER}\n`),
+      'Nothing was imported: the file holds no history entry this page can read.',
+    ],
+  ];
+  for (const [name, path, notice] of cases) {
+    test(name, async () => assert.equal(await importFile(app, path), notice));
+  }
+
+  test('the semicolon file reads its decimal commas as decimal points', async () => {
+    const { driver } = app;
+    await historyTab(driver);
+    await click(driver, 'clear-history-btn');
+    await importFile(app, new URL('semicolon-decimal-comma.csv', FIXTURES).pathname);
+    const { history } = await app.storedState();
+    assert.deepEqual(
+      history.map((entry) => [entry.pieces.length, entry.Weight, entry.Density, entry.Class]),
+      [
+        [1, '500', '9.38', 100],
+        [2, '500', '7.03', 125],
+        [1, '500.01', '9.53', 92.5],
+      ],
+    );
+  });
+});
+
+describe('a refused save', () => {
+  let app;
+  before(async () => {
+    app = await launch();
+  });
+  afterEach(async () => closeIfOpen(app.driver));
+  after(async () => app?.quit());
+
+  test('an import too large for the storage is named, dropped, and later saves still work', async () => {
+    const { driver } = app;
+    const big = (n) => `"${String(n).padEnd(900 * 1024, 'x')}","P1:48x40x48/500lbs","500.0","9.38","100"`;
+    const file = writeScratch('too-large.csv', [HEADER, ...Array.from({ length: 12 }, (_, n) => big(n))].join('\n'));
+    const notice = await importFile(app, file);
+    assert.match(notice, /^The imported file could not be saved/);
+    assert.equal(await textOf(driver, 'history-list').then((t) => t.trim()), 'No calculations yet');
+    await closeIfOpen(driver);
+
+    await typePiece(driver, ['48', '40', '48', '500']);
+    await click(driver, 'calculate-btn');
+    await click(driver, 'theme-toggle');
+    const stored = await app.storedState();
+    assert.equal(stored.history.length, 1);
+    assert.equal(stored.theme, 'dark');
+    assert.equal(await textOf(driver, 'class-result'), '100');
+  });
+});
