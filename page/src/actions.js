@@ -10,7 +10,7 @@ import { withImportedEntries } from './core/csv.js';
 import { fieldText } from './core/numbers.js';
 import { resultNotes } from './core/result-notes.js';
 import { hasDefaultPiece } from './core/units.js';
-import { chosenScale } from './ui/density-scale.js';
+import { chosenScale, showChosenScale } from './ui/density-scale.js';
 import { renderHistory } from './ui/history.js';
 import { refreshIcons } from './ui/icons.js';
 import {
@@ -104,4 +104,6 @@ export function showSavedState() {
   applyBrandingToPage();
   renderHistory();
   applyUnitToggleUI();
+  showChosenScale();
+  followScale(chosenScale());
 }
