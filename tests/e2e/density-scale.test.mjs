@@ -3,6 +3,7 @@ import assert from 'node:assert/strict';
 import { By, Key } from 'selenium-webdriver';
 import { launch } from './harness.mjs';
 import { byId, closeIfOpen, openSettings, showTab } from './dialog.mjs';
+import { pdfLines } from '../pdf-text.mjs';
 
 const CLASSIC = 'Classic (18 classes)';
 const NMFC_2025 = 'NMFC 2025 (13 steps)';
@@ -60,6 +61,12 @@ async function chooseScale(driver, label) {
   await byId(driver, 'modal-close-btn').click();
 }
 
+// Exports the shown result and returns the quote's lines of text.
+async function quoteLines(app, cls) {
+  await byId(app.driver, 'pdf-btn').click();
+  return pdfLines(await app.waitForDownload(new RegExp(`^freight-class-${cls}-.*\\.pdf$`))).map((l) => l.text);
+}
+
 const historyLength = (driver) => driver.executeScript(() => JSON.parse(localStorage.tarnwickState).history.length);
 
 const classicRows = [50, 55, 60, 65, 70, 77.5, 85, 92.5, 100, 110, 125, 150, 175, 200, 250, 300, 400, 500].map(
@@ -111,6 +118,10 @@ describe('density scales', () => {
     );
     const [entry] = (await app.storedState()).history;
     assert.deepEqual([entry.Class, entry.scale], [85, 'nmfc2025']);
+    const quote = await quoteLines(app, '85');
+    for (const text of ['Class 85', `Density scale: ${NMFC_2025}`, nmfc.hint]) {
+      assert.ok(quote.includes(text), `"${text}" in ${JSON.stringify(quote)}`);
+    }
 
     await app.restart();
     const { driver: restarted } = app;
@@ -226,6 +237,13 @@ describe('quantities, totals and warnings', () => {
     assert.deepEqual(counted.warnings, [
       'About 52 linear feet of trailer: carriers may rate this by linear foot or cubic capacity.',
     ]);
+    // The quote: one row of Qty 26, totals over the 26 units, the notes.
+    const quote = await quoteLines(app, '100');
+    const from = quote.indexOf('48 in');
+    assert.deepEqual(quote.slice(from, from + 7), ['48 in', '40 in', '48 in', '500 lbs', '26', '53.333', '9.38']);
+    const foot = quote.indexOf('Total: 13000.0 lbs');
+    assert.deepEqual(quote.slice(foot, foot + 4), ['Total: 13000.0 lbs', '26', '1386.667', '9.38']);
+    for (const text of [counted.hint, ...counted.warnings]) assert.ok(quote.includes(text), text);
   });
 
   test('a quantity that is no whole number from 1 to 999 is marked and nothing is recorded', async () => {
