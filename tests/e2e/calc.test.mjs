@@ -308,29 +308,29 @@ describe('calculation in the page', () => {
     );
     assert.match(await copyButton.getAttribute('class'), /\bcopied\b/);
 
-    // The current pieces and units under the unchanged result.
+    // Pieces changed under the result: it stays off the clipboard, and the
+    // refusal's label, too, stays 2 s after the last click.
     await driver.findElement(By.id('add-piece-btn')).click();
     await clickUnit(driver, 'cm');
     await sleep(1500);
     await copyButton.click();
     const secondCopy = Date.now();
     await sleep(1000); // over 2 s after the first copy, 1 s after the second
-    assert.equal(await copyButton.getText(), 'Copied!');
+    assert.equal(await copyButton.getText(), 'Recalculate first');
     assert.equal(
       await app.clipboard(),
-      `Freight Class: 100\nDensity: 9.38 lb/ft³\n${scaleLine}\n  Piece 1: 121.92×101.6×121.92 cm, 500 lbs\n` +
-        `  Piece 2: ×× cm,  lbs\n${hint}`,
+      `Freight Class: 100\nDensity: 9.38 lb/ft³\n${scaleLine}\n  Piece 1: 48×40×48 in, 500 lbs\n${hint}`,
     );
     await sleep(secondCopy + 2500 - Date.now());
     assert.equal(await copyButton.getText(), 'Copy');
-    assert.doesNotMatch(await copyButton.getAttribute('class'), /\bcopied\b/);
+    assert.doesNotMatch(await copyButton.getAttribute('class'), /\b(copied|refused)\b/);
     const icon = await driver.executeScript(() =>
       document.querySelector('#copy-btn [data-lucide]').getAttribute('data-lucide'),
     );
     assert.equal(icon, 'copy');
   });
 
-  test('a save the storage refuses ends the calculation and says so; memory keeps the entry', async () => {
+  test('a save the storage refuses ends the calculation and says so; memory goes back to what is stored', async () => {
     const { driver } = app;
     await clickUnit(driver, 'in');
     await clearForm(driver);
@@ -366,9 +366,10 @@ describe('calculation in the page', () => {
     });
     await driver.findElement(By.id('calculate-btn')).click();
     assert.equal((await pageView(driver)).classText, '50');
+    // The refused entry did not stay in memory to ride along with this save.
     const history = (await app.storedState()).history;
-    assert.equal(history.length, historyBefore + 2);
-    assert.equal(history[1].Density, '50.00');
+    assert.equal(history.length, historyBefore + 1);
+    assert.equal(history[0].Density, '50.00');
   });
 });
 

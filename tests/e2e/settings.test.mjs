@@ -255,8 +255,11 @@ describe('settings dialog: branding', () => {
     await driver.wait(async () => (await pageBranding(driver)).logo.length > 8e6, 5000);
     await byId(driver, 'modal-save-btn').click();
     assert.equal(await isDialogOpen(driver), true);
-    assert.equal(await driver.executeScript(() => document.querySelector('.notice.visible') !== null), true);
+    const notice = await driver.executeScript(() => document.querySelector('.notice.visible')?.textContent ?? null);
+    assert.match(notice, /^The logo could not be saved/);
     assert.deepEqual((await app.storedState())?.branding, stored);
+    // Memory is back to the stored branding, the page with it.
+    assert.deepEqual(await pageBranding(driver), before);
     await byId(driver, 'modal-cancel-btn').click();
     assert.deepEqual(await pageBranding(driver), before);
   });
