@@ -1,14 +1,17 @@
 // The operations that reach across features: calculate, restore a history
-// entry, clear, use the default piece and keep imported entries. Feature
+// entry, clear, use the default piece, keep imported entries and follow a
+// change of the density scale. Feature
 // modules never import each other; they hand these requests up through the
 // handlers given to their bind functions, and this module calls down.
 import { session } from './session.js';
 import { evaluateShipment } from './core/freight.js';
-import { buildHistoryEntry, entryPieces, entryUnits, recordHistoryEntry } from './core/history-entry.js';
+import { buildHistoryEntry, entryPieces, entryScale, entryUnits, recordHistoryEntry } from './core/history-entry.js';
 import { withImportedEntries } from './core/csv.js';
 import { classAnnouncement } from './core/announcement.js';
 import { fieldText } from './core/numbers.js';
+import { resultNotes } from './core/result-notes.js';
 import { hasDefaultPiece } from './core/units.js';
+import { chosenScale, showChosenScale } from './ui/density-scale.js';
 import { renderHistory } from './ui/history.js';
 import { refreshIcons } from './ui/icons.js';
 import { announce } from './ui/live-region.js';
@@ -20,7 +23,8 @@ import {
   resetPieces,
   showPieceErrors,
 } from './ui/pieces.js';
-import { clearResult, showResult } from './ui/results.js';
+import { clearResultNotes, showResultNotes } from './ui/result-notes.js';
+import { clearResult, showResult, showScale } from './ui/results.js';
 import { applyBrandingToPage, revertAndClose } from './ui/settings.js';
 import { rememberResultBasis, showStaleLook } from './ui/stale-result.js';
 import { saveState } from './ui/storage.js';
@@ -31,16 +35,18 @@ import { applySavedTheme } from './ui/theme.js';
 export function calculate() {
   clearErrors();
   const { appState, pieces } = session;
-  const outcome = evaluateShipment(pieces, appState.units);
+  const scale = chosenScale();
+  const outcome = evaluateShipment(pieces, appState.units, scale);
   if (!outcome.ok) {
     showPieceErrors(outcome.marks, outcome.message);
     return;
   }
-  const entry = buildHistoryEntry(pieces, outcome.density, outcome.cls, appState.units, new Date());
+  const entry = buildHistoryEntry(pieces, outcome.density, outcome.cls, appState.units, new Date(), scale);
   recordHistoryEntry(appState.history, entry);
   if (!saveState()) return;
   renderHistory();
-  showResult(entry.Density, outcome.cls, outcome.density);
+  showResult(entry.Density, outcome.cls, scale, outcome.density);
+  showResultNotes(resultNotes(pieces, appState.units, scale));
   rememberResultBasis();
   announceResult();
   refreshIcons();
@@ -52,15 +58,18 @@ function announceResult() {
 }
 
 // Puts the entry's pieces (copies: editing them must not change the stored
-// entry), units and result back as recorded: values are not converted and
-// nothing is recalculated or recorded.
+// entry), units and result back as recorded, on the scale that gave its
+// class: values are not converted and the class is not recalculated or
+// recorded; the lines under it are taken from the restored pieces.
 export function restoreEntry(entry) {
   Object.assign(session.appState.units, entryUnits(entry));
   if (!saveState()) return;
   session.pieces = entryPieces(entry);
   applyUnitToggleUI();
   renderPieces();
-  showResult(fieldText(entry.Density), entry.Class);
+  const scale = entryScale(entry);
+  showResult(fieldText(entry.Density), entry.Class, scale);
+  showResultNotes(resultNotes(session.pieces, session.appState.units, scale));
   rememberResultBasis();
   clearErrors();
   revertAndClose();
@@ -69,9 +78,16 @@ export function restoreEntry(entry) {
 
 export function clearForm() {
   resetPieces();
-  clearResult();
+  clearResult(chosenScale());
+  clearResultNotes();
   showStaleLook();
   clearErrors();
+}
+
+// A shown result keeps the scale that gave its class, with its table; without
+// one the table shows the chosen scale at once.
+export function followScale(scale) {
+  if (!session.result) showScale(scale);
 }
 
 // Places the saved default exactly as start-up does; values typed into the
@@ -97,4 +113,6 @@ export function showSavedState() {
   applyBrandingToPage();
   renderHistory();
   applyUnitToggleUI();
+  showChosenScale();
+  followScale(chosenScale());
 }

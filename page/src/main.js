@@ -2,17 +2,26 @@
 // that reach across features come from actions.js), and draws the page from
 // the record once the document has loaded.
 import { session } from './session.js';
-import { calculate, clearForm, importEntries, restoreEntry, showSavedState, useDefaultPiece } from './actions.js';
+import {
+  calculate,
+  clearForm,
+  followScale,
+  importEntries,
+  restoreEntry,
+  showSavedState,
+  useDefaultPiece,
+} from './actions.js';
 import { emptyPiece } from './core/piece.js';
 import { bindCopy } from './ui/copy.js';
 import { bindCsvExchange } from './ui/csv-exchange.js';
+import { bindDensityScale, chosenScale, showChosenScale } from './ui/density-scale.js';
 import { bindHistory, renderHistory } from './ui/history.js';
 import { refreshIcons } from './ui/icons.js';
 import { bindCommodityLookup } from './ui/nmfc.js';
 import { bindPdfExport } from './ui/pdf-export.js';
 import { bindShortcuts } from './ui/shortcuts.js';
 import { applyUnitToggleUI, bindPieceEditor, prefillDefaultPiece, renderPieces } from './ui/pieces.js';
-import { buildReferenceRows, pointAtClass } from './ui/results.js';
+import { pointAtClass, showScale } from './ui/results.js';
 import { applyBrandingToPage, bindSettings } from './ui/settings.js';
 import { bindStaleResultLook } from './ui/stale-result.js';
 import { bindStorage, loadState } from './ui/storage.js';
@@ -25,6 +34,7 @@ session.pieces = [emptyPiece()];
 bindStorage({ redraw: showSavedState });
 bindThemeToggle();
 bindSettings({ onUseDefault: useDefaultPiece });
+bindDensityScale({ onChange: followScale });
 bindHistory({ onRestore: restoreEntry });
 bindCsvExchange({ onEntriesRead: importEntries });
 bindPieceEditor({ onCalculate: calculate, onClear: clearForm });
@@ -43,6 +53,7 @@ window.addEventListener('load', () => {
   renderPieces(); // the one empty row
   applyUnitToggleUI(); // saved units on the toggles and column headers
   prefillDefaultPiece(); // the saved default piece, if any, in place of the empty row
-  buildReferenceRows(); // the density reference table
+  showChosenScale(); // the saved density scale in the settings dialog
+  showScale(chosenScale()); // its reference table and gauge labels
   refreshIcons(); // every icon placeholder drawn, those in the markup included
 });

@@ -4,7 +4,8 @@
 export const session = {
   appState: null,
   pieces: [],
-  // The shown result ({ classText, densityText }) or null, and what it was
+  // The shown result ({ classText, densityText, scale, notes }: the scale
+  // that gave the class, the lines under it) or null, and what it was
   // calculated from (core/calculation-basis.js): Copy and PDF hand it on only
   // while the pieces still match.
   result: null,

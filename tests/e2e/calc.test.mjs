@@ -12,7 +12,7 @@ function pageView(driver) {
     const text = (id) => document.getElementById(id).textContent;
     const rows = [...document.querySelectorAll('#pieces-container .piece-row')];
     return {
-      rows: rows.map((row) => [...row.querySelectorAll('input')].map((input) => input.value)),
+      rows: rows.map((row) => [...row.querySelectorAll('input:not([data-field="Qty"])')].map((input) => input.value)),
       numbers: rows.map((row) => row.querySelector('.piece-num').textContent),
       marked: [...document.querySelectorAll('.input-error')].map((el) => `${el.dataset.idx}${el.dataset.field}`),
       errorLine: document.getElementById('err-pieces').classList.contains('visible') ? text('err-pieces') : null,
@@ -300,7 +300,12 @@ describe('calculation in the page', () => {
     await typePieces(driver, [['48', '40', '48', '500']]);
     await copyButton.click();
     await driver.wait(async () => (await copyButton.getText()) === 'Copied!', 2000);
-    assert.equal(await app.clipboard(), 'Freight Class: 100\nDensity: 9.38 lb/ft³\n  Piece 1: 48×40×48 in, 500 lbs');
+    const scaleLine = 'Density scale: Classic (18 classes)';
+    const hint = 'Class 92.5 needs 10.50 lb/ft³: add 60 lbs, or cut 5.8 ft³.';
+    assert.equal(
+      await app.clipboard(),
+      `Freight Class: 100\nDensity: 9.38 lb/ft³\n${scaleLine}\n  Piece 1: 48×40×48 in, 500 lbs\n${hint}`,
+    );
     assert.match(await copyButton.getAttribute('class'), /\bcopied\b/);
 
     // Pieces changed under the result: it stays off the clipboard, and the
@@ -312,7 +317,10 @@ describe('calculation in the page', () => {
     const secondCopy = Date.now();
     await sleep(1000); // over 2 s after the first copy, 1 s after the second
     assert.equal(await copyButton.getText(), 'Recalculate first');
-    assert.equal(await app.clipboard(), 'Freight Class: 100\nDensity: 9.38 lb/ft³\n  Piece 1: 48×40×48 in, 500 lbs');
+    assert.equal(
+      await app.clipboard(),
+      `Freight Class: 100\nDensity: 9.38 lb/ft³\n${scaleLine}\n  Piece 1: 48×40×48 in, 500 lbs\n${hint}`,
+    );
     await sleep(secondCopy + 2500 - Date.now());
     assert.equal(await copyButton.getText(), 'Copy');
     assert.doesNotMatch(await copyButton.getAttribute('class'), /\b(copied|refused)\b/);

@@ -121,7 +121,7 @@ describe('calculator page on a first run', () => {
       ['.unit-row', 'Dimensions in cm Weight lbs kg'],
       ['#dim-unit-toggle .active', 'in'],
       ['#wt-unit-toggle .active', 'lbs'],
-      ['.pieces-col-headers', '# L (in) W (in) H (in) Wt (lbs)'],
+      ['.pieces-col-headers', '# L (in) W (in) H (in) Wt (lbs) Qty'],
       ['#err-pieces', 'All pieces need valid dimensions and weight.'],
       ['#add-piece-btn', 'Add Piece'],
       ['#calculate-btn', 'Calculate Class'],

@@ -377,7 +377,9 @@ describe('settings dialog: default piece', () => {
   after(async () => app?.quit());
 
   const pieceValues = (driver) =>
-    driver.executeScript(() => [...document.querySelectorAll('#pieces-container input')].map((input) => input.value));
+    driver.executeScript(() =>
+      [...document.querySelectorAll('#pieces-container input:not([data-field="Qty"])')].map((input) => input.value),
+    );
 
   async function fillDefaults(driver, values) {
     for (const [id, value] of Object.entries(values)) {

@@ -33,6 +33,8 @@ test('every kind of change since the calculation makes the result stale', async 
     ['Clear', [{ L: '', W: '', H: '', Weight: '' }], inLbs],
     ['a dimension unit switch', calculated, { dim: 'cm', wt: 'lbs' }],
     ['a weight unit switch', calculated, { dim: 'in', wt: 'kg' }],
+    ['a quantity typed', withPiece(1, { Qty: '26' }), inLbs],
+    ['a row duplicated', [calculated[0], ...calculated], inLbs],
   ];
   for (const [name, pieces, units] of cases) {
     await t.test(name, () => assert.equal(matchesBasis(basis, pieces, units), false));

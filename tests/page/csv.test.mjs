@@ -549,3 +549,104 @@ test('imported entries go in front of the existing ones, capped at 50', () => {
     ['new0', 'old0', 'old1'],
   );
 });
+
+test('quantities are written as that many pieces, so a reader of five columns takes the same totals', async (t) => {
+  const pallet = { L: '48', W: '40', H: '48', Weight: '500' };
+  const cases = [
+    [
+      'a row of Qty 3 and a single piece',
+      [
+        { ...pallet, Qty: '3' },
+        { L: '1', W: '2', H: '3', Weight: '4' },
+      ],
+      { dim: 'in', wt: 'lbs' },
+      '"P1:48x40x48/500lbs; P2:48x40x48/500lbs; P3:48x40x48/500lbs; P4:1x2x3/4lbs","1504.0"',
+      4,
+    ],
+    [
+      'a quantity in centimetres and kilograms',
+      [{ L: '121.92', W: '101.6', H: '121.92', Weight: '100', Qty: 2 }],
+      { dim: 'cm', wt: 'kg' },
+      '"P1:48x40x48/220.462lbs; P2:48x40x48/220.462lbs","440.9"',
+      2,
+    ],
+    [
+      'a quantity that no longer reads counts once',
+      [{ ...pallet, Qty: 'x' }],
+      undefined,
+      '"P1:48x40x48/500lbs","500.0"',
+      1,
+    ],
+  ];
+  for (const [name, pieces, units, fields, count] of cases) {
+    await t.test(name, () => {
+      const entry = { pieces, ...pieces[0], Density: '9.38', Class: 100, timestamp: 't', ...(units ? { units } : {}) };
+      const text = historyToCsv([entry]);
+      assert.equal(text, `${HEADER}\n"t",${fields},"9.38","100"`);
+      const [read] = csvToEntries(text);
+      assert.equal(read.pieces.length, count);
+    });
+  }
+});
+
+test("a class from the 2025 scale adds a last column naming each entry's scale; reading it back keeps the scale", () => {
+  const entry = (Class, scale) => ({
+    pieces: [{ L: '12', W: '12', H: '12', Weight: '14' }],
+    L: '12',
+    W: '12',
+    H: '12',
+    Weight: '14',
+    Density: '14.00',
+    Class,
+    timestamp: 't',
+    ...(scale ? { scale } : {}),
+  });
+  const history = [entry(85, 'nmfc2025'), entry(77.5)];
+  const text = historyToCsv(history);
+  assert.equal(
+    text,
+    [
+      `${HEADER},"Density Scale"`,
+      '"t","P1:12x12x12/14lbs","14.0","14.00","85","nmfc2025"',
+      '"t","P1:12x12x12/14lbs","14.0","14.00","77.5","classic"',
+    ].join('\n'),
+  );
+  assert.deepEqual(
+    csvToEntries(text).map((read) => [read.Class, read.scale]),
+    [
+      [85, 'nmfc2025'],
+      [77.5, undefined],
+    ],
+  );
+  // A classic history writes the five columns it always did.
+  assert.equal(historyToCsv([entry(77.5)]).split('\n')[0], HEADER);
+});
+
+test('the sixth column names a scale by id or label; anything else, or none, reads classic', async (t) => {
+  const line = (sixth) => `"t","P1:12x12x12/14lbs","14.0","14.00","85"${sixth}`;
+  const cases = [
+    ['no sixth column', line(''), undefined],
+    ['the id', line(',"nmfc2025"'), 'nmfc2025'],
+    ['the label, unquoted', line(',NMFC 2025 (13 steps)'), 'nmfc2025'],
+    // A line that is not the file's last keeps its carriage return.
+    ['the id before a CRLF line end', `${line(',"nmfc2025"')}\r\n${line('')}`, 'nmfc2025'],
+    ['unquoted before a CRLF line end', `${line(',nmfc2025')}\r\n${line('')}`, 'nmfc2025'],
+    ['the carriage return of a five-column CRLF line', `${line('')}\r\n${line('')}`, undefined],
+    ['classic by name', line(',"classic"'), undefined],
+    ['a scale this program does not know', line(',"nmfc2030"'), undefined],
+    ["another program's column", line(',"extra"'), undefined],
+  ];
+  for (const [name, text, scale] of cases) {
+    await t.test(name, () => {
+      const [read] = csvToEntries(`${HEADER}\n${text}`);
+      assert.equal(read.scale, scale);
+      assert.equal('scale' in read, scale !== undefined);
+    });
+  }
+  await t.test('a semicolon file', () => {
+    const [read] = csvToEntries(
+      '"Timestamp";"Pieces";"Total";"Density";"Class";"Scale"\n"t";"P1:12x12x12/14lbs";"14,0";"14,00";"85";"nmfc2025"',
+    );
+    assert.equal(read.scale, 'nmfc2025');
+  });
+});

@@ -143,7 +143,8 @@ test('the volume multiplies in one order: on a class boundary another order show
   ];
   for (const [name, box, density, cls] of cases) {
     await t.test(name, () => {
-      assert.deepEqual(evaluateShipment([box], CM_LBS), { ok: true, density, cls });
+      const { ok, density: shown, cls: shownClass } = evaluateShipment([box], CM_LBS);
+      assert.deepEqual({ ok, density: shown, cls: shownClass }, { ok: true, density, cls });
     });
   }
 });

@@ -1,6 +1,13 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { buildHistoryEntry, entryPieces, entryUnits, recordHistoryEntry } from '../../page/src/core/history-entry.js';
+import { CLASSIC_SCALE, NMFC_2025_SCALE } from '../../page/src/core/density-scales.js';
+import {
+  buildHistoryEntry,
+  entryPieces,
+  entryScale,
+  entryUnits,
+  recordHistoryEntry,
+} from '../../page/src/core/history-entry.js';
 
 const piece = (L, W, H, Weight) => ({ L, W, H, Weight });
 
@@ -77,6 +84,25 @@ test('the shorter entry shape stands for one piece in inches and pounds; the pie
       assert.deepEqual(entryUnits(entry), units);
       for (const restoredPiece of restored) restoredPiece.L = 'typed';
       assert.deepEqual(entry, recorded);
+    });
+  }
+});
+
+test('an entry records the scale of its class; one without a scale is classic', async (t) => {
+  const now = new Date(Date.UTC(2026, 0, 2, 3, 4, 5, 0));
+  const build = (...scale) =>
+    buildHistoryEntry([piece('24', '24', '24', '81')], 10.125, 92.5, { dim: 'in', wt: 'lbs' }, now, ...scale);
+  const cases = [
+    ['no scale given', build(), undefined, CLASSIC_SCALE],
+    ['classic', build(CLASSIC_SCALE), undefined, CLASSIC_SCALE],
+    ['NMFC 2025', build(NMFC_2025_SCALE), 'nmfc2025', NMFC_2025_SCALE],
+    ['stored entry of an unknown scale', { Class: 100, scale: 'tariff-9' }, 'tariff-9', CLASSIC_SCALE],
+  ];
+  for (const [name, entry, stored, scale] of cases) {
+    await t.test(name, () => {
+      assert.equal(entry.scale, stored);
+      assert.equal(entryScale(entry), scale);
+      assert.equal(Object.keys(entry).at(-1), stored === undefined ? 'units' : 'scale');
     });
   }
 });

@@ -90,6 +90,7 @@ test('body rows show values as held with their units, cubic feet to 3 and PCF to
     '40 in',
     '48 in',
     '500 lbs',
+    '1',
     '53.333',
     '9.38',
   ]);
@@ -99,6 +100,7 @@ test('body rows show values as held with their units, cubic feet to 3 and PCF to
     '101.6 cm',
     '121.92 cm',
     '226.8 kg',
+    '1',
     '53.333',
     '9.38',
   ]);
@@ -111,7 +113,14 @@ test('body rows show values as held with their units, cubic feet to 3 and PCF to
     '1e1 lbs',
   ]);
   // 24 x 24 x 24 in of 81 lbs is exactly 10.125 PCF: halfway rounds up.
-  assert.equal(pieceRow({ L: '24', W: '24', H: '24', Weight: '81' }, 0, inLbs)[6], '10.13');
+  assert.equal(pieceRow({ L: '24', W: '24', H: '24', Weight: '81' }, 0, inLbs)[7], '10.13');
+  // A row of several units shows one unit's figures and how many there are.
+  assert.deepEqual(pieceRow({ L: '48', W: '40', H: '48', Weight: '500', Qty: '26' }, 0, inLbs).slice(4), [
+    '500 lbs',
+    '26',
+    '53.333',
+    '9.38',
+  ]);
 });
 
 test('foot row totals pounds and cubic feet from unrounded sums', () => {
@@ -119,7 +128,7 @@ test('foot row totals pounds and cubic feet from unrounded sums', () => {
     { L: '12', W: '12', H: '12', Weight: '60' },
     { L: '24', W: '24', H: '24', Weight: '8' },
   ];
-  assert.deepEqual(totalsRow(pieces, inLbs), ['', '', '', '', 'Total: 68.0 lbs', '9.000', '7.56']);
+  assert.deepEqual(totalsRow(pieces, inLbs), ['', '', '', '', 'Total: 68.0 lbs', '2', '9.000', '7.56']);
   // Kilograms are totalled in pounds.
   assert.deepEqual(totalsRow([{ L: '100', W: '100', H: '100', Weight: '100' }], cmKg), [
     '',
@@ -127,14 +136,24 @@ test('foot row totals pounds and cubic feet from unrounded sums', () => {
     '',
     '',
     'Total: 220.5 lbs',
+    '1',
     '35.315',
     '6.24',
   ]);
   // Three pieces of 0.0004 cu ft each: rounded per piece they would add to
   // 0.000; the unrounded sum gives 0.001.
   const tiny = { L: '1', W: '0.9', H: '0.8', Weight: '0.04' };
-  assert.equal(pieceRow(tiny, 0, inLbs)[5], '0.000');
-  assert.deepEqual(totalsRow([tiny, tiny, tiny], inLbs).slice(4), ['Total: 0.1 lbs', '0.001', '96.00']);
+  assert.equal(pieceRow(tiny, 0, inLbs)[6], '0.000');
+  assert.deepEqual(totalsRow([tiny, tiny, tiny], inLbs).slice(4), ['Total: 0.1 lbs', '3', '0.001', '96.00']);
+  // A row of Qty 3 totals the same as the three rows.
+  assert.deepEqual(totalsRow([{ ...tiny, Qty: '3' }], inLbs), totalsRow([tiny, tiny, tiny], inLbs));
+  // 26 pallets typed once: every unit counts.
+  assert.deepEqual(totalsRow([{ L: '48', W: '40', H: '48', Weight: '500', Qty: 26 }], inLbs).slice(4), [
+    'Total: 13000.0 lbs',
+    '26',
+    '1386.667',
+    '9.38',
+  ]);
 });
 
 const W = 215.9;
@@ -205,6 +224,59 @@ test('quote plan: header, class box and section title in drawing order', () => {
   // The name and subtitle stay between the page edges.
   assert.deepEqual(texts(plan)[0].within, { left: 10, right: W - 10 });
   assert.equal(plan.fontNeeded, false);
+});
+
+test('the scale tops the class box; the hint and the warnings push the section title and the table down', async (t) => {
+  const ink = [30, 41, 59];
+  const amber = [180, 83, 9];
+  const cases = [
+    ['a scale, no notes', { scaleLabel: 'Classic (18 classes)' }, [], 78, 83],
+    [
+      'a hint',
+      { scaleLabel: 'NMFC 2025 (13 steps)', hint: 'Class 70 needs 15.00 lb/ft³: add 1 lbs, or cut 0.1 ft³.' },
+      [['Class 70 needs 15.00 lb/ft³: add 1 lbs, or cut 0.1 ft³.', 74.5, ink]],
+      83,
+      88,
+    ],
+    [
+      'a hint and two warnings',
+      {
+        scaleLabel: 'Classic (18 classes)',
+        hint: 'Class 50 is the cheapest density class.',
+        warnings: [
+          'Unusual density: check the units.',
+          'Piece 1 is 110 in long: carriers may charge an overlength fee.',
+        ],
+      },
+      [
+        ['Class 50 is the cheapest density class.', 74.5, ink],
+        ['Unusual density: check the units.', 79.5, amber],
+        ['Piece 1 is 110 in long: carriers may charge an overlength fee.', 84.5, amber],
+      ],
+      93,
+      98,
+    ],
+  ];
+  for (const [name, extra, notes, titleY, tableTop] of cases) {
+    await t.test(name, () => {
+      const plan = quotePlan({ ...base, ...extra });
+      const shown = texts(plan);
+      const scaleLine = shown.find((s) => s.text.startsWith('Density scale: '));
+      assert.deepEqual(
+        [scaleLine.text, scaleLine.x, scaleLine.y, scaleLine.align, scaleLine.fontSize],
+        [`Density scale: ${extra.scaleLabel}`, W / 2, 46, 'center', 8],
+      );
+      const density = shown.findIndex((s) => s.text.startsWith('Density: '));
+      const title = shown.findIndex((s) => s.text === 'Shipment Pieces');
+      assert.deepEqual(
+        shown.slice(density + 1, title).map((s) => [s.text, s.y, s.color]),
+        notes,
+      );
+      for (const note of shown.slice(density + 1, title)) assert.deepEqual(note.within, { left: 14, right: W - 14 });
+      assert.equal(shown[title].y, titleY);
+      assert.equal(plan.table.startY, tableTop);
+    });
+  }
 });
 
 test("page numbers and the later pages' header", () => {

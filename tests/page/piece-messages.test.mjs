@@ -36,6 +36,9 @@ test('the message names the piece, the field and the reason', () => {
       'Piece 3: width must be a number greater than 0 (use a point for decimals: 48.5, not 48,5)',
     ],
     [9, 'Weight', FIELD_FAULTS.outOfRange, 'Piece 10: weight is too large or too small to calculate with'],
+    // a quantity fails for not being a whole count, whatever its value
+    [1, 'Qty', FIELD_FAULTS.outOfRange, 'Piece 2: quantity must be a whole number from 1 to 999'],
+    [0, 'Qty', FIELD_FAULTS.notPositive, 'Piece 1: quantity must be a whole number from 1 to 999'],
   ];
   for (const [index, field, fault, text] of cases) assert.equal(fieldMessage(index, field, fault), text);
 });

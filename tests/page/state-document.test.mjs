@@ -9,7 +9,7 @@ import {
 
 const DEFAULT_TEXT =
   '{"theme":"light","branding":{"name":"","color":"#2563eb","logo":""},"history":[],' +
-  '"units":{"dim":"in","wt":"lbs"},"defaults":{"L":"","W":"","H":"","Weight":""}}';
+  '"units":{"dim":"in","wt":"lbs"},"defaults":{"L":"","W":"","H":"","Weight":""},"densityScale":"classic"}';
 
 const load = (text) => readStateDocument(text);
 
@@ -54,7 +54,7 @@ test('stored top-level fields replace the defaults; nested records whole', () =>
   assert.equal(
     serializeStateDocument(state),
     '{"theme":"dark","branding":{"name":"Acme","color":"#ff0000","logo":"","x":1},"history":[],' +
-      '"units":{"dim":"cm","wt":"kg"},"defaults":{"L":"","W":"","H":"","Weight":""}}',
+      '"units":{"dim":"cm","wt":"kg"},"defaults":{"L":"","W":"","H":"","Weight":""},"densityScale":"classic"}',
   );
 });
 
@@ -127,6 +127,12 @@ test('a field or entry of the wrong shape is repaired or dropped, the rest kept,
     ],
     ['a first-piece copy of the wrong kind', { history: [{ ...ENTRY, L: null }] }, 'history', [ENTRY]],
     [
+      'a quantity of the wrong kind',
+      { history: [{ ...ENTRY, pieces: [{ ...PIECE, Qty: [26] }] }] },
+      'history',
+      [{ ...ENTRY, pieces: [PIECE] }],
+    ],
+    [
       'a time that is no text',
       { history: [{ ...SHORT, timestamp: 5 }] },
       'history',
@@ -151,6 +157,8 @@ test('a field or entry of the wrong shape is repaired or dropped, the rest kept,
     ['units of another kind', { units: { dim: 'CM', wt: 'kg' } }, 'units', { dim: 'in', wt: 'kg' }],
     ['units missing one', { units: { dim: 'cm' } }, 'units', { dim: 'cm', wt: 'lbs' }],
     ['defaults a list', { defaults: ['48'] }, 'defaults', { L: '', W: '', H: '', Weight: '' }],
+    ['a density scale of no known id', { densityScale: 'nmfc2030' }, 'densityScale', 'classic'],
+    ['a density scale that is no text', { densityScale: { id: 'nmfc2025' } }, 'densityScale', 'classic'],
     [
       'default values of the wrong kind',
       { defaults: { L: 48, W: true, H: '48', Weight: null } },
@@ -168,7 +176,8 @@ test('a field or entry of the wrong shape is repaired or dropped, the rest kept,
       // Every other field is as stored or as the defaults have it.
       assert.equal(result.state.theme, 'dark');
       assert.deepEqual(result.state.extra, [1]);
-      for (const other of ['branding', 'history', 'units', 'defaults'].filter((f) => f !== field && !(f in stored))) {
+      const fields = ['branding', 'history', 'units', 'defaults', 'densityScale'];
+      for (const other of fields.filter((f) => f !== field && !(f in stored))) {
         assert.deepEqual(result.state[other], defaultState()[other], other);
       }
     });
@@ -188,6 +197,22 @@ test('records of the right shape need no repair', async (t) => {
     ],
     ['an entry without a time', { history: [{ ...SHORT, timestamp: undefined }] }],
     ['a default piece in numbers', { defaults: { L: 48, W: 40, H: 48, Weight: 500 } }],
+    [
+      'quantities as typed and as numbers, an entry on the 2025 scale',
+      {
+        history: [
+          {
+            ...ENTRY,
+            pieces: [
+              { ...PIECE, Qty: '26' },
+              { ...PIECE, Qty: 2 },
+            ],
+            scale: 'nmfc2025',
+          },
+        ],
+      },
+    ],
+    ['the 2025 scale chosen', { densityScale: 'nmfc2025' }],
   ];
   for (const [name, stored] of cases) {
     await t.test(name, () => {
@@ -231,7 +256,7 @@ test('unknown top-level fields are kept and written after the known ones', () =>
   assert.equal(
     text,
     '{"theme":"blue","branding":{"name":"","color":"#2563eb","logo":""},"history":[],' +
-      '"units":{"dim":"cm","wt":"kg"},"defaults":{"L":"","W":"","H":"","Weight":""},' +
+      '"units":{"dim":"cm","wt":"kg"},"defaults":{"L":"","W":"","H":"","Weight":""},"densityScale":"classic",' +
       '"7":true,"zeta":{"a":[1,"x"]},"__proto__":{"polluted":1}}',
   );
   assert.equal(serializeStateDocument(load(text).state), text);

@@ -16,6 +16,35 @@ test('the clipboard summary', async (t) => {
       ['77.5', '13.75', [piece(121.92, 101.6, '12.50', NaN), piece('', '', '', '')], { dim: 'cm', wt: 'kg' }],
       'Freight Class: 77.5\nDensity: 13.75 lb/ft³\n  Piece 1: 121.92×101.6×12.50 cm,  kg\n  Piece 2: ×× cm,  kg',
     ],
+    [
+      'quantities: several units say how many, one unit or none says nothing',
+      [
+        '100',
+        '9.38',
+        [
+          { ...piece('48', '40', '48', '500'), Qty: '26' },
+          { ...piece('1', '2', '3', '4'), Qty: '1' },
+          { ...piece('5', '6', '7', '8'), Qty: '' },
+        ],
+        { dim: 'in', wt: 'lbs' },
+      ],
+      'Freight Class: 100\nDensity: 9.38 lb/ft³\n  Piece 1: 48×40×48 in, 500 lbs, Qty 26\n  Piece 2: 1×2×3 in, 4 lbs\n  Piece 3: 5×6×7 in, 8 lbs',
+    ],
+    [
+      'the scale that gave the class, then the pieces, then the notes',
+      [
+        '60',
+        '30.20',
+        [piece('12', '12', '12', '30.2')],
+        { dim: 'in', wt: 'lbs' },
+        {
+          scaleLabel: 'NMFC 2025 (13 steps)',
+          notes: ['Class 55 needs 35.00 lb/ft³: add 5 lbs, or cut 0.2 ft³.', 'Unusual density: check the units.'],
+        },
+      ],
+      'Freight Class: 60\nDensity: 30.20 lb/ft³\nDensity scale: NMFC 2025 (13 steps)\n  Piece 1: 12×12×12 in, 30.2 lbs\n' +
+        'Class 55 needs 35.00 lb/ft³: add 5 lbs, or cut 0.2 ft³.\nUnusual density: check the units.',
+    ],
   ];
   for (const [name, args, text] of cases) {
     await t.test(name, () => assert.equal(buildSummary(...args), text));

@@ -3,12 +3,15 @@
 // whose basis no longer matches the working pieces is stale and must not be
 // handed on.
 import { PIECE_FIELDS } from './piece.js';
+import { QTY_FIELD } from './quantity.js';
+
+const BASIS_FIELDS = [...PIECE_FIELDS, QTY_FIELD];
 
 // A text that is equal for equal inputs only. Values keep their kind, so the
 // text "48" and the number 48 (as a unit switch leaves it) differ: any edit
 // counts, even one that reads as the same number.
 export function calculationBasis(pieces, units) {
-  return JSON.stringify([units.dim, units.wt, pieces.map((piece) => PIECE_FIELDS.map((field) => piece[field] ?? ''))]);
+  return JSON.stringify([units.dim, units.wt, pieces.map((piece) => BASIS_FIELDS.map((field) => piece[field] ?? ''))]);
 }
 
 // Whether the working pieces and units are still what `basis` was taken from;

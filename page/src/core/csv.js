@@ -1,14 +1,22 @@
 // The history CSV file: writing the history as text and reading entries back.
 // The file carries no units: every entry is written in inches and pounds
 // (converted when it was recorded in centimetres or kilograms), and every
-// entry read back counts as inches and pounds.
+// entry read back counts as inches and pounds. Nor does it carry quantities:
+// a piece of Qty n is written as n pieces, so any reader of the file takes
+// the same totals from it.
 import { fieldText, toNumber } from './numbers.js';
-import { HISTORY_LIMIT, entryPieces, entryUnits } from './history-entry.js';
+import { HISTORY_LIMIT, entryPieces, entryScale, entryUnits } from './history-entry.js';
 import { copyPiece, pieceTexts } from './piece.js';
 import { totalWeightText } from './history-summary.js';
 import { pieceInInchesAndPounds } from './units.js';
+import { expandQuantities } from './quantity.js';
+import { CLASSIC_SCALE, DENSITY_SCALES } from './density-scales.js';
 
 const HEADER = ['Timestamp', 'Pieces', 'Total Weight (lbs)', 'Density (lb/ft³)', 'Freight Class'];
+// A sixth column, written only when an entry's class comes from another scale
+// than the classic one. Readers that know five columns ignore it; a file
+// without it is classic throughout.
+const SCALE_HEADER = 'Density Scale';
 
 function quoteField(text) {
   return `"${String(text).replace(/"/g, '""')}"`;
@@ -30,20 +38,24 @@ export function spreadsheetText(text) {
   return /^[=+\-@\t\r]/.test(text) ? `'${text}` : text;
 }
 
-function entryLine(entry) {
+function entryFields(entry) {
   const units = entryUnits(entry);
-  const pieces = entryPieces(entry).map((piece) => pieceInInchesAndPounds(piece, units));
-  return csvLine([
+  const pieces = expandQuantities(entryPieces(entry)).map((piece) => pieceInInchesAndPounds(piece, units));
+  return [
     spreadsheetText(fieldText(entry.timestamp)),
     pieces.map((piece, i) => pieceCode(piece, i + 1)).join('; '),
     totalWeightText(pieces),
     spreadsheetText(fieldText(entry.Density)),
     fieldText(entry.Class),
-  ]);
+  ];
 }
 
 export function historyToCsv(history) {
-  return [csvLine(HEADER), ...history.map(entryLine)].join('\n');
+  const withScale = history.some((entry) => entryScale(entry) !== CLASSIC_SCALE);
+  const lines = withScale
+    ? [[...HEADER, SCALE_HEADER], ...history.map((entry) => [...entryFields(entry), entryScale(entry).id])]
+    : [HEADER, ...history.map(entryFields)];
+  return lines.map(csvLine).join('\n');
 }
 
 // The date is the UTC one, so an export just after local midnight can carry
@@ -170,9 +182,25 @@ function readLine(line, shape) {
   if (pieces.length === 0) return { reason: 'no piece could be read' };
   const Class = toNumber(shape.number(classText));
   if (!Number.isFinite(Class)) return { reason: 'the class is not a number' };
+  const scale = scaleOfColumn(columns[5]);
   return {
-    entry: { pieces, ...copyPiece(pieces[0]), Density: shape.number(densityText), Class, timestamp },
+    entry: {
+      pieces,
+      ...copyPiece(pieces[0]),
+      Density: shape.number(densityText),
+      Class,
+      timestamp,
+      ...(scale === CLASSIC_SCALE ? {} : { scale: scale.id }),
+    },
   };
+}
+
+// The scale a sixth column names by id or label; anything else (no column,
+// the carriage return of a CRLF line end, text of another program) is the
+// classic scale.
+function scaleOfColumn(column = '') {
+  const name = column.trim();
+  return DENSITY_SCALES.find((scale) => scale.id === name || scale.label === name) ?? CLASSIC_SCALE;
 }
 
 // The header line decides the shape: the separator it holds more of outside

@@ -1,94 +1,72 @@
 // Density of a shipment in lb/ft³ and its freight class.
 import { toNumber } from './numbers.js';
-import { PIECE_FIELDS, cubicFeet } from './piece.js';
-import { dimFactor, wtFactor } from './units.js';
+import { PIECE_FIELDS } from './piece.js';
+import { CLASSIC_SCALE, classForDensity, gaugePercent } from './density-scales.js';
+import { MAX_QUANTITY, QTY_FIELD, readQuantity } from './quantity.js';
+import { rowMeasure, totalsOfMeasures } from './shipment-totals.js';
 
-// Lowest density (inclusive) of each class, highest first; the lookup takes
-// the first row whose `min` the density reaches.
-export const densityRanges = [
-  { min: 50, class: 50, desc: 'Heavy machinery' },
-  { min: 35, class: 55, desc: 'Bricks, cement' },
-  { min: 30, class: 60, desc: 'Car parts' },
-  { min: 22.5, class: 65, desc: 'Car parts, books' },
-  { min: 15, class: 70, desc: 'Food items' },
-  { min: 13.5, class: 77.5, desc: 'Tires' },
-  { min: 12, class: 85, desc: 'Crated machinery' },
-  { min: 10.5, class: 92.5, desc: 'Computers' },
-  { min: 9, class: 100, desc: 'Boat motors' },
-  { min: 8, class: 110, desc: 'TVs' },
-  { min: 7, class: 125, desc: 'Furniture' },
-  { min: 6, class: 150, desc: 'Sheet metal' },
-  { min: 5, class: 175, desc: 'Clothing' },
-  { min: 4, class: 200, desc: 'Aircraft parts' },
-  { min: 3, class: 250, desc: 'Mattresses' },
-  { min: 2, class: 300, desc: 'Cabinets' },
-  { min: 1, class: 400, desc: 'Deer antlers' },
-  { min: -1, class: 500, desc: 'Gold dust' },
-];
-
-const FALLBACK_CLASS = 500;
-const GAUGE_FULL_SCALE_DENSITY = 50;
+// The classic table's rows, the table of the reference card before there was
+// a choice of scale.
+export const densityRanges = CLASSIC_SCALE.rows;
+export { classForDensity, gaugePercent };
 
 export const INVALID_PIECES_MESSAGE = 'All pieces need valid dimensions and weight.';
+export const INVALID_QUANTITY_MESSAGE = `Qty must be a whole number from 1 to ${MAX_QUANTITY}.`;
 export const OUT_OF_RANGE_MESSAGE = 'These values are too large or too small to calculate. Check the marked fields.';
-
-export function classForDensity(density) {
-  const row = densityRanges.find((range) => range.min <= density);
-  return row ? row.class : FALLBACK_CLASS;
-}
-
-// Marker position in percent of the gauge bar: 0 lb/ft³ at the left end,
-// 50 and more at the right end; not-a-number for a density that is none.
-export function gaugePercent(density) {
-  return Math.min(Math.max(density / GAUGE_FULL_SCALE_DENSITY, 0), 1) * 100;
-}
 
 const isPositiveFinite = (x) => Number.isFinite(x) && x > 0;
 
-// Evaluates the working piece list. Either { ok: true, density, cls }, or
-// { ok: false, message, marks } where `marks` lists, per piece index, the
-// fields whose inputs get the error mark.
+// The fields of a piece whose values are unusable: values that are no
+// number greater than zero, and a quantity that is no whole number in range.
+function failingFields(values, piece) {
+  const failing = PIECE_FIELDS.filter((field, k) => !(values[k] > 0));
+  return readQuantity(piece[QTY_FIELD]) === null ? [...failing, QTY_FIELD] : failing;
+}
+
+// Evaluates the working piece list on a density scale (the classic one
+// unless given). Either { ok: true, density, cls, totals } (totals as
+// shipmentTotals gives them), or { ok: false, message, marks } where `marks`
+// lists, per piece index, the fields whose inputs get the error mark.
 //
-// A piece is valid when its four values read as numbers greater than zero.
+// A piece is valid when its four values read as numbers greater than zero
+// and its quantity, when entered, is a whole number from 1 to MAX_QUANTITY.
 // Beyond that, values so extreme that the volume, the weight or the density
 // leave the range of doubles (0, infinity, not-a-number) are refused too:
 // they would show "Infinity", "NaN" or class 500 for a real shipment.
-export function evaluateShipment(pieces, units) {
-  const f = dimFactor(units);
-  const wf = wtFactor(units);
-  let totalVolume = 0;
-  let totalWeight = 0;
+export function evaluateShipment(pieces, units, scale = CLASSIC_SCALE) {
   const invalid = [];
   const outOfRange = [];
+  const measures = [];
 
   pieces.forEach((piece, index) => {
     const values = PIECE_FIELDS.map((field) => toNumber(piece[field]));
-    const failing = PIECE_FIELDS.filter((field, k) => !(values[k] > 0));
+    const failing = failingFields(values, piece);
     if (failing.length > 0) {
       invalid.push({ index, fields: failing });
       return;
     }
-    const [l, w, h, weight] = values;
-    const volume = cubicFeet(l, w, h, f);
-    const pounds = weight * wf;
+    const measure = rowMeasure(values, readQuantity(piece[QTY_FIELD]), units);
     const extreme = [
-      ...(isPositiveFinite(volume) ? [] : ['L', 'W', 'H']),
-      ...(isPositiveFinite(pounds) ? [] : ['Weight']),
+      ...(isPositiveFinite(measure.cubicFeet) ? [] : ['L', 'W', 'H']),
+      ...(isPositiveFinite(measure.pounds) ? [] : ['Weight']),
     ];
     if (extreme.length > 0) outOfRange.push({ index, fields: extreme });
-    totalVolume += volume;
-    totalWeight += pounds;
+    measures.push(measure);
   });
 
-  if (invalid.length > 0) return { ok: false, message: INVALID_PIECES_MESSAGE, marks: invalid };
+  if (invalid.length > 0) {
+    const onlyQuantities = invalid.every(({ fields }) => fields.length === 1 && fields[0] === QTY_FIELD);
+    return { ok: false, message: onlyQuantities ? INVALID_QUANTITY_MESSAGE : INVALID_PIECES_MESSAGE, marks: invalid };
+  }
   if (outOfRange.length > 0) return { ok: false, message: OUT_OF_RANGE_MESSAGE, marks: outOfRange };
 
-  const density = totalWeight / totalVolume;
+  const totals = totalsOfMeasures(measures);
+  const density = totals.pounds / totals.cubicFeet;
   if (!isPositiveFinite(density)) {
     // Each piece is within range but the totals or their ratio are not:
     // no single input is at fault, so every value takes part.
     const marks = pieces.map((piece, index) => ({ index, fields: [...PIECE_FIELDS] }));
     return { ok: false, message: OUT_OF_RANGE_MESSAGE, marks };
   }
-  return { ok: true, density, cls: classForDensity(density) };
+  return { ok: true, density, cls: classForDensity(density, scale), totals };
 }

@@ -3,14 +3,16 @@
 import { fixed, toNumber } from './numbers.js';
 import { entryPieces, entryUnits } from './history-entry.js';
 import { pieceTexts } from './piece.js';
+import { sumOverUnits, unitCount } from './quantity.js';
 
-// Sum of the weights with one decimal. A weight that reads as no number
-// (empty, or an imported "." ) counts as 0 rather than turning the sum into NaN.
+// Sum of the weights of every unit with one decimal. A weight that reads as
+// no number (empty, or an imported "." ) counts as 0 rather than turning the
+// sum into NaN.
 export function totalWeightText(pieces) {
-  const total = pieces.reduce((sum, piece) => {
+  const total = sumOverUnits(pieces, (piece) => {
     const weight = toNumber(piece.Weight);
-    return Number.isNaN(weight) ? sum : sum + weight;
-  }, 0);
+    return Number.isNaN(weight) ? 0 : weight;
+  });
   return fixed(total, 1);
 }
 
@@ -19,12 +21,13 @@ const dimensionMark = (dim) => (dim === 'in' ? '"' : ' cm');
 export function historySummary(entry) {
   const pieces = entryPieces(entry);
   const { dim, wt } = entryUnits(entry);
-  if (pieces.length === 1) {
+  const count = unitCount(pieces);
+  if (count === 1) {
     const [l, w, h, weight] = pieceTexts(pieces[0]);
     const dims = [l, w, h].map((text) => text + dimensionMark(dim)).join('×');
     return `${dims} · ${weight} ${wt}`;
   }
-  return `${pieces.length} pieces · ${totalWeightText(pieces)} ${wt} total`;
+  return `${count} pieces · ${totalWeightText(pieces)} ${wt} total`;
 }
 
 // Month abbreviation and day, then two-digit hour and minute, in the user's

@@ -6,6 +6,8 @@ import { usableLogo } from './logo.js';
 import { fixed, toNumber } from './numbers.js';
 import { cubicFeet, pieceTexts } from './piece.js';
 import { QUOTE_FONT_FAMILY, quoteFontCovers } from './quote-font.js';
+import { storedQuantity } from './quantity.js';
+import { shipmentTotals } from './shipment-totals.js';
 import { DEFAULT_BRAND_COLOR } from './state-document.js';
 import { dimFactor, wtFactor } from './units.js';
 
@@ -16,13 +18,20 @@ const MUTED = [100, 116, 139];
 const INK = [30, 41, 59];
 const CLASS_BOX_FILL = [240, 245, 255];
 const FOOTER_GREY = [148, 163, 184];
+const WARNING_INK = [180, 83, 9];
 
 const TABLE_TOP = 83;
+const SECTION_TITLE_Y = 78;
+// The lines about the result (the hint, then the warnings) stand between the
+// class box and the section title, which move down by a step per line.
+const FIRST_NOTE_Y = 74.5;
+const NOTE_STEP = 5;
 const SIDE_MARGIN = 14;
 // jsPDF's own default line width, drawn explicitly so the outline never
 // depends on what an earlier step left behind.
 const CLASS_BOX_LINE_WIDTH = 0.200025;
-const TABLE_HEAD = ['#', 'Length', 'Width', 'Height', 'Weight', 'Cu Ft', 'PCF'];
+// Length to Cu Ft are one unit's figures; Qty says how many units the row is.
+const TABLE_HEAD = ['#', 'Length', 'Width', 'Height', 'Weight', 'Qty', 'Cu Ft', 'PCF'];
 
 function parseHexColor(hex) {
   const match = /^#?([0-9a-f]{2})([0-9a-f]{2})([0-9a-f]{2})$/i.exec(String(hex));
@@ -102,21 +111,26 @@ export function pieceRow(piece, index, units) {
     `${w} ${units.dim}`,
     `${h} ${units.dim}`,
     `${weight} ${units.wt}`,
+    String(storedQuantity(piece)),
     fixed(figures.cubicFeet, 3),
     fixed(figures.pcf, 2),
   ];
 }
 
-// The foot row: totals in pounds and cubic feet from the unrounded sums.
+// The foot row: the units counted, totals in pounds and cubic feet from the
+// unrounded sums over every unit.
 export function totalsRow(pieces, units) {
-  let pounds = 0;
-  let cubicFeet = 0;
-  for (const piece of pieces) {
-    const figures = pieceFigures(piece, units);
-    pounds += figures.pounds;
-    cubicFeet += figures.cubicFeet;
-  }
-  return ['', '', '', '', `Total: ${fixed(pounds, 1)} lbs`, fixed(cubicFeet, 3), fixed(pounds / cubicFeet, 2)];
+  const { pieceCount, pounds, cubicFeet } = shipmentTotals(pieces, units);
+  return [
+    '',
+    '',
+    '',
+    '',
+    `Total: ${fixed(pounds, 1)} lbs`,
+    String(pieceCount),
+    fixed(cubicFeet, 3),
+    fixed(pounds / cubicFeet, 2),
+  ];
 }
 
 const asArray = ({ r, g, b }) => [r, g, b];
@@ -138,10 +152,10 @@ function text(content, x, y, { align = 'left', bold = false, size, color, within
   };
 }
 
-function tableOptions(pieces, units, brand) {
+function tableOptions(pieces, units, brand, startY) {
   const verticalMargin = 40 / POINTS_PER_MM;
   return {
-    startY: TABLE_TOP,
+    startY,
     head: [TABLE_HEAD],
     body: pieces.map((piece, i) => pieceRow(piece, i, units)),
     foot: [totalsRow(pieces, units)],
@@ -168,7 +182,7 @@ function tableOptions(pieces, units, brand) {
     // Applied by the table to the 1st, 3rd, 5th... body rows.
     alternateRowStyles: { fillColor: [248, 250, 252] },
     footStyles: { fillColor: CLASS_BOX_FILL, textColor: INK, fontStyle: 'bold', lineWidth: 0 },
-    columnStyles: { 0: { cellWidth: 10, halign: 'center' } },
+    columnStyles: { 0: { cellWidth: 10, halign: 'center' }, 5: { halign: 'right' } },
   };
 }
 
@@ -190,8 +204,22 @@ export function pageNumberText(page, pages) {
 // `pageNumber` (a text element whose text is set per page) on every page,
 // and `footer` on the last. `generated` is the local date and time text; the
 // page size comes from the document. `fontNeeded` tells whether a text
-// needs the embedded face (quote-font.js).
-export function quotePlan({ classText, densityText, pieces, units, branding, generated, pageWidth, pageHeight }) {
+// needs the embedded face (quote-font.js). `scaleLabel` names the scale that
+// gave the class, at the top of the class box; the `hint` about the next
+// class, then the `warnings`, stand under the box.
+export function quotePlan({
+  classText,
+  densityText,
+  scaleLabel,
+  hint = null,
+  warnings = [],
+  pieces,
+  units,
+  branding,
+  generated,
+  pageWidth,
+  pageHeight,
+}) {
   const brand = asArray(hexToRgb(branding.color || DEFAULT_BRAND_COLOR));
   const centre = pageWidth / 2;
   const shapes = [{ kind: 'rect', x: 0, y: 0, width: pageWidth, height: 28, fill: brand }];
@@ -229,9 +257,25 @@ export function quotePlan({ classText, densityText, pieces, units, branding, gen
       stroke: brand,
       lineWidth: CLASS_BOX_LINE_WIDTH,
     },
+    ...(scaleLabel
+      ? [text(`Density scale: ${scaleLabel}`, centre, 46, { align: 'center', size: 8, color: MUTED })]
+      : []),
     text(`Class ${classText}`, centre, 58, { align: 'center', bold: true, size: 32, color: brand }),
     text(`Density: ${densityText} lb/ft³`, centre, 65, { align: 'center', size: 10, color: MUTED }),
-    text('Shipment Pieces', SIDE_MARGIN, 78, { bold: true, size: 11, color: INK }),
+  );
+  const pageSpan = { left: SIDE_MARGIN, right: pageWidth - SIDE_MARGIN };
+  const notes = [
+    ...(hint ? [{ note: hint, color: INK }] : []),
+    ...warnings.map((warning) => ({ note: warning, color: WARNING_INK })),
+  ];
+  notes.forEach(({ note, color }, i) => {
+    shapes.push(
+      text(note, centre, FIRST_NOTE_Y + i * NOTE_STEP, { align: 'center', size: 9, color, within: pageSpan }),
+    );
+  });
+  const notesHeight = notes.length * NOTE_STEP;
+  shapes.push(
+    text('Shipment Pieces', SIDE_MARGIN, SECTION_TITLE_Y + notesHeight, { bold: true, size: 11, color: INK }),
   );
   // A loose later page still says whose quote it is and when it was made;
   // the line sits above the table's top margin.
@@ -242,7 +286,7 @@ export function quotePlan({ classText, densityText, pieces, units, branding, gen
   const footerY = pageHeight - 8;
   const plan = {
     shapes,
-    table: tableOptions(pieces, units, brand),
+    table: tableOptions(pieces, units, brand, TABLE_TOP + notesHeight),
     laterPageHeader,
     pageNumber: text(pageNumberText(1, 1), pageWidth - SIDE_MARGIN, footerY, {
       align: 'right',

@@ -1,7 +1,8 @@
 // What an invalid piece field is told: which piece, which field and why.
 import { toNumber } from './numbers.js';
+import { MAX_QUANTITY, QTY_FIELD } from './quantity.js';
 
-const FIELD_NAMES = { L: 'length', W: 'width', H: 'height', Weight: 'weight' };
+const FIELD_NAMES = { L: 'length', W: 'width', H: 'height', Weight: 'weight', [QTY_FIELD]: 'quantity' };
 
 export const FIELD_FAULTS = Object.freeze({
   notPositive: 'not-positive',
@@ -19,6 +20,8 @@ export function fieldFault(value, { badInput = false, typedComma = false } = {})
 
 export function fieldMessage(index, field, fault) {
   const subject = `Piece ${index + 1}: ${FIELD_NAMES[field]}`;
+  // A quantity counts whole units, so "greater than 0" would not say enough.
+  if (field === QTY_FIELD) return `${subject} must be a whole number from 1 to ${MAX_QUANTITY}`;
   switch (fault) {
     case FIELD_FAULTS.decimalComma:
       return `${subject} must be a number greater than 0 (use a point for decimals: 48.5, not 48,5)`;

@@ -3,6 +3,7 @@
 import { emptyPiece } from './piece.js';
 import { isRecord, repairStateShape } from './state-shape.js';
 import { defaultUnits } from './units.js';
+import { CLASSIC_SCALE } from './density-scales.js';
 
 export const STATE_KEY = 'tarnwickState';
 
@@ -17,6 +18,10 @@ export function defaultState() {
     history: [],
     units: defaultUnits(),
     defaults: emptyPiece(),
+    // The id of the scale a calculation reads the class from (see
+    // density-scales.js); a document written before there was a choice has
+    // none and is classic.
+    densityScale: CLASSIC_SCALE.id,
   };
 }
 

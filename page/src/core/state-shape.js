@@ -4,6 +4,8 @@
 // is named so that the user can be told.
 import { PIECE_FIELDS } from './piece.js';
 import { fixed, toNumber } from './numbers.js';
+import { DENSITY_SCALES } from './density-scales.js';
+import { QTY_FIELD } from './quantity.js';
 
 export const isRecord = (value) => typeof value === 'object' && value !== null && !Array.isArray(value);
 
@@ -24,6 +26,9 @@ export function repairStateShape(state, defaults) {
   state.defaults =
     repairPieceFields(state.defaults, 'the default piece', note) ??
     resetTo(defaults.defaults, 'the default piece', note);
+  if (!DENSITY_SCALES.some((scale) => scale.id === state.densityScale)) {
+    state.densityScale = resetTo(defaults.densityScale, 'the density scale', note);
+  }
   return repairs;
 }
 
@@ -51,13 +56,18 @@ function repairUnits(units, fallback, note) {
 }
 
 // A copy of a record whose four piece values have the right kind (a value
-// of any other kind becomes empty text), or null for what is no record.
+// of any other kind becomes empty text), or null for what is no record. A
+// quantity of the wrong kind is removed: the piece then counts once.
 function repairPieceFields(piece, what, note) {
   if (!isRecord(piece)) return null;
   const repaired = { ...piece };
   const wrong = PIECE_FIELDS.filter((field) => !isPieceValue(piece[field]));
   for (const field of wrong) repaired[field] = '';
   if (wrong.length > 0) note(`${what}: ${wrong.join(', ')} emptied`);
+  if (QTY_FIELD in piece && !isPieceValue(piece[QTY_FIELD])) {
+    delete repaired[QTY_FIELD];
+    note(`${what}: the quantity was removed`);
+  }
   return repaired;
 }
 

@@ -41,8 +41,11 @@ function copyResult() {
     showCopyFeedback('refused', 'refresh-cw', 'Recalculate first');
     return;
   }
-  const { classText, densityText } = session.result;
-  const text = buildSummary(classText, densityText, session.pieces, session.appState.units);
+  const { classText, densityText, scale, notes } = session.result;
+  const text = buildSummary(classText, densityText, session.pieces, session.appState.units, {
+    scaleLabel: scale.label,
+    notes: [notes.hint, ...notes.warnings].filter(Boolean),
+  });
   navigator.clipboard.writeText(text).then(confirmCopied, () => {});
 }
 

@@ -3,6 +3,7 @@
 import { session } from '../session.js';
 import { fieldText } from '../core/numbers.js';
 import { clearAllQuestion, formatTimestamp, historySummary } from '../core/history-summary.js';
+import { entryScale } from '../core/history-entry.js';
 import { saveState } from './storage.js';
 
 // The entry each drawn item stands for. Kept beside the items rather than
@@ -28,7 +29,13 @@ function historyItem(entry) {
     block('history-summary', historySummary(entry)),
     block('history-item-timestamp', formatTimestamp(entry.timestamp)),
   );
-  item.append(details, block('history-class', `Class ${fieldText(entry.Class)}`));
+  const result = document.createElement('div');
+  result.className = 'history-result';
+  result.append(
+    block('history-class', `Class ${fieldText(entry.Class)}`),
+    block('history-scale', entryScale(entry).label),
+  );
+  item.append(details, result);
   entryOfItem.set(item, entry);
   return item;
 }

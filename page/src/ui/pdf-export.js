@@ -53,12 +53,15 @@ async function exportPDF() {
     return;
   }
   const generated = new Date().toLocaleString();
-  const { classText, densityText } = session.result;
+  const { classText, densityText, scale, notes } = session.result;
   const doc = new jsPDF({ unit: 'mm', format: 'letter' });
   const { appState, pieces } = session;
   const plan = quotePlan({
     classText,
     densityText,
+    scaleLabel: scale.label,
+    hint: notes.hint,
+    warnings: notes.warnings,
     pieces,
     units: appState.units,
     branding: appState.branding,

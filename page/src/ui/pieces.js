@@ -4,6 +4,9 @@
 import { session } from '../session.js';
 import { PIECE_FIELDS, emptyPiece, pieceTexts } from '../core/piece.js';
 import { fieldFault, fieldLabel, fieldMessage } from '../core/piece-messages.js';
+import { fieldText } from '../core/numbers.js';
+import { copyListedPiece } from '../core/history-entry.js';
+import { MAX_QUANTITY, QTY_FIELD } from '../core/quantity.js';
 import { convertPiecesDim, convertPiecesWt, defaultPieceInUnits, hasDefaultPiece } from '../core/units.js';
 import { refreshIcons } from './icons.js';
 import { saveState } from './storage.js';
@@ -33,21 +36,54 @@ function pieceInput(text, index, field) {
   return input;
 }
 
+// How many identical units the row stands for; a piece that never had a
+// quantity shows the one unit it counts as.
+function quantityInput(piece, index) {
+  const input = document.createElement('input');
+  input.type = 'number';
+  input.min = '1';
+  input.max = String(MAX_QUANTITY);
+  input.step = '1';
+  input.dataset.idx = String(index);
+  input.dataset.field = QTY_FIELD;
+  input.setAttribute('aria-label', `Piece ${index + 1} quantity`);
+  input.value = piece[QTY_FIELD] === undefined ? '1' : fieldText(piece[QTY_FIELD]);
+  return input;
+}
+
+function rowButton(className, icon, label, index) {
+  const button = document.createElement('button');
+  button.type = 'button';
+  button.className = className;
+  button.dataset.idx = String(index);
+  button.setAttribute('aria-label', label);
+  const placeholder = document.createElement('i');
+  placeholder.dataset.lucide = icon;
+  button.append(placeholder);
+  return button;
+}
+
 // Invisible and unusable while it would delete the only piece, but it keeps
 // its place in the row.
 function deleteControl(index, onlyPiece) {
-  const button = document.createElement('button');
-  button.type = 'button';
-  button.className = 'piece-delete';
-  button.dataset.idx = String(index);
-  button.setAttribute('aria-label', `Delete piece ${index + 1}`);
-  button.innerHTML = '<i data-lucide="x"></i>';
+  const button = rowButton('piece-delete', 'x', `Delete piece ${index + 1}`, index);
   if (onlyPiece) {
     button.style.visibility = 'hidden';
     button.disabled = true;
     button.tabIndex = -1;
   }
   return button;
+}
+
+// "Duplicate row" beside the delete control, in one cell.
+function rowActions(index, onlyPiece) {
+  const actions = document.createElement('div');
+  actions.className = 'piece-actions';
+  actions.append(
+    rowButton('piece-duplicate', 'copy-plus', `Duplicate row ${index + 1}`, index),
+    deleteControl(index, onlyPiece),
+  );
+  return actions;
 }
 
 function pieceRow(piece, index, onlyPiece) {
@@ -57,7 +93,8 @@ function pieceRow(piece, index, onlyPiece) {
   row.append(
     pieceNumber(index),
     ...PIECE_FIELDS.map((field, k) => pieceInput(texts[k], index, field)),
-    deleteControl(index, onlyPiece),
+    quantityInput(piece, index),
+    rowActions(index, onlyPiece),
   );
   return row;
 }
@@ -74,10 +111,21 @@ export function resetPieces() {
   renderPieces();
 }
 
+function focusRow(index) {
+  piecesContainer().children[index].querySelector('input[data-field="L"]').focus();
+}
+
 function addPiece() {
   session.pieces.push(emptyPiece());
   renderPieces();
-  piecesContainer().lastElementChild.querySelector('input[data-field="L"]').focus();
+  focusRow(session.pieces.length - 1);
+}
+
+// A copy of the row, its quantity included, right after it.
+function duplicatePiece(index) {
+  session.pieces.splice(index + 1, 0, copyListedPiece(session.pieces[index]));
+  renderPieces();
+  focusRow(index + 1);
 }
 
 // The keyboard focus stays in the rows: on the delete button of the row
@@ -198,8 +246,11 @@ export function bindPieceEditor({ onCalculate, onClear }) {
     if (event.key === 'Enter' && !event.ctrlKey && event.target.matches('input[data-field]')) onCalculate();
   });
   container.addEventListener('click', (event) => {
-    const button = event.target.closest('.piece-delete');
-    if (button) deletePiece(Number(button.dataset.idx));
+    const button = event.target.closest('.piece-delete, .piece-duplicate');
+    if (!button) return;
+    const index = Number(button.dataset.idx);
+    if (button.classList.contains('piece-delete')) deletePiece(index);
+    else duplicatePiece(index);
   });
   for (const [toggleId, unitField, convert] of [
     ['dim-unit-toggle', 'dim', convertPiecesDim],

@@ -1,8 +1,9 @@
-// The results card (class, density, gauge) and the density reference table
-// with its highlighted row. What is shown is kept in `session.result`.
+// The results card (class, density, the scale that gave the class, gauge)
+// and the density reference table with its highlighted row, both on one
+// density scale. What is shown is kept in `session.result`.
 import { session } from '../session.js';
 import { shortest, toNumber } from '../core/numbers.js';
-import { densityRanges, gaugePercent } from '../core/freight.js';
+import { gaugePercent, highestClass, lowestClass, referenceRows } from '../core/density-scales.js';
 
 const NO_RESULT_CLASS = '--';
 const NO_RESULT_DENSITY = '0.00';
@@ -13,18 +14,23 @@ const byId = (id) => document.getElementById(id);
 // A class as text: a number in its shortest form, a text as it is.
 const classText = (cls) => (typeof cls === 'number' ? shortest(cls) : String(cls));
 
-export function buildReferenceRows() {
-  const body = byId('ref-table-body');
-  for (const range of densityRanges) {
-    const row = document.createElement('tr');
-    row.id = `row-${shortest(range.class)}`;
-    for (const text of [`Class ${shortest(range.class)}`, `${shortest(range.min)}+ lbs/ft³`, range.desc]) {
-      const cell = document.createElement('td');
-      cell.textContent = text;
-      row.append(cell);
-    }
-    body.append(row);
+function referenceRow({ id, cells }) {
+  const row = document.createElement('tr');
+  row.id = id;
+  for (const text of cells) {
+    const cell = document.createElement('td');
+    cell.textContent = text;
+    row.append(cell);
   }
+  return row;
+}
+
+// The reference table and the gauge's end labels of a scale. The table is
+// drawn anew, so no row is highlighted after it.
+export function showScale(scale) {
+  byId('ref-table-body').replaceChildren(...referenceRows(scale).map(referenceRow));
+  byId('gauge-low-class').textContent = `Class ${shortest(lowestClass(scale))}`;
+  byId('gauge-high-class').textContent = `Class ${shortest(highestClass(scale))}`;
 }
 
 function removeHighlight() {
@@ -50,29 +56,33 @@ export function pointAtClass(cls) {
 }
 
 // A density that is not a number leaves the marker where it is.
-function updateGauge(density) {
-  const percent = gaugePercent(density);
+function updateGauge(density, scale) {
+  const percent = gaugePercent(density, scale);
   if (!Number.isNaN(percent)) byId('gauge-marker').style.left = `${percent}%`;
 }
 
-// Shows a result: the density text and the class as given, the card active,
-// the class's reference row highlighted and the marker placed by `density`
-// (the shown text read as a number unless the exact value is at hand).
-export function showResult(densityText, cls, density = toNumber(densityText)) {
-  session.result = { classText: classText(cls), densityText };
+// Shows a result read from `scale`: the density text and the class as given,
+// the scale named, the card active, the reference table of that scale with
+// the class's row highlighted and the marker placed by `density` (the shown
+// text read as a number unless the exact value is at hand).
+export function showResult(densityText, cls, scale, density = toNumber(densityText)) {
+  session.result = { classText: classText(cls), densityText, scale };
   byId('density-result').textContent = session.result.densityText;
   byId('class-result').textContent = session.result.classText;
+  byId('result-scale').textContent = `Density scale: ${scale.label}`;
   byId('results-area').classList.add('active');
+  showScale(scale);
   highlightClass(cls);
-  updateGauge(density);
+  updateGauge(density, scale);
 }
 
-// Back to the state without a result.
-export function clearResult() {
+// Back to the state without a result, the table and gauge on `scale`.
+export function clearResult(scale) {
   session.result = null;
   byId('class-result').textContent = NO_RESULT_CLASS;
   byId('density-result').textContent = NO_RESULT_DENSITY;
+  byId('result-scale').textContent = '';
   byId('results-area').classList.remove('active');
-  removeHighlight();
+  showScale(scale);
   byId('gauge-marker').style.left = '0%';
 }

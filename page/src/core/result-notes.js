@@ -1,0 +1,19 @@
+// What the results card shows beside the class and the density: the totals
+// line, the line about the next cheaper class, and the warnings. A calculation
+// and a history restore take them alike from the pieces and their units.
+import { classHint } from './class-hints.js';
+import { shipmentTotals, totalsLine } from './shipment-totals.js';
+import { shipmentWarnings } from './shipment-warnings.js';
+
+// { totalsText, hint, warnings }. Pieces that give no density (possible only
+// for a restored entry read from a file) give no totals, hint or warnings.
+export function resultNotes(pieces, units, scale) {
+  const totals = shipmentTotals(pieces, units);
+  const density = totals.pounds / totals.cubicFeet;
+  if (!(Number.isFinite(density) && density > 0)) return { totalsText: null, hint: null, warnings: [] };
+  return {
+    totalsText: totalsLine(totals, units),
+    hint: classHint(totals, units, scale),
+    warnings: shipmentWarnings(pieces, units, density),
+  };
+}

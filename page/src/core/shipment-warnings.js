@@ -1,0 +1,72 @@
+// Warnings about a classified shipment that can save a reclass or a surprise
+// fee. They never stop a calculation; each is one short line for the card.
+import { fieldText, fixed, shortest, toNumber } from './numbers.js';
+import { dimFactor, INCHES_PER_CM } from './units.js';
+import { linearFeet, TRAILER_WIDTH_INCHES } from './linear-feet.js';
+
+// Longer than a trailer is wide (8 ft), a piece needs special handling.
+const OVERLENGTH_INCHES = TRAILER_WIDTH_INCHES;
+const LINEAR_FEET_NOTICE = 10;
+const LOWEST_USUAL_DENSITY = 1;
+const HIGHEST_USUAL_DENSITY = 100;
+const LISTED_PIECES = 3;
+
+const DIMENSION_WORDS = [
+  ['L', 'long'],
+  ['W', 'wide'],
+  ['H', 'tall'],
+];
+const FEE = 'carriers may charge an overlength fee.';
+
+// The dimensions of one piece over the limit, as typed: "110 in long".
+function overlengthParts(piece, units) {
+  const f = dimFactor(units);
+  return DIMENSION_WORDS.filter(([field]) => toNumber(piece[field]) * f > OVERLENGTH_INCHES).map(
+    ([field, word]) => `${fieldText(piece[field])} ${units.dim} ${word}`,
+  );
+}
+
+function limitText(units) {
+  const limit = dimFactor(units) === 1 ? OVERLENGTH_INCHES : OVERLENGTH_INCHES / INCHES_PER_CM;
+  return `${shortest(Number(fixed(limit, 2)))} ${units.dim}`;
+}
+
+// "a", "a and b", "a, b and c".
+function listText(items) {
+  return items.length < 2 ? items.join('') : `${items.slice(0, -1).join(', ')} and ${items.at(-1)}`;
+}
+
+// One piece over the limit is named with its dimensions; several are listed
+// by number (the first few, then how many more).
+function overlengthWarning(pieces, units) {
+  const over = pieces
+    .map((piece, index) => ({ number: index + 1, parts: overlengthParts(piece, units) }))
+    .filter(({ parts }) => parts.length > 0);
+  if (over.length === 0) return null;
+  if (over.length === 1) {
+    const [{ number, parts }] = over;
+    return `Piece ${number} is ${listText(parts)}: ${FEE}`;
+  }
+  const numbers = over.slice(0, LISTED_PIECES).map(({ number }) => String(number));
+  const rest = over.length - numbers.length;
+  const listed = rest > 0 ? [...numbers, `${rest} more`] : numbers;
+  return `Pieces ${listText(listed)} are over ${limitText(units)}: ${FEE}`;
+}
+
+function floorWarning(pieces, units) {
+  const feet = linearFeet(pieces, units);
+  if (!(feet >= LINEAR_FEET_NOTICE)) return null;
+  return `About ${fixed(feet, 0)} linear feet of trailer: carriers may rate this by linear foot or cubic capacity.`;
+}
+
+// The commonest cause is centimetres typed with inches selected.
+function densityWarning(density) {
+  const usual = density >= LOWEST_USUAL_DENSITY && density <= HIGHEST_USUAL_DENSITY;
+  return usual ? null : 'Unusual density: check the units.';
+}
+
+// The warnings for valid pieces and their density, most basic first: a
+// density that points at wrong units makes the others doubtful too.
+export function shipmentWarnings(pieces, units, density) {
+  return [densityWarning(density), overlengthWarning(pieces, units), floorWarning(pieces, units)].filter(Boolean);
+}
