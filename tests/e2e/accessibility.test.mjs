@@ -7,18 +7,9 @@ import { By, Key } from 'selenium-webdriver';
 import { launch } from './harness.mjs';
 import { axeViolations } from './axe.mjs';
 import { byId, closeIfOpen, openSettings, showTab } from './dialog.mjs';
+import { palletEntry } from '../support/pallet-entry.mjs';
 
-const entry = (L, Weight, Class, Density) => ({
-  pieces: [{ L, W: '40', H: '48', Weight }],
-  L,
-  W: '40',
-  H: '48',
-  Weight,
-  Density,
-  Class,
-  timestamp: '2026-05-01T14:34:00.000Z',
-  units: { dim: 'in', wt: 'lbs' },
-});
+const entry = (L, Weight, Class, Density) => palletEntry({ L, Weight, Class, Density });
 const HISTORY = [entry('48', '500', 100, '9.38'), entry('24', '800', 55, '39.93')];
 
 // Replaces the search text by keystrokes, as the page listens to input events.

@@ -6,18 +6,9 @@ import assert from 'node:assert/strict';
 import { By } from 'selenium-webdriver';
 import { STATE_KEY, launch } from './harness.mjs';
 import { byId, textOf } from './dialog.mjs';
+import { palletEntry } from '../support/pallet-entry.mjs';
 
-const good = {
-  pieces: [{ L: '48', W: '40', H: '48', Weight: '500' }],
-  L: '48',
-  W: '40',
-  H: '48',
-  Weight: '500',
-  Density: '9.38',
-  Class: 100,
-  timestamp: '2026-05-01T14:34:00.000Z',
-  units: { dim: 'in', wt: 'lbs' },
-};
+const good = palletEntry();
 
 function startedPage(driver) {
   return driver.executeScript(() => ({

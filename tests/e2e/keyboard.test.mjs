@@ -6,18 +6,9 @@ import assert from 'node:assert/strict';
 import { By, Key } from 'selenium-webdriver';
 import { launch } from './harness.mjs';
 import { byId, closeIfOpen, isDialogOpen, openSettings, showTab, textOf } from './dialog.mjs';
+import { palletEntry } from '../support/pallet-entry.mjs';
 
-const entry = (L, Class, Density) => ({
-  pieces: [{ L, W: '40', H: '48', Weight: '500' }],
-  L,
-  W: '40',
-  H: '48',
-  Weight: '500',
-  Density,
-  Class,
-  timestamp: '2026-05-01T14:34:00.000Z',
-  units: { dim: 'in', wt: 'lbs' },
-});
+const entry = (L, Class, Density) => palletEntry({ L, Class, Density });
 const HISTORY = [entry('48', 100, '9.38'), entry('24', 65, '18.75')];
 
 const press = (driver, ...keys) =>

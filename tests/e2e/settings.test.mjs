@@ -16,6 +16,7 @@ import {
   showTab,
   textOf,
 } from './dialog.mjs';
+import { palletEntry } from '../support/pallet-entry.mjs';
 
 const fixture = (name) => new URL(`./fixtures/${name}`, import.meta.url).pathname;
 const RED = fixture('logo-red.png');
@@ -309,17 +310,7 @@ describe('settings dialog: branding', () => {
 
 describe('settings dialog: branding edits pending while other actions save', () => {
   const saved = { name: 'Saved Co', color: '#7c3aed', logo: '' };
-  const entry = {
-    pieces: [{ L: '48', W: '40', H: '48', Weight: '500' }],
-    L: '48',
-    W: '40',
-    H: '48',
-    Weight: '500',
-    Density: '9.38',
-    Class: 100,
-    timestamp: '2026-05-01T14:34:00.000Z',
-    units: { dim: 'in', wt: 'lbs' },
-  };
+  const entry = palletEntry();
   let app;
   before(async () => {
     app = await launch({ state: { branding: saved, history: [entry] } });

@@ -6,20 +6,11 @@ import assert from 'node:assert/strict';
 import { By } from 'selenium-webdriver';
 import { launch } from './harness.mjs';
 import { byId, chooseFilesAtOnce, closeIfOpen, isDialogOpen, openSettings, showTab, textOf } from './dialog.mjs';
+import { palletEntry } from '../support/pallet-entry.mjs';
 
 const NINE = '1234.5678';
 
-const entry = (Class) => ({
-  pieces: [{ L: '48', W: '40', H: '48', Weight: '500' }],
-  L: '48',
-  W: '40',
-  H: '48',
-  Weight: '500',
-  Density: '9.38',
-  Class,
-  timestamp: '2026-05-01T14:34:00.000Z',
-  units: { dim: 'in', wt: 'lbs' },
-});
+const entry = (Class) => palletEntry({ Class });
 
 async function typePiece(driver, row, values) {
   const inputs = await driver.findElements(By.css(`#pieces-container .piece-row:nth-child(${row + 1}) input`));

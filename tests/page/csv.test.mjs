@@ -15,6 +15,7 @@ import {
 import { evaluateShipment } from '../../page/src/core/freight.js';
 import { buildHistoryEntry, entryUnits } from '../../page/src/core/history-entry.js';
 import { fixed } from '../../page/src/core/numbers.js';
+import { palletEntry } from '../support/pallet-entry.mjs';
 
 // The entries a file gives, as the import keeps them.
 const csvToEntries = (text) => readHistoryCsv(text).entries;
@@ -46,17 +47,7 @@ function readBack(entry) {
 const roundTrips = [
   {
     name: 'one piece in inches and pounds',
-    entry: {
-      pieces: [{ L: '48', W: '40', H: '48', Weight: '500' }],
-      L: '48',
-      W: '40',
-      H: '48',
-      Weight: '500',
-      Density: '9.38',
-      Class: 100,
-      timestamp: '2026-05-01T14:34:00.000Z',
-      units: { dim: 'in', wt: 'lbs' },
-    },
+    entry: palletEntry(),
     line: '"2026-05-01T14:34:00.000Z","P1:48x40x48/500lbs","500.0","9.38","100"',
   },
   {
