@@ -130,7 +130,7 @@ describe('keyboard', () => {
       const values = await driver.executeScript(() =>
         [...document.querySelectorAll('#pieces-container input')].map((input) => input.value),
       );
-      assert.deepEqual(values, [length, '40', '48', '500']);
+      assert.deepEqual(values, [length, '40', '48', '500', '1']); // a restored piece counts once
       assert.equal(await textOf(driver, 'class-result'), String(HISTORY[index].Class));
     }
   });

@@ -94,8 +94,14 @@ describe('usability', () => {
       };
     });
     assert.deepEqual(view, {
-      names: ['Piece 2 length, inches', 'Piece 2 width, inches', 'Piece 2 height, inches', 'Piece 2 weight, pounds'],
-      invalid: [null, null, 'true', 'true'],
+      names: [
+        'Piece 2 length, inches',
+        'Piece 2 width, inches',
+        'Piece 2 height, inches',
+        'Piece 2 weight, pounds',
+        'Piece 2 quantity',
+      ],
+      invalid: [null, null, 'true', 'true', null],
       height: [
         'All pieces need valid dimensions and weight.',
         'Piece 2: height must be a number greater than 0 (use a point for decimals: 48.5, not 48,5)',
