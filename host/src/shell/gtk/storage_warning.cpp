@@ -12,31 +12,21 @@ constexpr const char* tellPage =
 
 }  // namespace
 
-StorageWarning::StorageWarning(WebKitWebView* view, const std::filesystem::path& folder)
-    : view_(view) {
+StorageWarning::StorageWarning(WebKitWebView* view, const std::filesystem::path& folder) {
   const auto reason = storage::whyNotWritable(folder);
   if (!reason) {
     return;
   }
   text_ = "Changes will not be kept: the storage folder " + folder.string() +
           " cannot be written (" + *reason + ").";
-  g_object_add_weak_pointer(G_OBJECT(view_), reinterpret_cast<gpointer*>(&view_));
-  handler_ = g_signal_connect(view_, "load-changed", G_CALLBACK(loadChanged), this);
+  loaded_.emplace(view, connect(view, "load-changed", loadChanged, this));
 }
 
-StorageWarning::~StorageWarning() {
-  if (handler_ == 0 || view_ == nullptr) {
-    return;
-  }
-  g_signal_handler_disconnect(view_, handler_);
-  g_object_remove_weak_pointer(G_OBJECT(view_), reinterpret_cast<gpointer*>(&view_));
-}
-
-void StorageWarning::loadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer self) {
+void StorageWarning::loadChanged(WebKitWebView* view, WebKitLoadEvent event, StorageWarning* self) {
   if (event != WEBKIT_LOAD_FINISHED) {
     return;
   }
-  const auto& warning = *static_cast<StorageWarning*>(self);
+  const auto& warning = *self;
   GVariantDict arguments;
   g_variant_dict_init(&arguments, nullptr);
   g_variant_dict_insert(&arguments, "text", "s", warning.text_.c_str());

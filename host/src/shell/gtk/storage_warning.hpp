@@ -3,7 +3,10 @@
 #include <webkit2/webkit2.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
+
+#include "shell/gtk/signal.hpp"
 
 namespace tarnwick::shell::gtk {
 
@@ -17,15 +20,14 @@ class StorageWarning {
   StorageWarning(StorageWarning&&) = delete;
   StorageWarning& operator=(const StorageWarning&) = delete;
   StorageWarning& operator=(StorageWarning&&) = delete;
-  ~StorageWarning();
+  ~StorageWarning() = default;
 
  private:
-  static void loadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
+  static void loadChanged(WebKitWebView* view, WebKitLoadEvent event, StorageWarning* self);
 
-  // Cleared by GLib when the view is destroyed.
-  WebKitWebView* view_;
   std::string text_;
-  gulong handler_ = 0;
+  // Connected only when the folder cannot be written.
+  std::optional<SignalConnection> loaded_;
 };
 
 }  // namespace tarnwick::shell::gtk

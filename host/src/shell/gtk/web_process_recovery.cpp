@@ -34,31 +34,27 @@ WebProcessRecovery::WebProcessRecovery(WebKitWebView* view, GtkWindow* window, G
       window_(window),
       notice_(notice),
       policy_(restartLimit, restartPeriod),
-      loadHandler_(g_signal_connect(view, "load-changed", G_CALLBACK(loadChanged), this)),
-      endHandler_(g_signal_connect(view, "web-process-terminated", G_CALLBACK(ended), this)) {
+      loaded_(view, connect(view, "load-changed", loadChanged, this)),
+      ended_(view, connect(view, "web-process-terminated", ended, this)) {
   watch(view_, reinterpret_cast<gpointer*>(&view_));
   watch(window_, reinterpret_cast<gpointer*>(&window_));
 }
 
 WebProcessRecovery::~WebProcessRecovery() {
-  if (view_ != nullptr) {
-    g_signal_handler_disconnect(view_, loadHandler_);
-    g_signal_handler_disconnect(view_, endHandler_);
-  }
   unwatch(view_, reinterpret_cast<gpointer*>(&view_));
   unwatch(window_, reinterpret_cast<gpointer*>(&window_));
 }
 
 void WebProcessRecovery::loadChanged(WebKitWebView* /*view*/, WebKitLoadEvent event,
-                                     gpointer self) {
+                                     WebProcessRecovery* self) {
   if (event == WEBKIT_LOAD_FINISHED) {
-    static_cast<WebProcessRecovery*>(self)->pageShown_ = true;
+    self->pageShown_ = true;
   }
 }
 
 void WebProcessRecovery::ended(WebKitWebView* /*view*/, WebKitWebProcessTerminationReason reason,
-                               gpointer self) {
-  auto& recovery = *static_cast<WebProcessRecovery*>(self);
+                               WebProcessRecovery* self) {
+  auto& recovery = *self;
   // The host never ends the web process itself; an end on request is meant.
   if (!recovery.pageShown_ || reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) {
     return;
@@ -94,12 +90,13 @@ void WebProcessRecovery::giveUp() {
   gtk_dialog_add_buttons(GTK_DIALOG(dialog), "_Try Again", tryAgain, "_Close Tarnwick",
                          GTK_RESPONSE_CLOSE, nullptr);
   gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_CLOSE);
-  g_signal_connect(dialog, "response", G_CALLBACK(answered), this);
+  // The dialog goes with its answer, and the handler with it.
+  connect(GTK_DIALOG(dialog), "response", answered, this);
   gtk_widget_show(dialog);
 }
 
-void WebProcessRecovery::answered(GtkDialog* dialog, gint response, gpointer self) {
-  auto& recovery = *static_cast<WebProcessRecovery*>(self);
+void WebProcessRecovery::answered(GtkDialog* dialog, gint response, WebProcessRecovery* self) {
+  auto& recovery = *self;
   gtk_widget_destroy(GTK_WIDGET(dialog));
   if (response == tryAgain) {
     recovery.restart();

@@ -4,6 +4,7 @@
 #include <webkit2/webkit2.h>
 
 #include "lib/restart_policy.hpp"
+#include "shell/gtk/signal.hpp"
 
 namespace tarnwick::shell::gtk {
 
@@ -22,9 +23,10 @@ class WebProcessRecovery {
   ~WebProcessRecovery();
 
  private:
-  static void loadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
-  static void ended(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer self);
-  static void answered(GtkDialog* dialog, gint response, gpointer self);
+  static void loadChanged(WebKitWebView* view, WebKitLoadEvent event, WebProcessRecovery* self);
+  static void ended(WebKitWebView* view, WebKitWebProcessTerminationReason reason,
+                    WebProcessRecovery* self);
+  static void answered(GtkDialog* dialog, gint response, WebProcessRecovery* self);
 
   void restart();
   void giveUp();
@@ -35,8 +37,8 @@ class WebProcessRecovery {
   GtkWidget* notice_;
   bool pageShown_ = false;
   RestartPolicy policy_;
-  gulong loadHandler_;
-  gulong endHandler_;
+  SignalConnection loaded_;
+  SignalConnection ended_;
 };
 
 }  // namespace tarnwick::shell::gtk
