@@ -77,8 +77,9 @@ gboolean decidePolicy(WebKitWebView* /*view*/, WebKitPolicyDecision* decision,
       auto* response = WEBKIT_RESPONSE_POLICY_DECISION(decision);
       const bool replacesPage =
           webkit_response_policy_decision_is_main_frame_main_resource(response) != FALSE;
-      if (replacesPage && navigationTo(requestUri(webkit_response_policy_decision_get_request(
-                              response))) != Navigation::show) {
+      const std::string_view uri =
+          requestUri(webkit_response_policy_decision_get_request(response));
+      if (replacesPage && navigationTo(uri) != Navigation::show) {
         webkit_policy_decision_download(decision);
         return TRUE;
       }
