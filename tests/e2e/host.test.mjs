@@ -111,7 +111,12 @@ describe('host window', () => {
   it('never navigates away from the page origin', async () => {
     const { driver } = app;
     await driver.executeScript('window.tarnwickProbe = "still here";');
-    for (const target of ['file:///etc/hostname', 'https://example.com/', 'about:blank', 'tarnwick://localhost.other/']) {
+    for (const target of [
+      'file:///etc/hostname',
+      'https://example.com/',
+      'about:blank',
+      'tarnwick://localhost.other/',
+    ]) {
       await driver.executeScript('location.href = arguments[0];', target);
       await sleep(500);
       assert.deepEqual(
@@ -126,7 +131,11 @@ describe('host window', () => {
     const { driver } = app;
     await driver.executeScript('window.tarnwickProbe = "still here";');
     const documents = [
-      ['blob:', "URL.createObjectURL(new Blob(['<h1>from a blob</h1>'], { type: 'text/html' }))", '<h1>from a blob</h1>'],
+      [
+        'blob:',
+        "URL.createObjectURL(new Blob(['<h1>from a blob</h1>'], { type: 'text/html' }))",
+        '<h1>from a blob</h1>',
+      ],
       ['data:', "'data:text/html,<h1>from data</h1>'", '<h1>from data</h1>'],
     ];
     for (const [kind, address, text] of documents) {

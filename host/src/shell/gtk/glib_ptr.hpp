@@ -46,6 +46,24 @@ GObjectPtr<T> share(T* object) {
   return GObjectPtr<T>(object == nullptr ? nullptr : static_cast<T*>(g_object_ref(object)));
 }
 
+// A pointer to a GObject that does not keep it alive: get() gives a
+// reference of its own while the object lives, else nothing.
+template <typename T>
+class WeakRef {
+ public:
+  explicit WeakRef(T* object) { g_weak_ref_init(&ref_, object); }
+  WeakRef(const WeakRef&) = delete;
+  WeakRef& operator=(const WeakRef&) = delete;
+  WeakRef(WeakRef&&) = delete;
+  WeakRef& operator=(WeakRef&&) = delete;
+  ~WeakRef() { g_weak_ref_clear(&ref_); }
+
+  GObjectPtr<T> get() { return GObjectPtr<T>(static_cast<T*>(g_weak_ref_get(&ref_))); }
+
+ private:
+  GWeakRef ref_{};
+};
+
 // An event source of the default main context (a timer, a watched file
 // descriptor), removed when this goes.
 class UniqueSource {

@@ -14,6 +14,7 @@
 #include "shell/gtk/exit_signals.hpp"
 #include "shell/gtk/glib_ptr.hpp"
 #include "shell/gtk/main_window.hpp"
+#include "shell/gtk/network_process_watch.hpp"
 #include "shell/gtk/request_guard.hpp"
 #include "shell/gtk/signal.hpp"
 #include "shell/gtk/storage_warning.hpp"
@@ -127,6 +128,7 @@ std::optional<std::string> run(const AppContext& context) {
   const Startup startup(view);
   const gtk::WebProcessRecovery recovery(view, main.window, main.notice);
   const gtk::ExitOnSignals exitOnSignals(main.window);
+  const gtk::NetworkProcessWatch storageWriter(view, main.window);
   // The engine keeps local storage in this folder of the profile.
   const gtk::StorageWarning storage(view, std::filesystem::path(profile.data) / "storage");
   if (auto error = gtk::guardRequests(view, profile.cache + "/content-filters")) {
