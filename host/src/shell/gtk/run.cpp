@@ -20,6 +20,7 @@
 #include "shell/gtk/storage_warning.hpp"
 #include "shell/gtk/web_process_recovery.hpp"
 #include "shell/gtk/web_view.hpp"
+#include "shell/posix/sandbox_probe.hpp"
 #include "shell/posix/single_instance.hpp"
 #include "shell/shell.hpp"
 #ifdef TARNWICK_AUTOMATION
@@ -87,7 +88,7 @@ class Startup {
 
 }  // namespace
 
-std::optional<std::string> run(const AppContext& context) {
+std::optional<std::string> runMainWindow(const AppContext& context, const Options& options) {
   // Names the X11 window class and the Wayland application after the identifier.
   g_set_prgname(std::string(config::appId).c_str());
 
@@ -107,12 +108,24 @@ std::optional<std::string> run(const AppContext& context) {
   if (gtk_init_check(nullptr, nullptr) == FALSE) {
     return "cannot open a display";
   }
+  // Without it the engine would end the program at its first page, with no
+  // word of why.
+  if (options.sandbox) {
+    if (const auto denied = sandbox::whyNamespacesDenied()) {
+      return "the web engine's sandbox cannot start: " + *denied +
+             ". An administrator can allow user namespaces (the sysctl settings "
+             "kernel.unprivileged_userns_clone=1 and user.max_user_namespaces above 0; on "
+             "Ubuntu kernel.apparmor_restrict_unprivileged_userns=0), or Tarnwick can be started "
+             "with --no-sandbox, which leaves the page unconfined";
+    }
+  }
   // GTK capitalises the class part of WM_CLASS by default; the desktop
   // entry's StartupWMClass expects the identifier as it is.
   gdk_set_program_class(std::string(config::appId).c_str());
   // Released when the window has gone; the network process that writes the
   // page's storage behind finishes on its own after that.
-  const gtk::GObjectPtr<WebKitWebContext> web = gtk::createWebContext(profile, *context.bundle);
+  const gtk::GObjectPtr<WebKitWebContext> web =
+      gtk::createWebContext(profile, *context.bundle, options.sandbox);
 #ifdef TARNWICK_AUTOMATION
   constexpr bool automation = true;
 #else

@@ -133,7 +133,7 @@ gboolean refuseDrop(GtkWidget* /*view*/, GdkDragContext* drag, gint /*x*/, gint 
 }  // namespace
 
 GObjectPtr<WebKitWebContext> createWebContext(const Profile& profile,
-                                              const bundle::Bundle& documents) {
+                                              const bundle::Bundle& documents, bool sandbox) {
   const GObjectPtr<WebKitWebsiteDataManager> data = adopt(
       webkit_website_data_manager_new("base-data-directory", profile.data.c_str(),
                                       "base-cache-directory", profile.cache.c_str(), nullptr));
@@ -150,7 +150,7 @@ GObjectPtr<WebKitWebContext> createWebContext(const Profile& profile,
   webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
   webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
   // Web content runs confined (bubblewrap); this must come before the first view.
-  webkit_web_context_set_sandbox_enabled(context.get(), TRUE);
+  webkit_web_context_set_sandbox_enabled(context.get(), sandbox ? TRUE : FALSE);
   return context;
 }
 
