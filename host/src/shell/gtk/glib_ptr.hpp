@@ -21,6 +21,24 @@ struct GBytesUnref {
   void operator()(GBytes* bytes) const noexcept { g_bytes_unref(bytes); }
 };
 
+// Gives a resource back with `release`, a GLib-style free or unref function.
+template <auto release>
+struct Release {
+  template <typename T>
+  void operator()(T* resource) const noexcept {
+    release(resource);
+  }
+};
+
+// Owns one resource that is not a GObject (a main loop, an error, a boxed
+// value of the engine's).
+template <typename T, auto release>
+using GOwned = std::unique_ptr<T, Release<release>>;
+
+using GMainLoopPtr = GOwned<GMainLoop, g_main_loop_unref>;
+
+using GErrorPtr = GOwned<GError, g_error_free>;
+
 // Holds one reference to a GObject of type T.
 template <typename T>
 using GObjectPtr = std::unique_ptr<T, GObjectUnref>;

@@ -56,36 +56,6 @@ gtk::UniqueSource presentOnRequest(int requests, GtkWindow* window) {
       g_object_ref(window), g_object_unref));
 }
 
-// The engine that never got to show the page cannot run the application.
-class Startup {
- public:
-  explicit Startup(WebKitWebView* view)
-      : loadChanged_(view, gtk::connect(view, "load-changed", loadChanged, this)),
-        engineEnded_(view, gtk::connect(view, "web-process-terminated", engineEnded, this)) {}
-
-  [[nodiscard]] const std::optional<std::string>& error() const { return error_; }
-
- private:
-  static void loadChanged(WebKitWebView* /*view*/, WebKitLoadEvent event, Startup* startup) {
-    if (event == WEBKIT_LOAD_FINISHED) {
-      startup->pageLoaded_ = true;
-    }
-  }
-
-  static void engineEnded(WebKitWebView* /*view*/, WebKitWebProcessTerminationReason /*reason*/,
-                          Startup* startup) {
-    if (!startup->pageLoaded_) {
-      startup->error_ = "the web engine ended before the page was shown";
-      gtk_main_quit();
-    }
-  }
-
-  bool pageLoaded_ = false;
-  std::optional<std::string> error_;
-  gtk::SignalConnection loadChanged_;
-  gtk::SignalConnection engineEnded_;
-};
-
 }  // namespace
 
 std::optional<std::string> runMainWindow(const AppContext& context, const Options& options) {
@@ -138,7 +108,6 @@ std::optional<std::string> runMainWindow(const AppContext& context, const Option
   const gtk::MainWindow main = gtk::createMainWindow(view, context.windowIcon);
   const gtk::SignalConnection downloads = gtk::saveDownloads(web.get(), main.notice);
   const gtk::UniqueSource requests = presentOnRequest(primary.requests.get(), main.window);
-  const Startup startup(view);
   const gtk::WebProcessRecovery recovery(view, main.window, main.notice);
   const gtk::ExitOnSignals exitOnSignals(main.window);
   const gtk::NetworkProcessWatch storageWriter(view, main.window);
@@ -152,7 +121,7 @@ std::optional<std::string> runMainWindow(const AppContext& context, const Option
   gtk_widget_show_all(GTK_WIDGET(main.window));
   gtk_widget_grab_focus(GTK_WIDGET(view));
   gtk_main();
-  return startup.error();
+  return recovery.error();
 }
 
 }  // namespace tarnwick::shell
