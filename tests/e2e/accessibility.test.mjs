@@ -1,10 +1,10 @@
 // The accessibility engine run in the real host: no WCAG 2.1 A or AA
 // violation, colour contrast included, in each state of the page and in both
 // themes.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { By, Key } from 'selenium-webdriver';
-import { launch } from './harness.mjs';
+import { useApp } from './harness.mjs';
 import { axeViolations } from './axe.mjs';
 import { byId, closeIfOpen, openSettings, showTab } from './dialog.mjs';
 import { palletEntry } from '../support/pallet-entry.mjs';
@@ -63,11 +63,7 @@ const STATES = [
 ];
 
 describe('accessibility engine in the real host', () => {
-  let app;
-  before(async () => {
-    app = await launch({ state: { history: HISTORY } });
-  });
-  after(async () => app?.quit());
+  const app = useApp({ state: { history: HISTORY } });
 
   for (const theme of ['light', 'dark']) {
     test(`no WCAG 2.1 A/AA violations in the ${theme} theme`, async () => {

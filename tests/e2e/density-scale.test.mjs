@@ -1,7 +1,7 @@
-import { after, afterEach, before, describe, test } from 'node:test';
+import { afterEach, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { By, Key } from 'selenium-webdriver';
-import { launch } from './harness.mjs';
+import { useApp } from './harness.mjs';
 import { byId, closeIfOpen, openSettings, showTab } from './dialog.mjs';
 import { pdfLines } from '../pdf-text.mjs';
 
@@ -75,12 +75,8 @@ const classicRows = [50, 55, 60, 65, 70, 77.5, 85, 92.5, 100, 110, 125, 150, 175
 const nmfcRows = [50, 55, 60, 65, 70, 85, 92.5, 100, 125, 175, 250, 300, 400].map((cls) => `row-${cls}`);
 
 describe('density scales', () => {
-  let app;
-  before(async () => {
-    app = await launch();
-  });
+  const app = useApp();
   afterEach(async () => closeIfOpen(app.driver));
-  after(async () => app?.quit());
 
   test('the chosen scale gives the class, the reference table and the gauge, and is kept', async () => {
     const { driver } = app;
@@ -139,7 +135,6 @@ describe('density scales', () => {
 });
 
 describe('a restored entry on its own scale', () => {
-  let app;
   const entry = (Class, scale) => ({
     pieces: [CUBE_14],
     ...CUBE_14,
@@ -149,13 +144,8 @@ describe('a restored entry on its own scale', () => {
     units: { dim: 'in', wt: 'lbs' },
     ...(scale ? { scale } : {}),
   });
-  before(async () => {
-    app = await launch({
-      state: { densityScale: 'nmfc2025', history: [entry(85, 'nmfc2025'), entry(77.5)] },
-    });
-  });
+  const app = useApp({ state: { densityScale: 'nmfc2025', history: [entry(85, 'nmfc2025'), entry(77.5)] } });
   afterEach(async () => closeIfOpen(app.driver));
-  after(async () => app?.quit());
 
   async function restore(index) {
     await openSettings(app.driver);
@@ -210,11 +200,7 @@ describe('a restored entry on its own scale', () => {
 });
 
 describe('quantities, totals and warnings', () => {
-  let app;
-  before(async () => {
-    app = await launch();
-  });
-  after(async () => app?.quit());
+  const app = useApp();
 
   const PALLET = { L: '48', W: '40', H: '48', Weight: '500' };
 

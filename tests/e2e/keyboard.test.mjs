@@ -1,10 +1,10 @@
 // The page driven by real key presses (WebDriver actions): the settings
 // dialog's focus trap and Escape, its tabs, history entries and commodity
 // rows chosen from the keyboard, the shortcuts, and focus after a delete.
-import { after, afterEach, before, describe, test } from 'node:test';
+import { afterEach, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { By, Key } from 'selenium-webdriver';
-import { launch } from './harness.mjs';
+import { useApp } from './harness.mjs';
 import { byId, closeIfOpen, isDialogOpen, openSettings, showTab, textOf } from './dialog.mjs';
 import { palletEntry } from '../support/pallet-entry.mjs';
 
@@ -49,12 +49,8 @@ async function typePiece(driver, row, values) {
 const historyLength = async (app) => (await app.storedState()).history.length;
 
 describe('keyboard', () => {
-  let app;
-  before(async () => {
-    app = await launch({ state: { history: HISTORY } });
-  });
+  const app = useApp({ state: { history: HISTORY } });
   afterEach(async () => closeIfOpen(app.driver));
-  after(async () => app?.quit());
 
   test('the dialog takes the focus, keeps Tab and Shift+Tab inside, and Escape closes it as Close does', async () => {
     const { driver } = app;

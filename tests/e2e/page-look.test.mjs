@@ -1,8 +1,8 @@
 // The calculator page as the real engine draws it on a first run: texts,
 // palettes, icons, libraries and the look rules that other features rely on.
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
-import { launch } from './harness.mjs';
+import { after, describe, it } from 'node:test';
+import { useApp } from './harness.mjs';
 
 const LIGHT = {
   '--primary': '#2563eb',
@@ -107,13 +107,7 @@ function setTheme(driver, dark) {
 }
 
 describe('calculator page on a first run', () => {
-  let app;
-  before(async () => {
-    app = await launch();
-  });
-  after(async () => {
-    await app?.quit();
-  });
+  const app = useApp();
 
   it('shows every initial text', async () => {
     const cases = [

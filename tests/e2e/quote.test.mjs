@@ -1,10 +1,10 @@
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { basename } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { By, Key, until } from 'selenium-webdriver';
-import { launch } from './harness.mjs';
+import { useApp } from './harness.mjs';
 import { pdfLines } from '../pdf-text.mjs';
 
 const PAGE_WIDTH = 215.9;
@@ -83,13 +83,7 @@ const near = (actual, expected, what, tolerance) =>
 const centre = (l) => (l.xMin + l.xMax) / 2;
 
 describe('PDF freight quote', () => {
-  let app;
-  before(async () => {
-    app = await launch({ state: { branding: { name: 'Acme Freight', color: '#dc2626', logo: '' } } });
-  });
-  after(async () => {
-    await app?.quit();
-  });
+  const app = useApp({ state: { branding: { name: 'Acme Freight', color: '#dc2626', logo: '' } } });
 
   test('each refusal shows its message, in order, and nothing is saved', async () => {
     const { driver } = app;
@@ -249,13 +243,7 @@ describe('PDF freight quote', () => {
 });
 
 describe('commodity lookup', () => {
-  let app;
-  before(async () => {
-    app = await launch();
-  });
-  after(async () => {
-    await app?.quit();
-  });
+  const app = useApp();
 
   async function search(text) {
     await typeInto(await app.driver.findElement(By.id('nmfc-search')), text);
@@ -372,13 +360,7 @@ function drawing(path) {
 }
 
 describe('PDF freight quote: branding', () => {
-  let app;
-  before(async () => {
-    app = await launch({ state: { branding: { name: '', color: '#abc', logo: WIDE_PNG } } });
-  });
-  after(async () => {
-    await app?.quit();
-  });
+  const app = useApp({ state: { branding: { name: '', color: '#abc', logo: WIDE_PNG } } });
 
   test('a wide logo scaled into its 50 x 20 box, centred in its height; empty name and short colour fall back', async () => {
     await typePiece(app.driver, 0, { L: '48', W: '40', H: '48', Weight: '500' });
@@ -412,13 +394,7 @@ describe('PDF freight quote: branding', () => {
 });
 
 describe('PDF freight quote: names outside Latin-1', () => {
-  let app;
-  before(async () => {
-    app = await launch();
-  });
-  after(async () => {
-    await app?.quit();
-  });
+  const app = useApp();
 
   // Each name with a weight of its own, so that each quote has a class (and
   // a file name) of its own.

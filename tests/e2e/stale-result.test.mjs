@@ -1,11 +1,11 @@
 // A result that no longer matches the pieces is never handed on: after each
 // kind of change the card shows it is stale, PDF refuses with its message
 // and Copy leaves the clipboard as it was; calculating or restoring clears it.
-import { after, afterEach, before, describe, test } from 'node:test';
+import { afterEach, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readdirSync } from 'node:fs';
 import { By, until } from 'selenium-webdriver';
-import { launch } from './harness.mjs';
+import { useApp } from './harness.mjs';
 import { closeIfOpen, openSettings, showTab, textOf } from './dialog.mjs';
 
 const STALE_PIECES = 'Piece values have changed since the last calculation. Please recalculate before exporting a PDF.';
@@ -49,12 +49,8 @@ async function alertText(driver) {
 }
 
 describe('stale results', () => {
-  let app;
-  before(async () => {
-    app = await launch();
-  });
+  const app = useApp();
   afterEach(async () => closeIfOpen(app.driver));
-  after(async () => app?.quit());
 
   // The added piece gets values of its own, so that the new calculation succeeds.
   const addPiece = async (driver) => {

@@ -1,10 +1,10 @@
 // Layout and messages that keep users from mistakes: digits never hidden at
 // the smallest window, names of fields and their faults, a long business
 // name, the commodity count, Clear All's question, logos scaled when read.
-import { after, afterEach, before, describe, test } from 'node:test';
+import { afterEach, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { By } from 'selenium-webdriver';
-import { launch } from './harness.mjs';
+import { useApp } from './harness.mjs';
 import { byId, chooseFilesAtOnce, closeIfOpen, isDialogOpen, openSettings, showTab, textOf } from './dialog.mjs';
 import { palletEntry } from '../support/pallet-entry.mjs';
 
@@ -18,15 +18,11 @@ async function typePiece(driver, row, values) {
 }
 
 describe('usability', () => {
-  let app;
-  before(async () => {
-    app = await launch({ state: { history: [entry(100), entry(85), entry(70)] } });
-  });
+  const app = useApp({ state: { history: [entry(100), entry(85), entry(70)] } });
   afterEach(async () => {
     await closeIfOpen(app.driver);
     await app.driver.manage().window().setRect({ width: 950, height: 950 });
   });
-  after(async () => app?.quit());
 
   for (const width of [800, 950, 1400]) {
     test(`at ${width} px wide a nine-character value shows whole in every piece field`, async () => {
