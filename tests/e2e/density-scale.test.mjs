@@ -85,7 +85,7 @@ describe('density scales', () => {
       cls: '77.5',
       density: '14.00',
       scale: `Density scale: ${CLASSIC}`,
-      hint: 'Class 70 needs 15.00 lb/ft³: add 1 lbs, or cut 0.1 ft³.',
+      hint: 'Class 70 needs 15.00 lb/ft³: add 1 lb, or cut 0.1 ft³.',
       totals: '1 piece · 14.0 lbs · 1.000 ft³',
       warnings: [],
       tableRows: classicRows,
@@ -105,7 +105,7 @@ describe('density scales', () => {
       {
         cls: '85',
         scale: `Density scale: ${NMFC_2025}`,
-        hint: 'Class 70 needs 15.00 lb/ft³: add 1 lbs, or cut 0.1 ft³.',
+        hint: 'Class 70 needs 15.00 lb/ft³: add 1 lb, or cut 0.1 ft³.',
       },
     );
     assert.deepEqual(
@@ -170,7 +170,7 @@ describe('a restored entry on its own scale', () => {
       [view.cls, view.scale, view.tableRows, view.highlighted, view.gaugeEnds],
       ['77.5', `Density scale: ${CLASSIC}`, classicRows, ['row-77.5'], ['Class 500', 'Class 50']],
     );
-    assert.equal(view.hint, 'Class 70 needs 15.00 lb/ft³: add 1 lbs, or cut 0.1 ft³.');
+    assert.equal(view.hint, 'Class 70 needs 15.00 lb/ft³: add 1 lb, or cut 0.1 ft³.');
     assert.equal(view.totals, '1 piece · 14.0 lbs · 1.000 ft³');
 
     const back = await restore(0);
@@ -193,7 +193,7 @@ describe('a restored entry on its own scale', () => {
         'Density: 14.00 lb/ft³',
         `Density scale: ${CLASSIC}`,
         '  Piece 1: 12×12×12 in, 14 lbs',
-        'Class 70 needs 15.00 lb/ft³: add 1 lbs, or cut 0.1 ft³.',
+        'Class 70 needs 15.00 lb/ft³: add 1 lb, or cut 0.1 ft³.',
       ].join('\n'),
     );
   });

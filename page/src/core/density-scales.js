@@ -85,10 +85,17 @@ export function gaugePercent(density, scale = CLASSIC_SCALE) {
 }
 
 // The rows of the density reference table: the row id the highlight looks
-// for, then the class, its minimum density and its example items.
+// for, then the class, its minimum density and its example items. The last
+// class takes every density under the one above it; its `min` (−1, 0) is a
+// bound for the lookup, not a density to read.
 export function referenceRows(scale) {
-  return scale.rows.map((row) => ({
+  const last = scale.rows.length - 1;
+  return scale.rows.map((row, index) => ({
     id: `row-${shortest(row.class)}`,
-    cells: [`Class ${shortest(row.class)}`, `${shortest(row.min)}+ lbs/ft³`, row.desc],
+    cells: [
+      `Class ${shortest(row.class)}`,
+      index === last ? `under ${shortest(scale.rows[index - 1].min)} lbs/ft³` : `${shortest(row.min)}+ lbs/ft³`,
+      row.desc,
+    ],
   }));
 }
