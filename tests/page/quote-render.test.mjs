@@ -227,6 +227,7 @@ test('logo: scaled into a 50 x 20 box at (10, 4), on a white plate, never under 
       for (const text of [longName, 'Freight Quote']) {
         assert.ok(find(lines, text).xMin > right, `${text} starts right of the logo and its plate`);
       }
+      near(centre(find(lines, 'Freight Quote')), centre(find(lines, longName)), 'subtitle centred under the name', 0.5);
       assert.ok(find(lines, longName).xMax < 215.9 - 10, 'the name ends inside the page');
       // The plate shows white around the logo; the header bar stays blue
       // beyond it.
@@ -287,6 +288,19 @@ test('names outside Latin-1 print as written with the embedded face, on every pa
     const { lines } = render({ branding: { name: 'Αθήνα Müller', color: '#2563eb', logo: '' } }, null);
     find(lines, '????? Müller');
   });
+});
+
+test('the header and the table head print in white or near-black, whichever reads on the brand colour', async (t) => {
+  for (const [color, ink] of [
+    ['#2563eb', [255, 255, 255]],
+    ['#ffe066', [26, 26, 26]],
+  ]) {
+    await t.test(color, () => {
+      const { path } = render({ branding: { name: '█', color, logo: '' } });
+      // A full block character in the name: its middle is the text's colour.
+      nearColour(pixelAt(path, 215.9 / 2, 11), ink, `name on ${color}`);
+    });
+  }
 });
 
 test('size of a one-page quote', async (t) => {

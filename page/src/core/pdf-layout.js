@@ -2,6 +2,7 @@
 // the document with its position (mm on US Letter), face, size and colour,
 // plus the options of the pieces table. Feeding it to the PDF writer is
 // pdf-draw.js's job.
+import { textColorOn } from './contrast.js';
 import { usableLogo } from './logo.js';
 import { fixed, toNumber } from './numbers.js';
 import { cubicFeet, pieceTexts } from './piece.js';
@@ -152,7 +153,7 @@ function text(content, x, y, { align = 'left', bold = false, size, color, within
   };
 }
 
-function tableOptions(pieces, units, brand, startY) {
+function tableOptions(pieces, units, brand, onBrand, startY) {
   const verticalMargin = 40 / POINTS_PER_MM;
   return {
     startY,
@@ -171,7 +172,7 @@ function tableOptions(pieces, units, brand, startY) {
       valign: 'top',
       overflow: 'linebreak',
     },
-    headStyles: { fillColor: brand, textColor: WHITE, fontStyle: 'bold', lineWidth: 0 },
+    headStyles: { fillColor: brand, textColor: onBrand, fontStyle: 'bold', lineWidth: 0 },
     bodyStyles: {
       fillColor: WHITE,
       textColor: INK,
@@ -220,7 +221,9 @@ export function quotePlan({
   pageWidth,
   pageHeight,
 }) {
-  const brand = asArray(hexToRgb(branding.color || DEFAULT_BRAND_COLOR));
+  const brandColor = hexToRgb(branding.color || DEFAULT_BRAND_COLOR);
+  const brand = asArray(brandColor);
+  const onBrand = asArray(textColorOn(brandColor));
   const centre = pageWidth / 2;
   const shapes = [{ kind: 'rect', x: 0, y: 0, width: pageWidth, height: 28, fill: brand }];
   const headerSpan = { left: HEADER_EDGE, right: pageWidth - HEADER_EDGE };
@@ -236,15 +239,17 @@ export function quotePlan({
     headerSpan.left = LOGO_BOX.x + LOGO_BOX.width + LOGO_PLATE.padding + HEADER_GAP;
   }
   const generatedText = `Generated: ${generated}`;
+  const name = text(branding.name || 'Tarnwick', centre, 13, {
+    align: 'center',
+    bold: true,
+    size: 16,
+    color: onBrand,
+    within: headerSpan,
+  });
+  const subtitle = text('Freight Quote', centre, 21, { align: 'center', size: 9, color: onBrand, within: headerSpan });
   shapes.push(
-    text(branding.name || 'Tarnwick', centre, 13, {
-      align: 'center',
-      bold: true,
-      size: 16,
-      color: WHITE,
-      within: headerSpan,
-    }),
-    text('Freight Quote', centre, 21, { align: 'center', size: 9, color: WHITE, within: headerSpan }),
+    name,
+    { ...subtitle, alignsWith: name },
     text(generatedText, pageWidth - SIDE_MARGIN, 34, { align: 'right', size: 8, color: MUTED }),
     {
       kind: 'roundedRect',
@@ -286,7 +291,7 @@ export function quotePlan({
   const footerY = pageHeight - 8;
   const plan = {
     shapes,
-    table: tableOptions(pieces, units, brand, TABLE_TOP + notesHeight),
+    table: tableOptions(pieces, units, brand, onBrand, TABLE_TOP + notesHeight),
     laterPageHeader,
     pageNumber: text(pageNumberText(1, 1), pageWidth - SIDE_MARGIN, footerY, {
       align: 'right',
