@@ -4,12 +4,11 @@
 import { session } from '../session.js';
 import { shortest, toNumber } from '../core/numbers.js';
 import { gaugePercent, highestClass, lowestClass, referenceRows } from '../core/density-scales.js';
+import { byId } from './dom.js';
 
 const NO_RESULT_CLASS = '--';
 const NO_RESULT_DENSITY = '0.00';
 const HIGHLIGHT_CLASS = 'highlight-row';
-
-const byId = (id) => document.getElementById(id);
 
 // A class as text: a number in its shortest form, a text as it is.
 const classText = (cls) => (typeof cls === 'number' ? shortest(cls) : String(cls));

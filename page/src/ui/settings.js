@@ -10,6 +10,7 @@ import { refreshIcons } from './icons.js';
 import { readLogo } from './logo-image.js';
 import { showNotice } from './notice.js';
 import { saveState } from './storage.js';
+import { byId } from './dom.js';
 
 const SAVED_CAPTION_MS = 1800;
 const DEFAULT_FIELDS = [
@@ -21,8 +22,6 @@ const DEFAULT_FIELDS = [
 
 const TAB_ORDER = ['branding', 'defaults', 'history'];
 const NOT_AN_IMAGE_MESSAGE = 'That file is not a picture. Choose a PNG, JPEG, GIF or WebP image for the logo.';
-
-const byId = (id) => document.getElementById(id);
 
 // Stops keeping the focus in the open dialog; null while it is closed.
 let releaseFocus = null;
@@ -103,7 +102,7 @@ function onTabKey(event) {
 }
 
 function openSettings() {
-  session.pendingBranding = structuredClone(session.appState.branding);
+  session.brandingAtOpen = structuredClone(session.appState.branding);
   populateSettingsForm();
   populateDefaultsForm();
   switchTab('branding');
@@ -133,11 +132,11 @@ function closeDialog() {
 }
 
 export function revertAndClose() {
-  const opening = session.pendingBranding;
+  const opening = session.brandingAtOpen;
   if (opening) {
     session.appState.branding = opening;
     applyBrandingToPage();
-    session.pendingBranding = null;
+    session.brandingAtOpen = null;
   }
   closeDialog();
 }
@@ -147,11 +146,11 @@ export function revertAndClose() {
 // A refused save puts the stored branding back; the dialog stays open and
 // shows it.
 function saveChanges() {
-  const opening = session.pendingBranding;
-  session.pendingBranding = null;
+  const opening = session.brandingAtOpen;
+  session.brandingAtOpen = null;
   const what = session.appState.branding.logo !== opening.logo ? 'The logo' : 'The branding';
   if (!saveState(what)) {
-    session.pendingBranding = structuredClone(session.appState.branding);
+    session.brandingAtOpen = structuredClone(session.appState.branding);
     populateSettingsForm();
     return;
   }
