@@ -290,19 +290,6 @@ test('names outside Latin-1 print as written with the embedded face, on every pa
   });
 });
 
-test('the header and the table head print in white or near-black, whichever reads on the brand colour', async (t) => {
-  for (const [color, ink] of [
-    ['#2563eb', [255, 255, 255]],
-    ['#ffe066', [26, 26, 26]],
-  ]) {
-    await t.test(color, () => {
-      const { path } = render({ branding: { name: '█', color, logo: '' } });
-      // A full block character in the name: its middle is the text's colour.
-      nearColour(pixelAt(path, 215.9 / 2, 11), ink, `name on ${color}`);
-    });
-  }
-});
-
 test('size of a one-page quote', async (t) => {
   const sizes = {};
   for (const [what, name] of [

@@ -84,6 +84,17 @@ export function gaugePercent(density, scale = CLASSIC_SCALE) {
   return Math.min(Math.max(density / scale.rows[0].min, 0), 1) * 100;
 }
 
+// What a restored entry read from another scale than the chosen one tells
+// the user: the shown class is the entry's, a new calculation is not. Null
+// when both scales are the same.
+export function restoredScaleNotice(entryScale, chosen) {
+  if (entryScale.id === chosen.id) return null;
+  return (
+    `This entry's class is on the ${entryScale.label} scale. ` +
+    `Calculate uses the chosen scale, ${chosen.label} (Settings, Defaults).`
+  );
+}
+
 // The rows of the density reference table: the row id the highlight looks
 // for, then the class, its minimum density and its example items. The last
 // class takes every density under the one above it; its `min` (−1, 0) is a

@@ -6,7 +6,7 @@ import { textColorOn } from './contrast.js';
 import { usableLogo } from './logo.js';
 import { fixed, toNumber } from './numbers.js';
 import { cubicFeet, pieceTexts } from './piece.js';
-import { QUOTE_FONT_FAMILY, quoteFontCovers } from './quote-font.js';
+import { QUOTE_FONT_FAMILY, printsAsBlank, quoteFontCovers } from './quote-font.js';
 import { storedQuantity } from './quantity.js';
 import { shipmentTotals } from './shipment-totals.js';
 import { DEFAULT_BRAND_COLOR } from './state-document.js';
@@ -75,7 +75,7 @@ const inWinAnsi = (code) => code < 256 || WIN_ANSI_EXTRAS.has(code);
 
 function printable(text, covers) {
   return Array.from(String(text), (ch) => {
-    if (/[\p{Zs}\p{Cc}]/u.test(ch)) return ' ';
+    if (printsAsBlank(ch)) return ' ';
     return covers(ch.codePointAt(0)) ? ch : '?';
   }).join('');
 }
@@ -307,6 +307,15 @@ export function quotePlan({
   };
   const texts = [...shapes, ...laterPageHeader].filter((shape) => shape.kind === 'text');
   return { ...plan, fontNeeded: texts.some((shape) => shape.fontFamily === QUOTE_FONT_FAMILY) };
+}
+
+// The document's title and subject, which viewers and file managers show.
+export function quoteProperties(classText, densityText) {
+  return {
+    title: `Freight quote, class ${classText}`,
+    subject: `Freight quote, class ${classText} at ${densityText} lb/ft³`,
+    creator: 'Tarnwick',
+  };
 }
 
 // Download name; the date is today's in UTC.

@@ -153,7 +153,9 @@ export function applyUnitToggleUI() {
     ['wt-unit-toggle', wt],
   ]) {
     for (const button of document.querySelectorAll(`#${toggleId} [data-unit]`)) {
-      button.classList.toggle('active', button.dataset.unit === unit);
+      const chosen = button.dataset.unit === unit;
+      button.classList.toggle('active', chosen);
+      button.setAttribute('aria-pressed', String(chosen));
     }
   }
   for (const [headerId, label] of [

@@ -2,7 +2,9 @@
 // that only "Save Changes" commits, and the Defaults tab; and the branding as
 // the page shows it.
 import { session } from '../session.js';
+import { textColorOn } from '../core/contrast.js';
 import { usableLogo } from '../core/logo.js';
+import { hexToRgb } from '../core/pdf-layout.js';
 import { defaultBranding } from '../core/state-document.js';
 import { emptyPiece } from '../core/piece.js';
 import { firstTabbable, trapFocus } from './focus-trap.js';
@@ -37,10 +39,13 @@ function showImage(image, logo) {
   setShown(image, Boolean(source));
 }
 
-// The brand colour as the page's accent; the dark palette overrides it
-// inside the body, so it shows only in the light theme.
+// The brand colour as the page's accent, with the text colour that reads on
+// it; the dark palette overrides both inside the body, so they show only in
+// the light theme.
 function setPrimaryColor(color) {
+  const { r, g, b } = textColorOn(hexToRgb(color));
   document.documentElement.style.setProperty('--primary', color);
+  document.documentElement.style.setProperty('--on-primary', `rgb(${r}, ${g}, ${b})`);
 }
 
 // Logo, business name and accent colour from the branding in memory.
