@@ -122,7 +122,11 @@ describe('density scales', () => {
     await app.restart();
     const { driver: restarted } = app;
     const afterRestart = await resultView(restarted);
-    assert.deepEqual([afterRestart.cls, afterRestart.tableRows], ['--', nmfcRows]);
+    // Without a result the card names the scale Calculate will use.
+    assert.deepEqual(
+      [afterRestart.cls, afterRestart.tableRows, afterRestart.scale],
+      ['--', nmfcRows, `Density scale: ${NMFC_2025}`],
+    );
     await openSettings(restarted);
     await showTab(restarted, 'defaults');
     assert.equal(await byId(restarted, 'setting-density-scale').getAttribute('value'), 'nmfc2025');
@@ -164,8 +168,19 @@ describe('a restored entry on its own scale', () => {
     assert.deepEqual(scales, [NMFC_2025, CLASSIC]);
   });
 
-  test('a classic entry restored while the 2025 scale is chosen shows the classic table', async () => {
+  const shownNotice = () =>
+    app.driver.executeScript(() => {
+      const notice = document.getElementById('page-notice');
+      return notice?.classList.contains('visible') ? notice.textContent : null;
+    });
+
+  test('a classic entry restored while the 2025 scale is chosen shows the classic table and says which scale Calculate uses', async () => {
     const view = await restore(1);
+    assert.equal(
+      await shownNotice(),
+      `This entry's class is on the ${CLASSIC} scale. Calculate uses the chosen scale, ${NMFC_2025} (Settings, Defaults).`,
+    );
+    await app.driver.executeScript(() => document.getElementById('page-notice').click());
     assert.deepEqual(
       [view.cls, view.scale, view.tableRows, view.highlighted, view.gaugeEnds],
       ['77.5', `Density scale: ${CLASSIC}`, classicRows, ['row-77.5'], ['Class 500', 'Class 50']],
@@ -180,6 +195,7 @@ describe('a restored entry on its own scale', () => {
     );
     // Restoring changes the entry shown, not the choice.
     assert.equal((await app.storedState()).densityScale, 'nmfc2025');
+    assert.equal(await shownNotice(), null, 'an entry on the chosen scale needs no notice');
   });
 
   test('Copy names the scale of the shown result and its notes', async () => {

@@ -88,6 +88,33 @@ describe('keyboard', () => {
     assert.equal(await byId(driver, 'modal-close-btn').getAttribute('title'), 'Close (Esc)');
   });
 
+  // One full round each way from the dialog's first control: Shift+Tab goes
+  // to the last control at once and then back through every control.
+  test('Shift+Tab from the first control goes to the last, and walks back in the exact reverse of Tab', async () => {
+    const { driver } = app;
+    await openSettings(driver);
+    const first = await driver.executeScript(() => {
+      const close = document.getElementById('modal-close-btn');
+      close.focus();
+      return document.activeElement.id;
+    });
+    assert.equal(first, 'modal-close-btn');
+    const forward = [first];
+    for (;;) {
+      await press(driver, Key.TAB);
+      const at = await focused(driver);
+      if (at === first) break;
+      forward.push(at);
+      assert.ok(forward.length < 20, `Tab never came back to the first control: ${forward.join(', ')}`);
+    }
+    const backward = [first];
+    for (let i = 0; i < forward.length; i += 1) {
+      await driver.actions().keyDown(Key.SHIFT).sendKeys(Key.TAB).keyUp(Key.SHIFT).perform();
+      backward.push(await focused(driver));
+    }
+    assert.deepEqual(backward, [first, ...forward.slice(1).reverse(), first]);
+  });
+
   test('arrow keys move between the tabs, which show their panels', async () => {
     const { driver } = app;
     await openSettings(driver);

@@ -1,5 +1,6 @@
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { basename } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
@@ -135,7 +136,14 @@ describe('PDF freight quote', () => {
     await typePiece(driver, 0, { L: '48', W: '40', H: '48', Weight: '500' });
     await click(driver, 'calculate-btn');
     const localDay = await driver.executeScript(() => new Date().toLocaleDateString());
-    const lines = await exportQuote(app, '100');
+    const file = await exportQuoteFile(app, '100');
+    const lines = pdfLines(file);
+    // What viewers and file managers show of the document.
+    const info = execFileSync('pdfinfo', ['-enc', 'UTF-8', file], { encoding: 'utf8' });
+    assert.deepEqual(
+      ['Title', 'Subject'].map((field) => new RegExp(`^${field}:\\s+(.*)$`, 'm').exec(info)?.[1]),
+      ['Freight quote, class 100', 'Freight quote, class 100 at 9.38 lb/ft³'],
+    );
 
     const placed = [
       ['Acme Freight', 13, 16],
@@ -239,6 +247,31 @@ describe('PDF freight quote', () => {
     const lines = await exportQuote(app, '250');
     for (const text of ['121.92 cm', '101.6 cm', '90.72 kg', '53.333', 'Total: 200.0 lbs']) line(lines, text);
     assert.equal(lines.filter((l) => l.text === '3.75').length, 2);
+  });
+
+  test('a name in characters the quote cannot print is refused with them named, and no file is made', async () => {
+    const { driver } = app;
+    const rename = async (name) => {
+      await click(driver, 'settings-btn');
+      await typeInto(await driver.findElement(By.id('setting-name')), name);
+      await click(driver, 'modal-save-btn');
+    };
+    await rename('東京物流 Freight');
+    try {
+      await fillPieces(driver, [{ L: '48', W: '40', H: '48', Weight: '500' }]);
+      await click(driver, 'calculate-btn');
+      const files = readdirSync(app.profile.downloads).length;
+      await click(driver, 'pdf-btn');
+      assert.equal(
+        await alertText(driver),
+        'The quote cannot print 東 京 物 流: its font has no such characters. ' +
+          'Write the business name in Latin, Greek or Cyrillic letters (Settings, Branding) to make a quote.',
+      );
+      await sleep(1000);
+      assert.equal(readdirSync(app.profile.downloads).length, files);
+    } finally {
+      await rename('Acme Freight');
+    }
   });
 });
 

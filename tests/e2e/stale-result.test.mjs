@@ -34,11 +34,19 @@ async function calculatedTwoPieces(app) {
   return app.clipboard();
 }
 
+// Every line about the result, dimmed while it is stale.
+const RESULT_LINES = ['class-result', 'result-scale', 'result-hint', 'result-totals', 'result-warnings'];
+
 function staleLook(driver) {
-  return driver.executeScript(() => ({
-    stale: document.getElementById('results-area').classList.contains('stale'),
-    note: document.getElementById('stale-note')?.hidden === false,
-  }));
+  return driver.executeScript((lines) => {
+    const stale = document.getElementById('results-area').classList.contains('stale');
+    const dimmed = lines.filter((id) => Number(getComputedStyle(document.getElementById(id)).opacity) < 1);
+    return {
+      stale,
+      note: document.getElementById('stale-note')?.hidden === false,
+      dimmed: dimmed.length === lines.length ? 'all' : dimmed.length === 0 ? 'none' : dimmed.join(', '),
+    };
+  }, RESULT_LINES);
 }
 
 async function alertText(driver) {
@@ -68,10 +76,10 @@ describe('stale results', () => {
     test(`after ${change}: the card looks stale, PDF and Copy refuse; a new calculation clears it`, async () => {
       const { driver } = app;
       const copied = await calculatedTwoPieces(app);
-      assert.deepEqual(await staleLook(driver), { stale: false, note: false });
+      assert.deepEqual(await staleLook(driver), { stale: false, note: false, dimmed: 'none' });
 
       await makeChange(driver);
-      assert.deepEqual(await staleLook(driver), { stale: true, note: true });
+      assert.deepEqual(await staleLook(driver), { stale: true, note: true, dimmed: 'all' });
       await click(driver, 'pdf-btn');
       assert.equal(await alertText(driver), STALE_PIECES);
       await click(driver, 'copy-btn');
@@ -79,7 +87,7 @@ describe('stale results', () => {
       assert.equal(await app.clipboard(), copied, 'the clipboard keeps the earlier copy');
 
       await click(driver, 'calculate-btn');
-      assert.deepEqual(await staleLook(driver), { stale: false, note: false });
+      assert.deepEqual(await staleLook(driver), { stale: false, note: false, dimmed: 'none' });
       // Back to inches for the next case.
       await driver.findElement(By.css('#dim-unit-toggle [data-unit="in"]')).click();
     });
@@ -89,7 +97,7 @@ describe('stale results', () => {
     const { driver } = app;
     const copied = await calculatedTwoPieces(app);
     await click(driver, 'clear-btn');
-    assert.deepEqual(await staleLook(driver), { stale: false, note: false });
+    assert.deepEqual(await staleLook(driver), { stale: false, note: false, dimmed: 'none' });
     assert.equal(await textOf(driver, 'class-result'), '--');
     await click(driver, 'pdf-btn');
     assert.equal(await alertText(driver), NO_RESULT);
@@ -106,7 +114,7 @@ describe('stale results', () => {
     await openSettings(driver);
     await showTab(driver, 'history');
     await driver.findElement(By.css('#history-list .history-item')).click();
-    assert.deepEqual(await staleLook(driver), { stale: false, note: false });
+    assert.deepEqual(await staleLook(driver), { stale: false, note: false, dimmed: 'none' });
     await click(driver, 'copy-btn');
     await driver.wait(async () => (await textOf(driver, 'copy-btn')).trim() === 'Copied!', 5000);
     assert.match(await app.clipboard(), /^Freight Class: 100\n/);

@@ -37,7 +37,7 @@ describe('usability', () => {
       await byId(driver, 'clear-btn').click();
       await typePiece(driver, 0, [NINE, NINE, NINE, NINE]);
       const qty = await driver.findElement(By.css('#pieces-container input[data-field="Qty"]'));
-      await qty.sendKeys(Key.chord(Key.CONTROL, 'a'), '999');
+      await qty.sendKeys(Key.BACK_SPACE, '999');
       const fit = await driver.executeScript(() => ({
         fields: [...document.querySelectorAll('#pieces-container input')].map(
           (input) => `${input.value} ${input.scrollWidth}/${input.clientWidth}`,
