@@ -351,7 +351,8 @@ describe('quantities, totals and warnings', () => {
       });
       assert.equal(layout.lines, 4);
       assert.deepEqual(layout.outside, []);
-      assert.ok(layout.qtyWidth <= 40, `Qty is ${layout.qtyWidth}px wide`);
+      // room for 999, still far narrower than a measure field
+      assert.ok(layout.qtyWidth <= 50, `Qty is ${layout.qtyWidth}px wide`);
       assert.ok(layout.lengthWidth >= layout.qtyWidth, 'no measure field is narrower than Qty');
     } finally {
       await driver.manage().window().setRect({ width: 950, height: 950 });
