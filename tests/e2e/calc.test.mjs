@@ -85,7 +85,7 @@ describe('calculation in the page', () => {
     assert.equal(reference.length, 18);
     assert.deepEqual(reference[0], ['row-50', 'Class 50', '50+ lbs/ft³', 'Heavy machinery']);
     assert.deepEqual(reference[5], ['row-77.5', 'Class 77.5', '13.5+ lbs/ft³', 'Tires']);
-    assert.deepEqual(reference[17], ['row-500', 'Class 500', '-1+ lbs/ft³', 'Gold dust']);
+    assert.deepEqual(reference[17], ['row-500', 'Class 500', 'under 1 lbs/ft³', 'Gold dust']);
     const deleteHidden = await app.driver.executeScript(
       () => getComputedStyle(document.querySelector('.piece-delete')).visibility,
     );
