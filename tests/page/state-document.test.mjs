@@ -239,7 +239,7 @@ test('the notice names the first repairs and where the saved text is kept', () =
     repairedStateNotice(repairs, 'tarnwickState.unreadable'),
     'Part of the saved settings was damaged and has been repaired (the branding replaced by the default; history entry 1 dropped: ' +
       'not a record; history entry 2 dropped: no density; and 1 more). The saved text as it was is kept in local ' +
-      'storage under "tarnwickState.unreadable".',
+      'storage under "tarnwickState.unreadable"; Settings → History saves it to a file.',
   );
   assert.equal(
     repairedStateNotice(repairs.slice(0, 1), null),

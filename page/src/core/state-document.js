@@ -88,7 +88,7 @@ export function serializeStateDocument(state) {
 export function repairedStateNotice(repairs, key) {
   const what = repairs.slice(0, 3).join('; ') + (repairs.length > 3 ? `; and ${repairs.length - 3} more` : '');
   const kept = key
-    ? ` The saved text as it was is kept in local storage under "${key}".`
+    ? ` The saved text as it was is kept in local storage under "${key}"; Settings → History saves it to a file.`
     : ' The next change replaces the saved text.';
   return `Part of the saved settings was damaged and has been repaired (${what}).${kept}`;
 }

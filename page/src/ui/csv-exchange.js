@@ -1,10 +1,8 @@
 // "Export CSV" and "Import CSV" in the History tab.
 import { session } from '../session.js';
 import { csvExportRefusal, csvFileName, historyCsvDocument, importNotice, readHistoryCsv } from '../core/csv.js';
+import { downloadText } from './download.js';
 import { showNotice } from './notice.js';
-
-// Long enough for the web view to start the download before the address goes.
-const RELEASE_DELAY_MS = 1000;
 
 function exportHistoryCSV() {
   const { history } = session.appState;
@@ -13,13 +11,7 @@ function exportHistoryCSV() {
     showNotice(refusal);
     return;
   }
-  const file = new Blob([historyCsvDocument(history)], { type: 'text/csv' });
-  const address = URL.createObjectURL(file);
-  const link = document.createElement('a');
-  link.href = address;
-  link.download = csvFileName(new Date());
-  link.click();
-  setTimeout(() => URL.revokeObjectURL(address), RELEASE_DELAY_MS);
+  downloadText(historyCsvDocument(history), 'text/csv', csvFileName(new Date()));
 }
 
 function importHistoryCSV(event, onEntriesRead) {
