@@ -349,8 +349,6 @@ const quirks = [
     [one()],
   ],
   ['a lone opening quote starts an unquoted column', `${HEADER}\n"${T1},P1:48x40x48/500lbs,500,9.38,100`, [one()]],
-  [],
-  ],
   ['an empty field on a five-field line leaves too few columns', `${HEADER}\n${T1},P1:48x40x48/500lbs,,9.38,100`, []],
   ['fewer than five columns', `${HEADER}\n"${T1}","P1:48x40x48/500lbs","500","9.38"`, []],
   [
