@@ -3,7 +3,12 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import {
   MAX_FIELD_LENGTH,
+  READ_STEP,
   csvExportRefusal,
+  entriesRemovedByImport,
+  importQuestion,
+  readHistoryCsvInSteps,
+  readingNotice,
   csvFileName,
   historyCsvDocument,
   historyToCsv,
@@ -747,4 +752,90 @@ test('the sixth column names a scale by id or label; anything else, or none, rea
     );
     assert.equal(read.scale, 'nmfc2025');
   });
+});
+
+// A file of every kind of line: entries, skipped lines, blank rows, a CRLF,
+// a lone CR, NULs and a long field, over the history limit.
+function mixedFile() {
+  const lines = [HEADER];
+  for (let i = 0; i < 120; i++) {
+    const time = `2026-05-01T14:${String(i % 60).padStart(2, '0')}:00.000Z`;
+    lines.push([pallet(time), '"x","no piece","1","1","1"', ',,,,', `${pallet(time)},"${'y'.repeat(i * 100)}"`][i % 4]);
+  }
+  return lines.map((line, i) => line + ['\n', '\r\n', '\r', '\0\n'][i % 4]).join('');
+}
+
+test('reading in steps gives what reading at once gives, the progress rising to the end', async (t) => {
+  const text = mixedFile();
+  const whole = readHistoryCsv(text);
+  assert.equal(whole.taken, 60);
+  assert.equal(whole.skipped.length, 30);
+  const steps = [
+    ['one line a step', { lines: 1, characters: Infinity }, 121],
+    ['seven lines or 2,000 characters a step', { lines: 7, characters: 2000 }, null],
+    ['the default steps: a small file in one', READ_STEP, 0],
+  ];
+  for (const [name, step, yields] of steps) {
+    await t.test(name, () => {
+      const reading = readHistoryCsvInSteps(text, step);
+      const progress = [];
+      let next = reading.next();
+      for (; !next.done; next = reading.next()) progress.push(next.value);
+      assert.deepEqual(next.value, whole);
+      if (yields === null) assert.ok(progress.length > 10, String(progress.length));
+      else assert.equal(progress.length, yields);
+      assert.ok(
+        progress.every((part, i) => part > (progress[i - 1] ?? 0) && part <= 1),
+        String(progress),
+      );
+    });
+  }
+  await t.test('a step never holds more than its lines, blank rows counted', () => {
+    const blank = `${HEADER}\n${',,,,\n'.repeat(1000)}${pallet()}`;
+    const reading = readHistoryCsvInSteps(blank, { lines: 10, characters: Infinity });
+    let yields = 0;
+    let next = reading.next();
+    for (; !next.done; next = reading.next()) yields += 1;
+    assert.equal(yields, 100);
+    assert.deepEqual(next.value.entries, [one()]);
+  });
+});
+
+test('an import that would remove entries of your own asks first, saying how many', async (t) => {
+  const cases = [
+    // [entries in the history, entries in the file, removed, question]
+    [0, 60, 0, null],
+    [47, 3, 0, null],
+    [
+      12,
+      60,
+      12,
+      "This file holds 60 entries and the history keeps 50: importing it keeps the file's first 50 and removes " +
+        'all 12 of your saved calculations. Export the history first to keep a copy. Import the file?',
+    ],
+    [
+      50,
+      3,
+      3,
+      'The history keeps 50 entries: importing 3 entries removes your 3 oldest saved calculations. Export the ' +
+        'history first to keep a copy. Import the file?',
+    ],
+    [48, 3, 1, /^The history keeps 50 entries: importing 3 entries removes your oldest saved calculation\./],
+    [1, 50, 1, /importing 50 entries removes your one saved calculation\./],
+  ];
+  for (const [existing, taken, removed, question] of cases) {
+    await t.test(`${existing} in the history, ${taken} in the file`, () => {
+      assert.equal(entriesRemovedByImport(existing, taken), removed);
+      if (question instanceof RegExp) assert.match(importQuestion(existing, taken), question);
+      else assert.equal(importQuestion(existing, taken), question);
+      // What the import then keeps agrees with what was asked.
+      const history = Array.from({ length: existing }, () => one({ timestamp: 'old' }));
+      const kept = withImportedEntries(
+        history,
+        Array.from({ length: Math.min(taken, 50) }, () => one()),
+      );
+      assert.equal(kept.filter((entry) => entry.timestamp === 'old').length, existing - removed);
+    });
+  }
+  assert.equal(readingNotice('big.csv', 0.456), 'Reading big.csv: 45 %');
 });

@@ -225,15 +225,17 @@ const isEmptyRow = (line) => /^[\s,;"]*$/.test(line);
 // carriage return (as older Mac programs write).
 const LINE_END = /\r\n|\r|\n/;
 
-// How many lines the reader takes between two reports of its progress.
-export const LINES_PER_STEP = 256;
+// How much the reader takes between two reports of its progress: so many
+// lines, or lines of so many characters, whichever comes first.
+export const READ_STEP = Object.freeze({ lines: 256, characters: 256 * 1024 });
+const WHOLE = { lines: Infinity, characters: Infinity };
 
 // Reads a history file one step at a time: a generator that yields the part
-// of the text read so far (0 to 1) every `linesPerStep` lines, so that a
-// caller can let the page draw between steps, and returns what
+// of the text read so far (0 to 1) after every step (see READ_STEP), so that
+// a caller can let the page draw between steps, and returns what
 // readHistoryCsv returns. NUL characters (a file saved as UTF-16 and read as
 // UTF-8 has one after every letter) are dropped from every line.
-export function* readHistoryCsvInSteps(text, linesPerStep = LINES_PER_STEP) {
+export function* readHistoryCsvInSteps(text, step = READ_STEP) {
   const body = text.trim();
   const leading = text.slice(0, text.length - text.trimStart().length);
   let lineNumber = leading.split(LINE_END).length - 1;
@@ -243,7 +245,15 @@ export function* readHistoryCsvInSteps(text, linesPerStep = LINES_PER_STEP) {
   const skipped = [];
   let taken = 0;
   let shape = null;
+  const takeLine = (line) => {
+    let read = readLine(line, shape);
+    if (!read.entry && shape !== COMMA_FILE) read = readLine(line, COMMA_FILE);
+    if (!read.entry) skipped.push({ line: lineNumber, reason: read.reason });
+    else if (taken++ < HISTORY_LIMIT) entries.push(read.entry);
+  };
   let start = 0;
+  let stepLines = 0;
+  let stepStart = 0;
   while (start <= body.length && body.length > 0) {
     const lineEnd = lineEnds.exec(body);
     const end = lineEnd ? lineEnd.index : body.length;
@@ -252,17 +262,15 @@ export function* readHistoryCsvInSteps(text, linesPerStep = LINES_PER_STEP) {
     const line = raw.includes('\0') ? raw.replaceAll('\0', '') : raw;
     start = next;
     lineNumber += 1;
-    if (shape === null) {
-      // The header line decides the shape and is not read.
-      shape = fileShape(line);
-      continue;
+    // The header line decides the shape and is not read.
+    if (shape === null) shape = fileShape(line);
+    else if (!isEmptyRow(line)) takeLine(line);
+    stepLines += 1;
+    if (stepLines >= step.lines || start - stepStart >= step.characters) {
+      yield Math.min(start, body.length) / body.length;
+      stepLines = 0;
+      stepStart = start;
     }
-    if (isEmptyRow(line)) continue;
-    let read = readLine(line, shape);
-    if (!read.entry && shape !== COMMA_FILE) read = readLine(line, COMMA_FILE);
-    if (!read.entry) skipped.push({ line: lineNumber, reason: read.reason });
-    else if (taken++ < HISTORY_LIMIT) entries.push(read.entry);
-    if (lineNumber % linesPerStep === 0) yield Math.min(start, body.length) / body.length;
   }
   return { entries, taken, skipped };
 }
@@ -280,7 +288,7 @@ export function* readHistoryCsvInSteps(text, linesPerStep = LINES_PER_STEP) {
 // entries past the limit only counted, so a file of many megabytes leaves
 // little to collect.
 export function readHistoryCsv(text) {
-  const steps = readHistoryCsvInSteps(text, Infinity);
+  const steps = readHistoryCsvInSteps(text, WHOLE);
   for (;;) {
     const step = steps.next();
     if (step.done) return step.value;
@@ -307,6 +315,35 @@ export function importNotice({ taken, skipped }) {
   }
   return parts.join(' ');
 }
+
+// The notice while a file is read: its name and how far the reading got.
+export function readingNotice(fileName, part) {
+  return `Reading ${fileName}: ${Math.floor(part * 100)} %`;
+}
+
+// How many of the history's own entries an import of `imported` entries
+// (the file's first HISTORY_LIMIT at most) pushes out of a history of
+// `existing` entries.
+export function entriesRemovedByImport(existing, imported) {
+  return Math.min(existing, Math.max(0, existing + Math.min(imported, HISTORY_LIMIT) - HISTORY_LIMIT));
+}
+
+// The question an import asks before it removes entries of the user's own,
+// or null when it removes none. `taken` is how many entries the file holds.
+export function importQuestion(existing, taken) {
+  const removed = entriesRemovedByImport(existing, taken);
+  if (removed === 0) return null;
+  let yours = removed === 1 ? 'your oldest saved calculation' : `your ${removed} oldest saved calculations`;
+  if (removed === existing)
+    yours = existing === 1 ? 'your one saved calculation' : `all ${existing} of your saved calculations`;
+  const importing =
+    taken > HISTORY_LIMIT
+      ? `This file holds ${taken} entries and the history keeps ${HISTORY_LIMIT}: importing it keeps the file's first ${HISTORY_LIMIT} and removes`
+      : `The history keeps ${HISTORY_LIMIT} entries: importing ${count(taken, 'entry', 'entries')} removes`;
+  return `${importing} ${yours}. Export the history first to keep a copy. Import the file?`;
+}
+
+export const IMPORT_DECLINED_NOTICE = 'Nothing was imported; the history is as it was.';
 
 // The history after an import: the file's entries first, in file order, then
 // the existing ones, cut to the limit. Nothing is de-duplicated.
