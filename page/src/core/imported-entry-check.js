@@ -14,15 +14,21 @@ import { TEXT_LIMITS, isTooLong } from './text-limits.js';
 // A date as the program writes it (2026-05-01T14:34:00.000Z), and the
 // shorter ISO 8601 forms a spreadsheet or a person writes: the date alone,
 // a blank for the "T", no seconds, no fraction, an offset or none.
-const ISO_TIME =
-  /^(\d{4})-(\d{2})-(\d{2})(?:[T ](\d{2}):(\d{2})(?::(\d{2})(?:\.\d{1,9})?)?(Z|[+-]\d{2}:?\d{2})?)?$/;
+const ISO_TIME = /^(\d{4})-(\d{2})-(\d{2})(?:[T ](\d{2}):(\d{2})(?::(\d{2})(?:\.\d{1,9})?)?(Z|[+-]\d{2}:?\d{2})?)?$/;
 
 // The time of an imported line as the program writes times (ISO 8601 in
 // UTC, so every reader shows it alike), '' for none, or null for a text that
 // is no date of the calendar (2026-02-30, 25:00, "yesterday"). A time
 // without an offset is local time, as ECMAScript reads it.
+const WRITTEN_TIME = /^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}\.\d{3}Z$/;
+
 export function importedTime(text) {
   if (text === '') return '';
+  // The form the program writes, in one test: most lines of most files.
+  if (WRITTEN_TIME.test(text)) {
+    const date = new Date(text);
+    if (!Number.isNaN(date.getTime()) && date.toISOString() === text) return text;
+  }
   const parts = ISO_TIME.exec(text);
   if (!parts) return null;
   const [year, month, day, hour = 0, minute = 0, second = 0] = parts.slice(1, 7).map((part) => Number(part ?? 0));
@@ -56,14 +62,15 @@ export function importedEntryFault(entry, scale) {
   if (!scale.rows.some((row) => row.class === entry.Class)) {
     return `class ${shortest(entry.Class)} is not on the ${scale.label} scale`;
   }
-  const values = entry.pieces.flatMap((piece) => PIECE_FIELDS.map((field) => [piece[field], field]));
   // Longer texts would be set aside as damaged when the history is next read.
-  if ([entry.Density, ...values.map(([value]) => value)].some((text) => isTooLong(text, TEXT_LIMITS.value))) {
-    return `a piece value or the density is longer than ${TEXT_LIMITS.value} characters`;
-  }
-  if (values.some(([value]) => !(Number(value) > 0))) return 'a piece has a value that is not greater than 0';
-  if (values.some(([value, field]) => isPastFileLimit(value, field))) {
-    return 'a piece is larger than any LTL piece can be';
+  if (isTooLong(entry.Density, TEXT_LIMITS.value)) return `the density is longer than ${TEXT_LIMITS.value} characters`;
+  for (const piece of entry.pieces) {
+    for (const field of PIECE_FIELDS) {
+      const value = piece[field];
+      if (isTooLong(value, TEXT_LIMITS.value)) return `a piece value is longer than ${TEXT_LIMITS.value} characters`;
+      if (!(Number(value) > 0)) return 'a piece has a value that is not greater than 0';
+      if (isPastFileLimit(value, field)) return 'a piece is larger than any LTL piece can be';
+    }
   }
   const density = shipmentDensity(entry.pieces, defaultUnits());
   if (!(Number.isFinite(density) && density > 0)) return 'its pieces give no density';
