@@ -475,16 +475,19 @@ describe('what survives a restart', () => {
     }
   });
 
-  test('unknown stored fields survive a save', async () => {
-    const app = await launch({ state: { theme: 'solarized', extra: { kept: [1, 'two'] } } });
+  // Carried into every save, a large unknown field made every save fail.
+  test('an unknown stored field is set aside: later saves leave it out, the text as it was is kept', async () => {
+    const state = { theme: 'solarized', extra: { kept: [1, 'two'] } };
+    const app = await launch({ state });
     try {
       assert.equal(await app.driver.executeScript(() => document.body.className), '');
       await clickUnit(app.driver, 'kg');
-      const text = await app.driver.executeScript(() => localStorage.getItem('tarnwickState'));
-      assert.match(
-        text,
-        /^\{"theme":"solarized",.*"units":\{"dim":"in","wt":"kg"\},.*,"extra":\{"kept":\[1,"two"\]\}\}$/,
-      );
+      const [text, kept] = await app.driver.executeScript(() => [
+        localStorage.getItem('tarnwickState'),
+        localStorage.getItem('tarnwickState.unreadable'),
+      ]);
+      assert.match(text, /^\{"theme":"solarized",.*"units":\{"dim":"in","wt":"kg"\},.*"densityScale":"classic"\}$/);
+      assert.deepEqual(JSON.parse(kept), state);
     } finally {
       await app.quit();
     }
