@@ -30,11 +30,11 @@ test('a refused save names what takes the room, largest first, with the way out'
         'file and remove it in Settings → History.',
     ],
     [
-      'a large history and a larger logo',
-      { setAside: 0, logo: 1.5 * MB, history: 100 * KB },
-      `${REFUSED} What takes the room: the logo (1.5 MB): choose a smaller picture, or remove it with Reset ` +
-        'Branding in Settings → Branding; the history (100 KB): export it with Export CSV, then Clear All in ' +
-        'Settings → History.',
+      'a large logo and a larger history: the larger first',
+      { setAside: 0, logo: 100 * KB, history: 1.5 * MB },
+      `${REFUSED} What takes the room: the history (1.5 MB): export it with Export CSV, then Clear All in ` +
+        'Settings → History; the logo (100 KB): choose a smaller picture, or remove it with Reset Branding in ' +
+        'Settings → Branding.',
     ],
   ];
   for (const [name, use, message] of cases) {
