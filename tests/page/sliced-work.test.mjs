@@ -32,7 +32,10 @@ test('work runs in slices of the given time, with a pause and the progress betwe
   assert.deepEqual(progress, [0.17, 0.34, 0.51, 0.68, 0.85]);
   // No slice runs longer than its time and one step.
   const slices = sliceEnds.map((end, i) => end - (sliceEnds[i - 1] ?? 0));
-  assert.ok(slices.every((ms) => ms <= 50 + 3), String(slices));
+  assert.ok(
+    slices.every((ms) => ms <= 50 + 3),
+    String(slices),
+  );
 });
 
 test('work that fits one slice runs without a pause; a cancelled run stops at the next pause', async () => {
