@@ -1,13 +1,13 @@
 // The history CSV in the real host: numbers that stay true through a round
 // trip in every unit combination, the notice after each import, cells that a
 // spreadsheet would run, and a file too large for the storage.
-import { after, afterEach, before, describe, test } from 'node:test';
+import { afterEach, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { By, Key } from 'selenium-webdriver';
-import { launch } from './harness.mjs';
+import { useApp, withApp } from './harness.mjs';
 import { byId, clearHistory, closeIfOpen, isDialogOpen, openSettings, showTab, textOf } from './dialog.mjs';
 import { palletEntry } from '../support/pallet-entry.mjs';
 
@@ -58,12 +58,8 @@ async function importFile(app, path) {
 }
 
 describe('history CSV round trip', () => {
-  let app;
-  before(async () => {
-    app = await launch();
-  });
+  const app = useApp();
   afterEach(async () => closeIfOpen(app.driver));
-  after(async () => app?.quit());
 
   test('export, import, restore and Calculate give each entry its class and density in all four unit combinations', async () => {
     const { driver } = app;
@@ -107,10 +103,8 @@ describe('history CSV round trip', () => {
   // earlier import kept may still hold such text.
   test('a cell a spreadsheet would run is written with an apostrophe; numbers stay as they are', async () => {
     const entry = (timestamp, Density) => ({ ...palletEntry({ Density }), timestamp });
-    const stored = await launch({
-      state: { history: [entry('=HYPERLINK("http://x")', '+9.38'), entry('@SUM(A1)', '-1')] },
-    });
-    try {
+    const state = { history: [entry('=HYPERLINK("http://x")', '+9.38'), entry('@SUM(A1)', '-1')] };
+    await withApp({ state }, async (stored) => {
       const { driver } = stored;
       await historyTab(driver);
       await click(driver, 'export-history-btn');
@@ -119,19 +113,13 @@ describe('history CSV round trip', () => {
         `"'=HYPERLINK(""http://x"")","P1:48x40x48/500lbs","500.0","'+9.38","100"`,
         `"'@SUM(A1)","P1:48x40x48/500lbs","500.0","'-1","100"`,
       ]);
-    } finally {
-      await stored.quit();
-    }
+    });
   });
 });
 
 describe('the import notice', () => {
-  let app;
-  before(async () => {
-    app = await launch();
-  });
+  const app = useApp();
   afterEach(async () => closeIfOpen(app.driver));
-  after(async () => app?.quit());
 
   const cases = [
     [
@@ -179,12 +167,8 @@ describe('the import notice', () => {
 });
 
 describe('a refused save', () => {
-  let app;
-  before(async () => {
-    app = await launch();
-  });
+  const app = useApp();
   afterEach(async () => closeIfOpen(app.driver));
-  after(async () => app?.quit());
 
   test('an import too large for the storage is named, dropped, and later saves still work', async () => {
     const { driver } = app;
@@ -209,12 +193,8 @@ describe('a refused save', () => {
 });
 
 describe('files no spreadsheet of ours writes, and imports that would remove your entries', () => {
-  let app;
-  before(async () => {
-    app = await launch({ state: { history: [palletEntry(), palletEntry()] } });
-  });
+  const app = useApp({ state: { history: [palletEntry(), palletEntry()] } });
   afterEach(async () => closeIfOpen(app.driver));
-  after(async () => app?.quit());
 
   const pallet = (minute) =>
     `"2026-05-01T14:${String(minute).padStart(2, '0')}:00.000Z","P1:48x40x48/500lbs","500","9.38","100"`;

@@ -10,10 +10,10 @@ import { MAX_QUANTITY, QTY_FIELD } from '../core/quantity.js';
 import { convertPiecesDim, convertPiecesWt, defaultPieceInUnits, hasDefaultPiece } from '../core/units.js';
 import { refreshIcons } from './icons.js';
 import { saveState } from './storage.js';
+import { byId } from './dom.js';
 
 const ERROR_CLASS = 'input-error';
 
-const byId = (id) => document.getElementById(id);
 const piecesContainer = () => byId('pieces-container');
 
 function pieceNumber(index) {
@@ -153,7 +153,9 @@ export function applyUnitToggleUI() {
     ['wt-unit-toggle', wt],
   ]) {
     for (const button of document.querySelectorAll(`#${toggleId} [data-unit]`)) {
-      button.classList.toggle('active', button.dataset.unit === unit);
+      const chosen = button.dataset.unit === unit;
+      button.classList.toggle('active', chosen);
+      button.setAttribute('aria-pressed', String(chosen));
     }
   }
   for (const [headerId, label] of [

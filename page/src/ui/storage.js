@@ -10,8 +10,8 @@ const UNREADABLE_KEY = `${STATE_KEY}.unreadable`;
 // The record as it is stored: while the settings dialog is open its branding
 // edits are provisional, so the branding as it was at opening is written.
 function storedText() {
-  const { appState, pendingBranding } = session;
-  return serializeStateDocument(pendingBranding ? { ...appState, branding: pendingBranding } : appState);
+  const { appState, brandingAtOpen } = session;
+  return serializeStateDocument(brandingAtOpen ? { ...appState, branding: brandingAtOpen } : appState);
 }
 
 let showRolledBackState = () => {};
@@ -27,7 +27,7 @@ export function bindStorage({ redraw }) {
 // Branding edits of an open settings dialog are not stored yet; they stay.
 function rollBackToStored() {
   const { state } = readStateDocument(localStorage.getItem(STATE_KEY));
-  if (session.pendingBranding) state.branding = session.appState.branding;
+  if (session.brandingAtOpen) state.branding = session.appState.branding;
   session.appState = state;
   showRolledBackState();
 }
@@ -48,8 +48,8 @@ export function setAsideKeys() {
 
 // What the refused record and the set-aside texts take, for the notice.
 function storageUse() {
-  const { appState, pendingBranding } = session;
-  const branding = pendingBranding ?? appState.branding;
+  const { appState, brandingAtOpen } = session;
+  const branding = brandingAtOpen ?? appState.branding;
   return {
     setAside: setAsideKeys().reduce((sum, key) => sum + localStorage.getItem(key).length, 0),
     logo: typeof branding.logo === 'string' ? branding.logo.length : 0,
