@@ -1,12 +1,15 @@
 // Times the history CSV reader on 20 MB files under node and prints the
 // figures: many ordinary lines, a few lines with fields of several megabytes,
-// and one line that is a single unclosed quoted field.
+// and one line that is a single unclosed quoted field. For each, the whole
+// read and the longest single step of the stepped read (the page reads in
+// slices of 50 ms, so a step longer than that is how long the page can
+// freeze at worst).
 //   node bench/csv-reader.mjs
-import { readHistoryCsv } from '../page/src/core/csv.js';
+import { readHistoryCsv, readHistoryCsvInSteps } from '../page/src/core/csv.js';
 
 const MB = 1024 * 1024;
 const HEADER = '"Timestamp","Pieces","Total Weight (lbs)","Density (lb/ft³)","Freight Class"';
-const LINE = '"2026-05-01T14:34:00.000Z","P1:48x40x48/500lbs; P2:24x24x24/250lbs","750.0","7.03","125"';
+const LINE = '"2026-05-01T14:34:00.000Z","P1:48x40x48/500lbs; P2:24x24x24/250lbs","750.0","12.23","85"';
 
 function linesOf(size, make, header = HEADER) {
   const lines = [header];
@@ -25,10 +28,21 @@ const files = [
   ['one unclosed quoted field', `${HEADER}\n"${'x'.repeat(20 * MB)}`],
   [
     'semicolon file with decimal commas',
-    linesOf(20 * MB, () => '2026-05-01;"P1:47,24x40x48/500,01lbs";500,01;9,53;92,5', HEADER.replaceAll(',', ';')),
+    linesOf(20 * MB, () => '2026-05-01;"P1:47,24x40x48/500,01lbs";500,01;9,53;100', HEADER.replaceAll(',', ';')),
   ],
   ['lines without a piece', linesOf(20 * MB, () => '"2026-05-01T14:34:00.000Z","48 by 40 by 48","750.0","7.03","125"')],
 ];
+
+function longestStep(text) {
+  const steps = readHistoryCsvInSteps(text);
+  let longest = 0;
+  for (;;) {
+    const start = performance.now();
+    const step = steps.next();
+    longest = Math.max(longest, performance.now() - start);
+    if (step.done) return longest;
+  }
+}
 
 for (const [name, text] of files) {
   const times = [];
@@ -41,6 +55,7 @@ for (const [name, text] of files) {
   times.sort((a, b) => a - b);
   const size = (text.length / MB).toFixed(1);
   console.log(
-    `${name}: ${size} MB, ${result.taken} taken, ${result.skipped.length} skipped, median ${times[2].toFixed(0)} ms`,
+    `${name}: ${size} MB, ${result.taken} taken, ${result.skipped.length} skipped, median ${times[2].toFixed(0)} ms, ` +
+      `longest step ${longestStep(text).toFixed(1)} ms`,
   );
 }

@@ -1,4 +1,7 @@
 // State documents and CSV files of a given size for the page-work runs.
+import { classForDensity } from '../../page/src/core/density-scales.js';
+import { fixed } from '../../page/src/core/numbers.js';
+import { shipmentDensity } from '../../page/src/core/shipment-totals.js';
 const dims = ['48', '40', '36', '24.5', '60', '30.25', '42', '18'];
 const weights = ['500', '250', '100.25', '1200', '75.5', '640', '333', '980'];
 
@@ -42,8 +45,12 @@ export function makeHistoryCsv(lines) {
   const quote = (field) => `"${String(field).replaceAll('"', '""')}"`;
   const rows = [['Timestamp', 'Pieces', 'Total Weight (lbs)', 'Density (lb/ft³)', 'Freight Class']];
   for (let i = 0; i < lines; i++) {
-    const pieces = makePieces(1 + (i % 3)).map((p, n) => `P${n + 1}:${p.L}x${p.W}x${p.H}/${p.Weight}lbs`);
-    rows.push([new Date(Date.UTC(2026, 0, 1) + i * 60000).toISOString(), pieces.join('; '), '850.3', '7.81', '125']);
+    const pieces = makePieces(1 + (i % 3));
+    const codes = pieces.map((p, n) => `P${n + 1}:${p.L}x${p.W}x${p.H}/${p.Weight}lbs`);
+    // The import reads only lines whose density and class their pieces give.
+    const density = shipmentDensity(pieces, { dim: 'in', wt: 'lbs' });
+    const time = new Date(Date.UTC(2026, 0, 1) + i * 60000).toISOString();
+    rows.push([time, codes.join('; '), '850.3', fixed(density, 2), classForDensity(density)]);
   }
   return rows.map((row) => row.map(quote).join(',')).join('\n');
 }

@@ -25,6 +25,7 @@ import { pointAtClass, showScale } from './ui/results.js';
 import { applyBrandingToPage, bindSettings } from './ui/settings.js';
 import { bindStaleResultLook } from './ui/stale-result.js';
 import { bindStorage, loadState } from './ui/storage.js';
+import { bindSetAsideTexts, showSetAsideTexts } from './ui/set-aside-text.js';
 import { applySavedTheme, bindThemeToggle } from './ui/theme.js';
 import { bindHostNotices } from './ui/notice.js';
 
@@ -44,12 +45,14 @@ bindPdfExport();
 bindHostNotices();
 bindStaleResultLook();
 bindShortcuts();
+bindSetAsideTexts();
 
 // --- start-up: the page drawn from the saved record -------------------------
 window.addEventListener('load', () => {
   applySavedTheme(); // dark theme on the body, the toggle's icon
   applyBrandingToPage(); // logo, business name, accent colour
   renderHistory(); // the list in the settings dialog
+  showSetAsideTexts(); // saved text set aside at this or an earlier start
   renderPieces(); // the one empty row
   applyUnitToggleUI(); // saved units on the toggles and column headers
   prefillDefaultPiece(); // the saved default piece, if any, in place of the empty row

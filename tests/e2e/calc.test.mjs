@@ -175,21 +175,47 @@ describe('calculation in the page', () => {
     assert.equal(redrawn.errorLine, INVALID_MESSAGE);
   });
 
-  test('values beyond the range of numbers are refused with the inputs marked', async () => {
-    const { driver } = app;
-    await clickUnit(driver, 'in');
-    await clickUnit(driver, 'lbs');
-    await clearForm(driver);
-    await typePieces(driver, [['48', '40', '48', '500']]);
-    const storedBefore = await storedText(driver);
-    await appendRow(driver, ['1e200', '1e200', '1', '5'], { enter: true });
-    const view = await pageView(driver);
-    assert.deepEqual(view.marked, ['1L', '1W', '1H']);
-    assert.match(view.errorLine, /too large or too small/);
-    assert.equal(view.classText, '100');
-    assert.equal(view.densityText, '9.38');
-    assert.equal(await storedText(driver), storedBefore);
-  });
+  // [name, the second row typed, marked inputs, error line, the marked fields' messages]
+  const refusals = [
+    [
+      'values no LTL piece has',
+      ['1e308', '40', '48', '12345678901234567890'],
+      ['1L', '1Weight'],
+      /^No LTL piece is that large: a side is at most 1,000 in \(2,540 cm\) and a piece weighs at most 50,000 lbs \(22,680 kg\)/,
+      [
+        'Piece 2: length is past what any LTL piece can be: at most 1,000 in (2,540 cm)',
+        'Piece 2: weight is past what any LTL piece can be: at most 50,000 lbs (22,680 kg)',
+      ],
+    ],
+    [
+      'values beyond the range of numbers',
+      ['1e-200', '1e-200', '1', '5'],
+      ['1L', '1W', '1H'],
+      /too large or too small/,
+      ['length', 'width', 'height'].map((name) => `Piece 2: ${name} is too large or too small to calculate with`),
+    ],
+  ];
+  for (const [name, row, marked, errorLine, faults] of refusals) {
+    test(`${name} are refused with the inputs marked`, async () => {
+      const { driver } = app;
+      await clickUnit(driver, 'in');
+      await clickUnit(driver, 'lbs');
+      await clearForm(driver);
+      await typePieces(driver, [['48', '40', '48', '500']]);
+      const storedBefore = await storedText(driver);
+      await appendRow(driver, row, { enter: true });
+      const view = await pageView(driver);
+      assert.deepEqual(view.marked, marked);
+      assert.match(view.errorLine, errorLine);
+      const shownFaults = await driver.executeScript(() =>
+        [...document.querySelectorAll('#piece-faults li')].map((li) => li.textContent),
+      );
+      assert.deepEqual(shownFaults, faults);
+      assert.equal(view.classText, '100');
+      assert.equal(view.densityText, '9.38');
+      assert.equal(await storedText(driver), storedBefore);
+    });
+  }
 
   test('deleting a row renumbers the rest and keeps their values', async () => {
     const { driver } = app;
@@ -434,15 +460,18 @@ describe('what survives a restart', () => {
     });
   });
 
-  test('unknown stored fields survive a save', async () => {
-    await withApp({ state: { theme: 'solarized', extra: { kept: [1, 'two'] } } }, async (app) => {
+  // Carried into every save, a large unknown field made every save fail.
+  test('an unknown stored field is set aside: later saves leave it out, the text as it was is kept', async () => {
+    const state = { theme: 'solarized', extra: { kept: [1, 'two'] } };
+    await withApp({ state }, async (app) => {
       assert.equal(await app.driver.executeScript(() => document.body.className), '');
       await clickUnit(app.driver, 'kg');
-      const text = await app.driver.executeScript(() => localStorage.getItem('tarnwickState'));
-      assert.match(
-        text,
-        /^\{"theme":"solarized",.*"units":\{"dim":"in","wt":"kg"\},.*,"extra":\{"kept":\[1,"two"\]\}\}$/,
-      );
+      const [text, kept] = await app.driver.executeScript(() => [
+        localStorage.getItem('tarnwickState'),
+        localStorage.getItem('tarnwickState.unreadable'),
+      ]);
+      assert.match(text, /^\{"theme":"solarized",.*"units":\{"dim":"in","wt":"kg"\},.*"densityScale":"classic"\}$/);
+      assert.deepEqual(JSON.parse(kept), state);
     });
   });
 });

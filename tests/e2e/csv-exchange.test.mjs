@@ -7,8 +7,9 @@ import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { By, Key } from 'selenium-webdriver';
-import { useApp } from './harness.mjs';
+import { useApp, withApp } from './harness.mjs';
 import { byId, clearHistory, closeIfOpen, isDialogOpen, openSettings, showTab, textOf } from './dialog.mjs';
+import { palletEntry } from '../support/pallet-entry.mjs';
 
 const HEADER = '"Timestamp","Pieces","Total Weight (lbs)","Density (lb/ft³)","Freight Class"';
 const FIXTURES = new URL('../page/fixtures/', import.meta.url);
@@ -45,12 +46,15 @@ async function importFile(app, path) {
   await historyTab(driver);
   await driver.executeScript(() => document.getElementById('page-notice')?.classList.remove('visible'));
   await byId(driver, 'import-history-file').sendKeys(path);
-  await driver.wait(
-    () => driver.executeScript(() => document.getElementById('page-notice')?.classList.contains('visible')),
-    10000,
-    'no notice after the import',
-  );
-  return textOf(driver, 'page-notice');
+  // A large file shows its progress on the notice first.
+  const finalNotice = () =>
+    driver.executeScript(() => {
+      const notice = document.getElementById('page-notice');
+      return notice?.classList.contains('visible') && !notice.textContent.startsWith('Reading ')
+        ? notice.textContent
+        : null;
+    });
+  return driver.wait(finalNotice, 20000, 'no notice after the import');
 }
 
 describe('history CSV round trip', () => {
@@ -95,22 +99,21 @@ describe('history CSV round trip', () => {
     assert.deepEqual(again, recorded);
   });
 
+  // An import takes only dates and numbers for these fields now; entries an
+  // earlier import kept may still hold such text.
   test('a cell a spreadsheet would run is written with an apostrophe; numbers stay as they are', async () => {
-    const { driver } = app;
-    const file = [
-      HEADER,
-      '"=HYPERLINK(""http://x"")","P1:48x40x48/500lbs","500.0","+9.38","100"',
-      '"@SUM(A1)","P1:48x40x48/500lbs","500.0","-1","100"',
-    ].join('\n');
-    await historyTab(driver);
-    await clearHistory(driver);
-    assert.equal(await importFile(app, writeScratch('formulas.csv', file)), 'Imported 2 entries.');
-    await click(driver, 'export-history-btn');
-    const lines = readFileSync(await app.waitForDownload(/^freight-history-.*\.csv$/), 'utf8').split('\n');
-    assert.deepEqual(lines.slice(1), [
-      `"'=HYPERLINK(""http://x"")","P1:48x40x48/500lbs","500.0","'+9.38","100"`,
-      `"'@SUM(A1)","P1:48x40x48/500lbs","500.0","'-1","100"`,
-    ]);
+    const entry = (timestamp, Density) => ({ ...palletEntry({ Density }), timestamp });
+    const state = { history: [entry('=HYPERLINK("http://x")', '+9.38'), entry('@SUM(A1)', '-1')] };
+    await withApp({ state }, async (stored) => {
+      const { driver } = stored;
+      await historyTab(driver);
+      await click(driver, 'export-history-btn');
+      const lines = readFileSync(await stored.waitForDownload(/^freight-history-.*\.csv$/), 'utf8').split('\n');
+      assert.deepEqual(lines.slice(1), [
+        `"'=HYPERLINK(""http://x"")","P1:48x40x48/500lbs","500.0","'+9.38","100"`,
+        `"'@SUM(A1)","P1:48x40x48/500lbs","500.0","'-1","100"`,
+      ]);
+    });
   });
 });
 
@@ -156,8 +159,8 @@ describe('the import notice', () => {
       history.map((entry) => [entry.pieces.length, entry.Weight, entry.Density, entry.Class]),
       [
         [1, '500', '9.38', 100],
-        [2, '500', '7.03', 125],
-        [1, '500.01', '9.53', 92.5],
+        [2, '500', '12.23', 85],
+        [1, '500.01', '9.53', 100],
       ],
     );
   });
@@ -169,10 +172,13 @@ describe('a refused save', () => {
 
   test('an import too large for the storage is named, dropped, and later saves still work', async () => {
     const { driver } = app;
-    const big = (n) => `"${String(n).padEnd(900 * 1024, 'x')}","P1:48x40x48/500lbs","500.0","9.38","100"`;
-    const file = writeScratch('too-large.csv', [HEADER, ...Array.from({ length: 12 }, (_, n) => big(n))].join('\n'));
+    // Twelve lines of 12,500 pallets each: about 500 KB stored per entry.
+    const pallets = Array.from({ length: 12_500 }, (_, k) => `P${k + 1}:48x40x48/510lbs`).join('; ');
+    const line = (n) => `"2026-05-01T14:${String(n).padStart(2, '0')}:00.000Z","${pallets}","0","9.56","100"`;
+    const file = writeScratch('too-large.csv', [HEADER, ...Array.from({ length: 12 }, (_, n) => line(n))].join('\n'));
     const notice = await importFile(app, file);
     assert.match(notice, /^The imported file could not be saved/);
+    assert.match(notice, /What takes the room: the history \(\d+\.\d MB\): export it with Export CSV/);
     assert.equal(await textOf(driver, 'history-list').then((t) => t.trim()), 'No calculations yet');
     await closeIfOpen(driver);
 
@@ -183,5 +189,88 @@ describe('a refused save', () => {
     assert.equal(stored.history.length, 1);
     assert.equal(stored.theme, 'dark');
     assert.equal(await textOf(driver, 'class-result'), '100');
+  });
+});
+
+describe('files no spreadsheet of ours writes, and imports that would remove your entries', () => {
+  const app = useApp({ state: { history: [palletEntry(), palletEntry()] } });
+  afterEach(async () => closeIfOpen(app.driver));
+
+  const pallet = (minute) =>
+    `"2026-05-01T14:${String(minute).padStart(2, '0')}:00.000Z","P1:48x40x48/500lbs","500","9.38","100"`;
+
+  test('CR-only line ends and NUL characters: the lines are read, the times clean', async () => {
+    const { driver } = app;
+    const file = `${HEADER}\r${pallet(1)}\r${pallet(2)}`.split('').join('\0');
+    assert.equal(await importFile(app, writeScratch('cr-nul.csv', file)), 'Imported 2 entries.');
+    const { history } = await app.storedState();
+    assert.deepEqual(
+      history.map((entry) => entry.timestamp),
+      ['2026-05-01T14:01:00.000Z', '2026-05-01T14:02:00.000Z', palletEntry().timestamp, palletEntry().timestamp],
+    );
+    await historyTab(driver);
+    await clearHistory(driver);
+  });
+
+  test('lines no calculation gives are skipped with the reason', async () => {
+    const lines = [
+      pallet(1),
+      '"2026-05-01T14:02:00.000Z","P1:48x40x48/500lbs","500","9.38","9.5"',
+      '"2026-05-01T14:03:00.000Z","P1:48x40x48/500lbs","500","9.38","55"',
+      '"x","P1:48x40x48/500lbs","500","9.38","100"',
+    ];
+    assert.equal(
+      await importFile(app, writeScratch('unfit.csv', [HEADER, ...lines].join('\n'))),
+      'Imported 1 entry. Skipped 3 lines (line 3: class 9.5 is not on the Classic (18 classes) scale; ' +
+        'line 4: class 55 is not what its pieces give (class 100); line 5: the time "x" is not a date).',
+    );
+  });
+
+  test('a file of more entries than the history keeps asks first; no keeps the history, yes takes the file', async () => {
+    const { driver } = app;
+    const before = (await app.storedState()).history;
+    assert.equal(before.length, 1);
+    const path = writeScratch(
+      'sixty.csv',
+      [HEADER, ...Array.from({ length: 60 }, (_, n) => pallet(n % 60))].join('\n'),
+    );
+    await historyTab(driver);
+    for (const answer of ['dismiss', 'accept']) {
+      await driver.executeScript(() => document.getElementById('page-notice')?.classList.remove('visible'));
+      await byId(driver, 'import-history-file').sendKeys(path);
+      const question = await driver.wait(
+        () =>
+          driver
+            .switchTo()
+            .alert()
+            .catch(() => null),
+        10000,
+        'no question',
+      );
+      assert.equal(
+        await question.getText(),
+        "This file holds 60 entries and the history keeps 50: importing it keeps the file's first 50 and removes " +
+          'your one saved calculation. Export the history first to keep a copy. Import the file?',
+      );
+      await question[answer]();
+      await driver.wait(
+        () => driver.executeScript(() => document.getElementById('page-notice')?.classList.contains('visible')),
+        10000,
+      );
+      const { history } = await app.storedState();
+      if (answer === 'dismiss') {
+        assert.equal(await textOf(driver, 'page-notice'), 'Nothing was imported; the history is as it was.');
+        assert.deepEqual(history, before);
+      } else {
+        assert.equal(
+          await textOf(driver, 'page-notice'),
+          'Imported the first 50 of 60 entries (the history keeps 50).',
+        );
+        assert.deepEqual(
+          history.map((entry) => entry.timestamp),
+          Array.from({ length: 50 }, (_, n) => `2026-05-01T14:${String(n).padStart(2, '0')}:00.000Z`),
+        );
+      }
+    }
   });
 });

@@ -16,6 +16,7 @@ import {
   showTab,
   textOf,
 } from './dialog.mjs';
+import { palletEntry } from '../support/pallet-entry.mjs';
 
 const scratch = mkdtempSync(join(tmpdir(), 'tarnwick-history-'));
 const writeScratch = (name, text) => {
@@ -42,7 +43,7 @@ const metricEntry = {
   W: '100',
   H: 80,
   Weight: 226.8,
-  Density: '12.34',
+  Density: '14.52',
   Class: 77.5,
   timestamp: '2026-05-02T08:00:00.000Z',
   units: { dim: 'cm', wt: 'kg' },
@@ -68,8 +69,8 @@ const threePieces = {
   W: '40',
   H: '48',
   Weight: '500',
-  Density: '7.56',
-  Class: 125,
+  Density: '13.73',
+  Class: 77.5,
   timestamp: 'said "today", 3pm',
   units: { dim: 'in', wt: 'lbs' },
 };
@@ -103,7 +104,7 @@ describe('history list and restore', () => {
       [
         ['121.92 cm×100 cm×80 cm · 226.8 kg', 'Class 77.5'],
         ['7"×3"×48" · 17.5 lbs', 'Class 65'],
-        ['3 pieces · 850.3 lbs total', 'Class 125'],
+        ['3 pieces · 850.3 lbs total', 'Class 77.5'],
       ],
     );
     const expectedTime = await driver.executeScript(() => {
@@ -138,7 +139,7 @@ describe('history list and restore', () => {
       wt: 'kg',
       headers: ['L (cm)', 'Wt (kg)'],
       cls: '77.5',
-      density: '12.34',
+      density: '14.52',
       active: true,
       highlighted: ['row-77.5'],
     });
@@ -224,15 +225,18 @@ describe('history cap', () => {
 });
 
 describe('history CSV exchange', () => {
-  const history = [metricEntry, threePieces, shortEntry];
+  // An import takes times that are dates; quotes and commas go in the density.
+  const quoted = { ...threePieces, timestamp: '2026-05-04T10:00:00.000Z', Density: '13.73 "by hand", rounded' };
+  const history = [metricEntry, quoted, shortEntry];
   const expectedCsv = [
     '"Timestamp","Pieces","Total Weight (lbs)","Density (lb/ft³)","Freight Class"',
     // Recorded in centimetres and kilograms: written in inches and pounds.
-    '"2026-05-02T08:00:00.000Z","P1:48x39.37007874015748x31.496062992125985/500.007816lbs","500.0","12.34","77.5"',
-    '"said ""today"", 3pm","P1:48x40x48/500lbs; P2:24x24x24/250lbs; P3:10x10x10/100.25lbs","850.3","7.56","125"',
+    '"2026-05-02T08:00:00.000Z","P1:48x39.3701x31.4961/500.0078lbs","500.0","14.52","77.5"',
+    '"2026-05-04T10:00:00.000Z","P1:48x40x48/500lbs; P2:24x24x24/250lbs; P3:10x10x10/100.25lbs","850.3",' +
+      '"13.73 ""by hand"", rounded","77.5"',
     '"2026-05-03T09:00:00.000Z","P1:7x3x48/17.5lbs","17.5","30.00","65"',
   ].join('\n');
-  const inInchesAndPounds = { L: 48, W: 39.37007874015748, H: 31.496062992125985, Weight: 500.007816 };
+  const inInchesAndPounds = { L: 48, W: 39.3701, H: 31.4961, Weight: 500.0078 };
   const asText = (entry) => {
     const recorded = entry === metricEntry ? [inInchesAndPounds] : (entry.pieces ?? [entry]);
     const pieces = recorded.map((p) => ({ L: String(p.L), W: String(p.W), H: String(p.H), Weight: String(p.Weight) }));
@@ -293,11 +297,7 @@ describe('history CSV exchange', () => {
     assert.deepEqual((await app.storedState()).history, history.map(asText));
     assert.deepEqual(
       (await historyItems(driver)).map((item) => item.summary),
-      [
-        '48"×39.37007874015748"×31.496062992125985" · 500.007816 lbs',
-        '3 pieces · 850.3 lbs total',
-        '7"×3"×48" · 17.5 lbs',
-      ],
+      ['48"×39.3701"×31.4961" · 500.0078 lbs', '3 pieces · 850.3 lbs total', '7"×3"×48" · 17.5 lbs'],
     );
     const fieldValue = await driver.executeScript(() => document.getElementById('import-history-file').value);
     assert.equal(fieldValue, '', 'the field is cleared');
@@ -317,16 +317,19 @@ describe('history CSV exchange', () => {
     const csvFile = (name, timestamp) => ({
       name,
       type: 'text/csv',
-      base64: Buffer.from(`header\n"${timestamp}","P1:1x2x3/4lbs","4.0","1.00","500"`).toString('base64'),
+      base64: Buffer.from(`header\n"${timestamp}","P1:12x12x12/1lbs","1.0","1.00","400"`).toString('base64'),
     });
-    await chooseFilesAtOnce(driver, 'import-history-file', [csvFile('slow.csv', 'first'), csvFile('b.csv', 'second')]);
+    const [first, second] = ['2026-05-01T10:00:00.000Z', '2026-05-02T10:00:00.000Z'];
+    await chooseFilesAtOnce(driver, 'import-history-file', [csvFile('slow.csv', first), csvFile('b.csv', second)]);
     await sleep(800);
     assert.deepEqual(
       (await app.storedState()).history.map((e) => e.timestamp),
-      ['second'],
+      [second],
     );
   });
 
+  // Only the density can carry text beyond its number into the history now;
+  // the time must be a date and the class one of the scale's.
   test('a file with markup in its fields imports as plain text and runs nothing', async () => {
     const { driver } = app;
     await openSettings(driver);
@@ -334,7 +337,8 @@ describe('history CSV exchange', () => {
     await clearHistory(driver);
     const hostile = [
       '"Timestamp","Pieces","Total Weight (lbs)","Density (lb/ft³)","Freight Class"',
-      '"<img src=x onerror=""window.pwned=1"">","P1:48x40x48/500lbs <script>window.pwned=2</script>","500","<b onmouseover=""window.pwned=3"">9</b>","42"',
+      '"2026-05-01T14:34:00.000Z","P1:48x40x48/500lbs <script>window.pwned=2</script>","500",' +
+        '"9.38 <b onmouseover=""window.pwned=3"">lb</b>","100"',
     ].join('\n');
     await byId(driver, 'import-history-file').sendKeys(writeScratch('hostile.csv', hostile));
     await driver.wait(async () => (await app.storedState()).history.length === 1, 5000);
@@ -342,9 +346,8 @@ describe('history CSV exchange', () => {
     const page = await driver.executeScript(() => ({
       pwned: window.pwned ?? null,
       elements: document.querySelectorAll('#history-list img, #history-list script, #history-list b').length,
-      timestamp: document.querySelector('#history-list .history-item-timestamp').textContent,
     }));
-    assert.deepEqual(page, { pwned: null, elements: 0, timestamp: '<img src=x onerror="window.pwned=1">' });
+    assert.deepEqual(page, { pwned: null, elements: 0 });
 
     await driver.findElement({ css: '#history-list .history-item' }).click();
     const shown = await driver.executeScript(() => ({
@@ -352,15 +355,35 @@ describe('history CSV exchange', () => {
       bold: document.querySelectorAll('#density-result *').length,
       pwned: window.pwned ?? null,
       cls: document.getElementById('class-result').textContent,
-      highlighted: document.querySelectorAll('.highlight-row').length,
     }));
-    // A class without a reference row still shows, with no row highlighted.
     assert.deepEqual(shown, {
-      density: '<b onmouseover="window.pwned=3">9</b>',
+      density: '9.38 <b onmouseover="window.pwned=3">lb</b>',
       bold: 0,
       pwned: null,
-      cls: '42',
-      highlighted: 0,
+      cls: '100',
+    });
+  });
+
+  // Earlier imports kept any class and any time; such entries still show.
+  test('an entry an earlier import kept, with a class of no reference row and markup for a time, shows as text', async () => {
+    const kept = { ...palletEntry({ Class: 42 }), timestamp: '<img src=x onerror="window.pwned=1">' };
+    await withApp({ state: { history: [kept] } }, async (earlier) => {
+      const { driver } = earlier;
+      await openSettings(driver);
+      await showTab(driver, 'history');
+      const page = await driver.executeScript(() => ({
+        pwned: window.pwned ?? null,
+        elements: document.querySelectorAll('#history-list img').length,
+        timestamp: document.querySelector('#history-list .history-item-timestamp').textContent,
+      }));
+      assert.deepEqual(page, { pwned: null, elements: 0, timestamp: '<img src=x onerror="window.pwned=1">' });
+      await driver.findElement({ css: '#history-list .history-item' }).click();
+      const shown = await driver.executeScript(() => ({
+        cls: document.getElementById('class-result').textContent,
+        highlighted: document.querySelectorAll('.highlight-row').length,
+      }));
+      // A class without a reference row still shows, with no row highlighted.
+      assert.deepEqual(shown, { cls: '42', highlighted: 0 });
     });
   });
 });

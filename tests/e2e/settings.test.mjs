@@ -242,7 +242,7 @@ describe('settings dialog: branding', () => {
     await waitForLogo(driver, dataUrl(RED));
     await byId(driver, 'modal-cancel-btn').click();
   });
-  test('a Save Changes that the storage refuses keeps the dialog open and the stored branding as it was', async () => {
+  test('a Save Changes that the storage refuses keeps the dialog open with the edits, the stored branding as it was', async () => {
     const { driver } = app;
     const stored = (await app.storedState())?.branding;
     const before = await pageBranding(driver);
@@ -263,13 +263,18 @@ describe('settings dialog: branding', () => {
       }
       localStorage.setItem('filler', 'x'.repeat(fits));
     });
+    const edited = 'A name long enough not to fit into the storage that is left over';
     try {
-      await typeName(driver, 'A name long enough not to fit into the storage that is left over');
+      await typeName(driver, edited);
       await byId(driver, 'modal-save-btn').click();
       assert.equal(await isDialogOpen(driver), true);
       const notice = await driver.executeScript(() => document.querySelector('.notice.visible')?.textContent ?? null);
       assert.match(notice, /could not be saved/);
       assert.deepEqual((await app.storedState())?.branding, stored);
+      // The edits are not lost: the dialog and the page still show them,
+      // still pending, so Cancel below reverts them.
+      assert.equal(await byId(driver, 'setting-name').getAttribute('value'), edited);
+      assert.equal((await pageBranding(driver)).name, edited);
     } finally {
       await driver.executeScript(() => localStorage.removeItem('filler'));
     }

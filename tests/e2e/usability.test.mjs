@@ -265,5 +265,15 @@ describe('usability', () => {
     await driver.wait(() => driver.executeScript(() => document.querySelector('.notice.visible') !== null), 3000);
     assert.match(await textOf(driver, 'page-notice'), /not a picture/);
     assert.equal(await driver.executeScript(() => document.getElementById('logo-preview').src), before);
+
+    // A file over 10 MB is refused before it is read (reading one took 20 s).
+    await driver.executeScript(() => document.getElementById('page-notice').classList.remove('visible'));
+    await chooseFilesAtOnce(driver, 'setting-logo', [{ name: 'huge.png', type: 'image/png', size: 20 * 1024 * 1024 }]);
+    await driver.wait(() => driver.executeScript(() => document.querySelector('.notice.visible') !== null), 3000);
+    assert.equal(
+      await textOf(driver, 'page-notice'),
+      'That file is 20.0 MB: a logo file can be at most 10 MB. Choose a smaller picture.',
+    );
+    assert.equal(await driver.executeScript(() => document.getElementById('logo-preview').src), before);
   });
 });

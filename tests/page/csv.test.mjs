@@ -3,7 +3,12 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import {
   MAX_FIELD_LENGTH,
+  READ_STEP,
   csvExportRefusal,
+  entriesRemovedByImport,
+  importQuestion,
+  readHistoryCsvInSteps,
+  readingNotice,
   csvFileName,
   historyCsvDocument,
   historyToCsv,
@@ -19,6 +24,10 @@ import { palletEntry } from '../support/pallet-entry.mjs';
 
 // The entries a file gives, as the import keeps them.
 const csvToEntries = (text) => readHistoryCsv(text).entries;
+
+// Times as the program writes them.
+const T1 = '2026-05-01T14:34:00.000Z';
+const T2 = '2026-05-02T08:00:00.000Z';
 
 const HEADER = '"Timestamp","Pieces","Total Weight (lbs)","Density (lb/ft³)","Freight Class"';
 
@@ -62,12 +71,12 @@ const roundTrips = [
       W: '40',
       H: '48',
       Weight: '500',
-      Density: '7.56',
+      Density: '13.73',
       Class: 77.5,
       timestamp: '2026-05-02T08:00:00.000Z',
       units: { dim: 'in', wt: 'lbs' },
     },
-    line: '"2026-05-02T08:00:00.000Z","P1:48x40x48/500lbs; P2:24x24x24/250lbs; P3:10x10x10/100.25lbs","850.3","7.56","77.5"',
+    line: '"2026-05-02T08:00:00.000Z","P1:48x40x48/500lbs; P2:24x24x24/250lbs; P3:10x10x10/100.25lbs","850.3","13.73","77.5"',
   },
   {
     name: 'numbers a unit switch left, in inches and pounds',
@@ -78,11 +87,11 @@ const roundTrips = [
       H: 48,
       Weight: 500.01,
       Density: '9.53',
-      Class: 92.5,
+      Class: 100,
       timestamp: '2026-05-03T23:59:59.999Z',
       units: { dim: 'in', wt: 'lbs' },
     },
-    line: '"2026-05-03T23:59:59.999Z","P1:47.24x40x48/500.01lbs","500.0","9.53","92.5"',
+    line: '"2026-05-03T23:59:59.999Z","P1:47.24x40x48/500.01lbs","500.0","9.53","100"',
   },
   {
     name: 'quotes and commas inside fields',
@@ -92,11 +101,11 @@ const roundTrips = [
       W: '40',
       H: '48',
       Weight: '500',
-      Density: '9,38 "approx"',
+      Density: '9.38, "approx"',
       Class: 100,
-      timestamp: 'yesterday, "late"',
+      timestamp: '2026-05-04T12:00:00.000Z',
     },
-    line: '"yesterday, ""late""","P1:48x40x48/500lbs","500.0","9,38 ""approx""","100"',
+    line: '"2026-05-04T12:00:00.000Z","P1:48x40x48/500lbs","500.0","9.38, ""approx""","100"',
   },
 ];
 
@@ -135,25 +144,25 @@ test('export writes the header and one fully quoted line per entry, read back un
   });
 });
 
-test('entries recorded in centimetres or kilograms are written in inches and pounds', async (t) => {
+test('entries recorded in centimetres or kilograms are written in inches and pounds, to at most 4 decimals', async (t) => {
   const cases = [
     [
       'centimetres and kilograms',
       { dim: 'cm', wt: 'kg' },
       { L: 121.92, W: '100', H: 80, Weight: 226.8 },
-      '"P1:48x39.37007874015748x31.496062992125985/500.007816lbs","500.0"',
+      '"P1:48x39.3701x31.4961/500.0078lbs","500.0"',
     ],
     [
       'centimetres only',
       { dim: 'cm', wt: 'lbs' },
       { L: '10', W: '10', H: '10', Weight: '1' },
-      '"P1:3.937007874015748x3.937007874015748x3.937007874015748/1lbs","1.0"',
+      '"P1:3.937x3.937x3.937/1lbs","1.0"',
     ],
     [
       'kilograms only',
       { dim: 'in', wt: 'kg' },
       { L: '48', W: '40', H: '48', Weight: 7 },
-      '"P1:48x40x48/15.432339999999998lbs","15.4"',
+      '"P1:48x40x48/15.4323lbs","15.4"',
     ],
     [
       'units without a weight unit count as pounds',
@@ -200,6 +209,38 @@ test('entries recorded in centimetres or kilograms are written in inches and pou
       ].join('\n'),
     );
   });
+});
+
+// On a class boundary the nearest four decimals of every value cross it
+// (101 x 97 x 100 cm at 141.24 kg is 9.000015 lb/ft³, class 100; rounded to
+// the nearest it reads 8.999999, class 110): the last piece's weight, or its
+// longest side when the weight was typed in pounds, takes up the difference.
+test('converted values keep the density text and class on a class boundary', async (t) => {
+  const cases = [
+    ['centimetres and kilograms: the weight moves', { dim: 'cm', wt: 'kg' }, ['101', '97', '100', '141.24']],
+    ['centimetres and pounds: the longest side moves', { dim: 'cm', wt: 'lbs' }, ['101', '92', '100', '295.33']],
+    [
+      'two pieces, the last one moves',
+      { dim: 'cm', wt: 'kg' },
+      ['101', '97', '100', '141.24'],
+      ['50', '40', '30', '10'],
+    ],
+  ];
+  for (const [name, units, ...rows] of cases) {
+    await t.test(name, () => {
+      const pieces = rows.map(([L, W, H, Weight]) => ({ L, W, H, Weight }));
+      const result = evaluateShipment(pieces, units);
+      const entry = buildHistoryEntry(pieces, result.density, result.cls, units, new Date(0));
+      const text = historyToCsv([entry]);
+      const written = /"P1:[^"]*"/.exec(text)[0];
+      for (const value of written.match(/[\d.]+(?=[x/])/g)) assert.match(value, /^\d+(\.\d{1,4})?$/, written);
+      const { entries, skipped } = readHistoryCsv(text);
+      assert.deepEqual(skipped, []);
+      const again = evaluateShipment(entries[0].pieces, entryUnits(entries[0]));
+      assert.equal(fixed(again.density, 2), entry.Density);
+      assert.equal(again.cls, entry.Class);
+    });
+  }
 });
 
 // Export, import and a new calculation from what was read (as inches and
@@ -252,7 +293,7 @@ test('export writes imported text that a spreadsheet would run with a leading ap
   }
   await t.test('numbers the program writes stay unchanged, a negative class included', () => {
     const entry = one({ Class: -5, pieces: [{ L: '1', W: '1', H: '1', Weight: '-' }] });
-    assert.equal(historyToCsv([entry]), `${HEADER}\n"t1","P1:1x1x1/-lbs","0.0","9.38","-5"`);
+    assert.equal(historyToCsv([entry]), `${HEADER}\n"${T1}","P1:1x1x1/-lbs","0.0","9.38","-5"`);
   });
 });
 
@@ -269,39 +310,33 @@ const one = (over = {}) => ({
   Weight: '500',
   Density: '9.38',
   Class: 100,
-  timestamp: 't1',
+  timestamp: T1,
   ...over,
 });
+
+// A line of the file for one 48 x 40 x 48 in pallet of 500 lbs (9.38, class
+// 100) at time `time`, with `rest` in place of its last three fields.
+const pallet = (time = T1, rest = '"500.0","9.38","100"') => `"${time}","P1:48x40x48/500lbs",${rest}`;
 
 const quirks = [
   ['header only', HEADER, []],
   ['empty file', '', []],
   ['white space only', ' \n\n \t', []],
-  [
-    'no header: the first line is taken as the header',
-    '"t0","P1:1x1x1/1lbs","1.0","1.00","500"\n"t1","P1:48x40x48/500lbs","500.0","9.38","100"',
-    [one()],
-  ],
-  [
-    'CRLF line ends',
-    `${HEADER}\r\n"t1","P1:48x40x48/500lbs","500.0","9.38","100"\r\n"t2","P1:48x40x48/500lbs","500.0","9.38","100"\r\n`,
-    [one(), one({ timestamp: 't2' })],
-  ],
-  ['CRLF with an unquoted class', `${HEADER}\r\nt1,P1:48x40x48/500lbs,500.0,9.38,100\r\n`, [one()]],
-  [
-    'byte-order mark and surrounding blank lines',
-    `\uFEFF${HEADER}\n"t1","P1:48x40x48/500lbs","500","9.38","100"\n\n`,
-    [one()],
-  ],
+  ['no header: the first line is taken as the header', `${pallet('2026-04-30T00:00:00.000Z')}\n${pallet()}`, [one()]],
+  ['CRLF line ends', `${HEADER}\r\n${pallet()}\r\n${pallet(T2)}\r\n`, [one(), one({ timestamp: T2 })]],
+  ['CR-only line ends', `${HEADER}\r${pallet()}\r${pallet(T2)}\r`, [one(), one({ timestamp: T2 })]],
+  ['CRLF with an unquoted class', `${HEADER}\r\n${T1},P1:48x40x48/500lbs,500.0,9.38,100\r\n`, [one()]],
+  ['NUL characters are dropped (a UTF-16 file read as UTF-8)', `${HEADER}\n${[...pallet()].join('\0')}\0`, [one()]],
+  ['byte-order mark and surrounding blank lines', `\uFEFF${HEADER}\n${pallet(T1, '"500","9.38","100"')}\n\n`, [one()]],
   [
     'a piece with an exponent is dropped',
-    `${HEADER}\n"t1","P1:1e3x40x48/500lbs; P2:48x40x48/500lbs","0","9.38","100"`,
+    `${HEADER}\n"${T1}","P1:1e3x40x48/500lbs; P2:48x40x48/500lbs","0","9.38","100"`,
     [one({ pieces: [{ L: '48', W: '40', H: '48', Weight: '500' }] })],
   ],
-  ['a line left without pieces is skipped', `${HEADER}\n"t1","P1:1e3x40x48/500lbs","0","9.38","100"`, []],
+  ['a line left without pieces is skipped', `${HEADER}\n"${T1}","P1:1e3x40x48/500lbs","0","9.38","100"`, []],
   [
     'pattern anywhere in a part, any letter case, piece number ignored',
-    `${HEADER}\n"t1","crate P7:48x40x48/500lbs (blue); p2:1x1x1/1lbs; P3:2x2x2/2LBS","0","9.38","100"`,
+    `${HEADER}\n"${T1}","crate P7:48x40x48/500lbs (blue); p2:1x1x1/1lbs; P3:2x2x2/2LBS","0","9.43","100"`,
     [
       one({
         pieces: [
@@ -309,54 +344,119 @@ const quirks = [
           { L: '1', W: '1', H: '1', Weight: '1' },
           { L: '2', W: '2', H: '2', Weight: '2' },
         ],
+        Density: '9.43',
       }),
     ],
   ],
   [
     'the exact form wins over a loose one earlier in the same part',
-    `${HEADER}\n"t1","p1:1x1x1/1LBS P2:48x40x48/500lbs","0","9.38","100"`,
+    `${HEADER}\n"${T1}","p1:1x1x1/1LBS P2:48x40x48/500lbs","0","9.38","100"`,
     [one()],
   ],
-  ['a lone opening quote starts an unquoted column', `${HEADER}\n"t1,P1:48x40x48/500lbs,500,9.38,100`, [one()]],
-  [
-    'an empty field yields no column, moving the rest forward',
-    `${HEADER}\n"t1","P1:48x40x48/500lbs",,"9.38","100","7"`,
-    [one({ Density: '100', Class: 7 })],
-  ],
-  ['an empty field on a five-field line leaves too few columns', `${HEADER}\nt1,P1:48x40x48/500lbs,,9.38,100`, []],
-  ['fewer than five columns', `${HEADER}\n"t1","P1:48x40x48/500lbs","500","9.38"`, []],
+  ['a lone opening quote starts an unquoted column', `${HEADER}\n"${T1},P1:48x40x48/500lbs,500,9.38,100`, [one()]],
+  ['an empty field on a five-field line leaves too few columns', `${HEADER}\n${T1},P1:48x40x48/500lbs,,9.38,100`, []],
+  ['fewer than five columns', `${HEADER}\n"${T1}","P1:48x40x48/500lbs","500","9.38"`, []],
   [
     'a class column without a number is skipped',
-    `${HEADER}\n"t1","P1:48x40x48/500lbs","500","9.38","class"\n"t2","P1:48x40x48/500lbs","500","9.38","100"`,
-    [one({ timestamp: 't2' })],
+    `${HEADER}\n${pallet(T1, '"500","9.38","class"')}\n${pallet(T2, '"500","9.38","100"')}`,
+    [one({ timestamp: T2 })],
   ],
   [
-    'class read by its leading number; density and timestamp kept as text',
-    `${HEADER}\n"not a date","P1:48x40x48/500lbs","500","about 9","77.5 (NMFC)"`,
-    [one({ timestamp: 'not a date', Density: 'about 9', Class: 77.5 })],
+    'class and density read by their leading numbers; the density kept as text',
+    `${HEADER}\n${pallet(T1, '"500","9.38 lb/ft³","100 (NMFC)"')}`,
+    [one({ Density: '9.38 lb/ft³' })],
   ],
-  ['text after a closing quote makes its own column', `${HEADER}\n"t1"x,"P1:48x40x48/500lbs","500","9.38","100"`, []],
-  ['columns after the fifth are ignored', `${HEADER}\n"t1","P1:48x40x48/500lbs","500","9.38","100","extra"`, [one()]],
+  [
+    'a density with fewer decimals is compared at those',
+    `${HEADER}\n${pallet(T1, '"500","9.4","100"')}\n${pallet(T2, '"500","9","100"')}`,
+    [one({ Density: '9.4' }), one({ timestamp: T2, Density: '9' })],
+  ],
+  [
+    'shorter ISO forms of a time are read and written as the program writes times',
+    `${HEADER}\n${pallet('2026-05-01 14:34')}\n${pallet('2026-05-01T16:34:00+02:00')}\n${pallet('2026-05-01')}`,
+    [one(), one(), one({ timestamp: '2026-05-01T00:00:00.000Z' })],
+  ],
+  ['an empty time stays empty', `${HEADER}\n${pallet('')}`, [one({ timestamp: '' })]],
+  [
+    'text after a closing quote makes its own column',
+    `${HEADER}\n"${T1}"x,"P1:48x40x48/500lbs","500","9.38","100"`,
+    [],
+  ],
+  ['columns after the fifth are ignored', `${HEADER}\n${pallet(T1, '"500","9.38","100","extra"')}`, [one()]],
   [
     'markup stays plain text',
-    `${HEADER}\n"<img src=x onerror=alert(1)>","P1:48x40x48/500lbs","500","<b>9</b>","100"`,
-    [one({ timestamp: '<img src=x onerror=alert(1)>', Density: '<b>9</b>' })],
+    `${HEADER}\n${pallet(T1, '"500","9.38 <img src=x onerror=alert(1)>","100"')}`,
+    [one({ Density: '9.38 <img src=x onerror=alert(1)>' })],
   ],
 ];
+
+// Lines no calculation could have recorded are skipped with the reason.
+test('lines whose class, density, pieces or time no calculation gives are skipped with the reason', async (t) => {
+  const cases = [
+    ['a class of no scale', pallet(T1, '"500","9.38","9.5"'), 'class 9.5 is not on the Classic (18 classes) scale'],
+    [
+      'a class the 2025 scale does not have',
+      pallet(T1, '"500","9.38","77.5","nmfc2025"'),
+      'class 77.5 is not on the NMFC 2025 (13 steps) scale',
+    ],
+    [
+      'a class its pieces do not give',
+      pallet(T1, '"500","9.38","55"'),
+      'class 55 is not what its pieces give (class 100)',
+    ],
+    [
+      'a density its pieces do not give',
+      pallet(T1, '"500","7.56","100"'),
+      'the density 7.56 is not what its pieces give (9.38)',
+    ],
+    ['a density that is no number', pallet(T1, '"500","about 9","100"'), 'the density is not a number'],
+    [
+      'an empty field yields no column, moving the rest forward',
+      `"${T1}","P1:48x40x48/500lbs",,"9.38","100","7"`,
+      'class 7 is not on the Classic (18 classes) scale',
+    ],
+    ['a time that is no date', pallet('x'), 'the time "x" is not a date'],
+    [
+      'a day the calendar does not have',
+      pallet('2026-02-30T10:00:00Z'),
+      'the time "2026-02-30T10:00:00Z" is not a date',
+    ],
+    [
+      'a piece of zero',
+      `"${T1}","P1:48x0x48/500lbs","500","9.38","100"`,
+      'a piece has a value that is not greater than 0',
+    ],
+    [
+      'a piece past what any piece can be',
+      `"${T1}","P1:1000.1x40x48/50000lbs","500","9.38","100"`,
+      'a piece is larger than any LTL piece can be',
+    ],
+  ];
+  for (const [name, line, reason] of cases) {
+    await t.test(name, () => {
+      assert.deepEqual(readHistoryCsv(`${HEADER}\n${pallet(T2)}\n${line}`), {
+        entries: [one({ timestamp: T2 })],
+        taken: 1,
+        skipped: [{ line: 3, reason }],
+      });
+    });
+  }
+});
 
 test('reader quirks', async (t) => {
   for (const [name, text, expected] of quirks) {
     await t.test(name, () => assert.deepEqual(csvToEntries(text), expected));
   }
   await t.test('of more than 50 lines the first 50 are kept, in file order, and all are counted', () => {
-    const lines = Array.from({ length: 60 }, (_, i) => `"t${i}","P1:48x40x48/500lbs","500","9.38","100"`);
+    const time = (i) => `2026-05-01T14:${String(i).padStart(2, '0')}:00.000Z`;
+    const lines = Array.from({ length: 60 }, (_, i) => pallet(time(i)));
     const { entries, taken } = readHistoryCsv([HEADER, ...lines, '"bad"'].join('\n'));
     assert.equal(taken, 60);
     assert.equal(entries.length, 50);
-    assert.deepEqual(entries.map((e) => e.timestamp).slice(0, 3), ['t0', 't1', 't2']);
+    assert.deepEqual(entries.map((e) => e.timestamp).slice(0, 3), [time(0), time(1), time(2)]);
     const history = withImportedEntries([one({ timestamp: 'old' })], entries);
     assert.equal(history.length, 50);
-    assert.deepEqual([history[0].timestamp, history[49].timestamp], ['t0', 't49']);
+    assert.deepEqual([history[0].timestamp, history[49].timestamp], [time(0), time(49)]);
   });
 });
 
@@ -372,7 +472,7 @@ test('files as spreadsheets save them are read, with every skipped line named', 
       'bom-crlf.csv',
       [
         entryOf('2026-05-01T14:34:00.000Z', [big], '9.38', 100),
-        entryOf('2026-05-02T08:00:00.000Z', [big, small], '7.03', 125),
+        entryOf('2026-05-02T08:00:00.000Z', [big, small], '12.23', 85),
       ],
       [],
     ],
@@ -380,15 +480,22 @@ test('files as spreadsheets save them are read, with every skipped line named', 
       'semicolon-decimal-comma.csv',
       [
         entryOf('2026-05-01T14:34:00.000Z', [big], '9.38', 100),
-        entryOf('2026-05-02T08:00:00.000Z', [big, small], '7.03', 125),
-        entryOf('2026-05-03T09:15:00.000Z', [piece('47.24', '40', '48', '500.01')], '9.53', 92.5),
+        entryOf('2026-05-02T08:00:00.000Z', [big, small], '12.23', 85),
+        entryOf('2026-05-03T09:15:00.000Z', [piece('47.24', '40', '48', '500.01')], '9.53', 100),
       ],
       [],
     ],
-    ['letter-case-and-blanks.csv', [entryOf('t1', [big], '9.38', 100), entryOf('t2', [big, small], '7.03', 125)], []],
+    [
+      'letter-case-and-blanks.csv',
+      [entryOf(T1, [big], '9.38', 100), entryOf('2026-05-02T08:00:00.000Z', [big, small], '12.23', 85)],
+      [],
+    ],
     [
       'three-bad-lines.csv',
-      [entryOf('t1', [big], '9.38', 100), entryOf('t4', [big], '9.38', 100)],
+      [
+        entryOf('2026-05-01T10:00:00.000Z', [big], '9.38', 100),
+        entryOf('2026-05-04T10:00:00.000Z', [big], '9.38', 100),
+      ],
       [
         { line: 3, reason: 'it has fewer than 5 fields' },
         { line: 4, reason: 'no piece could be read' },
@@ -421,29 +528,30 @@ test('line numbers count from the start of the file', async (t) => {
 });
 
 test('in a semicolon-separated file a line that reads in the comma form is read that way', () => {
-  const text = 'a;b;c;d;e\n"t1","P1:48x40x48/500lbs","500.0","9,38","100"\nt2;P1:1x1x1/1lbs;1;1,5;500';
+  const text = `a;b;c;d;e\n"${T1}","P1:48x40x48/500lbs","500.0","9.38","100"\n${T2};P1:12x12x12/1,5lbs;1,5;1,50;400`;
   assert.deepEqual(readHistoryCsv(text).entries, [
-    entryOf('t1', [piece('48', '40', '48', '500')], '9,38', 100),
-    entryOf('t2', [piece('1', '1', '1', '1')], '1.5', 500),
+    entryOf(T1, [piece('48', '40', '48', '500')], '9.38', 100),
+    entryOf(T2, [piece('12', '12', '12', '1.5')], '1.50', 400),
   ]);
 });
 
 test('a line with a field over a megabyte is skipped and named; the lines around it are read', () => {
   const long = 'x'.repeat(MAX_FIELD_LENGTH + 1);
   const fits = 'x'.repeat(MAX_FIELD_LENGTH);
-  const line = (timestamp) => `"${timestamp}","P1:48x40x48/500lbs","500.0","9.38","100"`;
-  const unclosed = `"t3","P1:48x40x48/500lbs","500.0","9.38","100","${long}`;
-  const text = [HEADER, line('t1'), line(long), line(fits), unclosed, line('t5')].join('\n');
+  // The long field is a last column of another program's, which is not read.
+  const line = (time, extra) => `"${time}","P1:48x40x48/500lbs","500.0","9.38","100","${extra}"`;
+  const unclosed = `"${T1}","P1:48x40x48/500lbs","500.0","9.38","100","${long}`;
+  const text = [HEADER, line(T1, 'x'), line(T1, long), line(T2, fits), unclosed, line(T1, 'x')].join('\n');
   const { entries, skipped } = readHistoryCsv(text);
   assert.deepEqual(
-    entries.map((e) => e.timestamp.length),
-    [2, MAX_FIELD_LENGTH, 2],
+    entries.map((e) => e.timestamp),
+    [T1, T2, T1],
   );
   // A header of many megabytes, quotes doubled throughout, still decides the file's shape.
   const header = `"${'x""'.repeat(7 * MAX_FIELD_LENGTH)}";`;
   assert.deepEqual(
-    readHistoryCsv(`${header}\nt;P1:1x1x1/1lbs;1;1,5;500`).entries.map((e) => e.Density),
-    ['1.5'],
+    readHistoryCsv(`${header}\n${T1};P1:12x12x12/1,5lbs;1,5;1,50;400`).entries.map((e) => e.Density),
+    ['1.50'],
   );
   assert.deepEqual(skipped, [
     { line: 3, reason: 'a field is longer than a megabyte' },
@@ -552,6 +660,7 @@ test('quantities are written as that many pieces, so a reader of five columns ta
       ],
       { dim: 'in', wt: 'lbs' },
       '"P1:48x40x48/500lbs; P2:48x40x48/500lbs; P3:48x40x48/500lbs; P4:1x2x3/4lbs","1504.0"',
+      ['9.40', 100],
       4,
     ],
     [
@@ -559,6 +668,7 @@ test('quantities are written as that many pieces, so a reader of five columns ta
       [{ L: '121.92', W: '101.6', H: '121.92', Weight: '100', Qty: 2 }],
       { dim: 'cm', wt: 'kg' },
       '"P1:48x40x48/220.462lbs; P2:48x40x48/220.462lbs","440.9"',
+      ['4.13', 200],
       2,
     ],
     [
@@ -566,14 +676,15 @@ test('quantities are written as that many pieces, so a reader of five columns ta
       [{ ...pallet, Qty: 'x' }],
       undefined,
       '"P1:48x40x48/500lbs","500.0"',
+      ['9.38', 100],
       1,
     ],
   ];
-  for (const [name, pieces, units, fields, count] of cases) {
+  for (const [name, pieces, units, fields, [Density, Class], count] of cases) {
     await t.test(name, () => {
-      const entry = { pieces, ...pieces[0], Density: '9.38', Class: 100, timestamp: 't', ...(units ? { units } : {}) };
+      const entry = { pieces, ...pieces[0], Density, Class, timestamp: T1, ...(units ? { units } : {}) };
       const text = historyToCsv([entry]);
-      assert.equal(text, `${HEADER}\n"t",${fields},"9.38","100"`);
+      assert.equal(text, `${HEADER}\n"${T1}",${fields},"${Density}","${Class}"`);
       const [read] = csvToEntries(text);
       assert.equal(read.pieces.length, count);
     });
@@ -589,7 +700,7 @@ test("a class from the 2025 scale adds a last column naming each entry's scale; 
     Weight: '14',
     Density: '14.00',
     Class,
-    timestamp: 't',
+    timestamp: T1,
     ...(scale ? { scale } : {}),
   });
   const history = [entry(85, 'nmfc2025'), entry(77.5)];
@@ -598,8 +709,8 @@ test("a class from the 2025 scale adds a last column naming each entry's scale; 
     text,
     [
       `${HEADER},"Density Scale"`,
-      '"t","P1:12x12x12/14lbs","14.0","14.00","85","nmfc2025"',
-      '"t","P1:12x12x12/14lbs","14.0","14.00","77.5","classic"',
+      `"${T1}","P1:12x12x12/14lbs","14.0","14.00","85","nmfc2025"`,
+      `"${T1}","P1:12x12x12/14lbs","14.0","14.00","77.5","classic"`,
     ].join('\n'),
   );
   assert.deepEqual(
@@ -614,12 +725,13 @@ test("a class from the 2025 scale adds a last column naming each entry's scale; 
 });
 
 test('the sixth column names a scale by id or label; anything else, or none, reads classic', async (t) => {
-  const line = (sixth) => `"t","P1:12x12x12/14lbs","14.0","14.00","85"${sixth}`;
+  // 9.38 lb/ft³ is class 100 on both scales.
+  const line = (sixth) => `${pallet()}${sixth}`;
   const cases = [
     ['no sixth column', line(''), undefined],
     ['the id', line(',"nmfc2025"'), 'nmfc2025'],
     ['the label, unquoted', line(',NMFC 2025 (13 steps)'), 'nmfc2025'],
-    // A line that is not the file's last keeps its carriage return.
+    // A CRLF line end leaves no carriage return on the line.
     ['the id before a CRLF line end', `${line(',"nmfc2025"')}\r\n${line('')}`, 'nmfc2025'],
     ['unquoted before a CRLF line end', `${line(',nmfc2025')}\r\n${line('')}`, 'nmfc2025'],
     ['the carriage return of a five-column CRLF line', `${line('')}\r\n${line('')}`, undefined],
@@ -636,8 +748,94 @@ test('the sixth column names a scale by id or label; anything else, or none, rea
   }
   await t.test('a semicolon file', () => {
     const [read] = csvToEntries(
-      '"Timestamp";"Pieces";"Total";"Density";"Class";"Scale"\n"t";"P1:12x12x12/14lbs";"14,0";"14,00";"85";"nmfc2025"',
+      `"Timestamp";"Pieces";"Total";"Density";"Class";"Scale"\n"${T1}";"P1:12x12x12/14lbs";"14,0";"14,00";"85";"nmfc2025"`,
     );
     assert.equal(read.scale, 'nmfc2025');
   });
+});
+
+// A file of every kind of line: entries, skipped lines, blank rows, a CRLF,
+// a lone CR, NULs and a long field, over the history limit.
+function mixedFile() {
+  const lines = [HEADER];
+  for (let i = 0; i < 120; i++) {
+    const time = `2026-05-01T14:${String(i % 60).padStart(2, '0')}:00.000Z`;
+    lines.push([pallet(time), '"x","no piece","1","1","1"', ',,,,', `${pallet(time)},"${'y'.repeat(i * 100)}"`][i % 4]);
+  }
+  return lines.map((line, i) => line + ['\n', '\r\n', '\r', '\0\n'][i % 4]).join('');
+}
+
+test('reading in steps gives what reading at once gives, the progress rising to the end', async (t) => {
+  const text = mixedFile();
+  const whole = readHistoryCsv(text);
+  assert.equal(whole.taken, 60);
+  assert.equal(whole.skipped.length, 30);
+  const steps = [
+    ['one line a step', { lines: 1, characters: Infinity }, 121],
+    ['seven lines or 2,000 characters a step', { lines: 7, characters: 2000 }, null],
+    ['the default steps: a small file in one', READ_STEP, 0],
+  ];
+  for (const [name, step, yields] of steps) {
+    await t.test(name, () => {
+      const reading = readHistoryCsvInSteps(text, step);
+      const progress = [];
+      let next = reading.next();
+      for (; !next.done; next = reading.next()) progress.push(next.value);
+      assert.deepEqual(next.value, whole);
+      if (yields === null) assert.ok(progress.length > 10, String(progress.length));
+      else assert.equal(progress.length, yields);
+      assert.ok(
+        progress.every((part, i) => part > (progress[i - 1] ?? 0) && part <= 1),
+        String(progress),
+      );
+    });
+  }
+  await t.test('a step never holds more than its lines, blank rows counted', () => {
+    const blank = `${HEADER}\n${',,,,\n'.repeat(1000)}${pallet()}`;
+    const reading = readHistoryCsvInSteps(blank, { lines: 10, characters: Infinity });
+    let yields = 0;
+    let next = reading.next();
+    for (; !next.done; next = reading.next()) yields += 1;
+    assert.equal(yields, 100);
+    assert.deepEqual(next.value.entries, [one()]);
+  });
+});
+
+test('an import that would remove entries of your own asks first, saying how many', async (t) => {
+  const cases = [
+    // [entries in the history, entries in the file, removed, question]
+    [0, 60, 0, null],
+    [47, 3, 0, null],
+    [
+      12,
+      60,
+      12,
+      "This file holds 60 entries and the history keeps 50: importing it keeps the file's first 50 and removes " +
+        'all 12 of your saved calculations. Export the history first to keep a copy. Import the file?',
+    ],
+    [
+      50,
+      3,
+      3,
+      'The history keeps 50 entries: importing 3 entries removes your 3 oldest saved calculations. Export the ' +
+        'history first to keep a copy. Import the file?',
+    ],
+    [48, 3, 1, /^The history keeps 50 entries: importing 3 entries removes your oldest saved calculation\./],
+    [1, 50, 1, /importing 50 entries removes your one saved calculation\./],
+  ];
+  for (const [existing, taken, removed, question] of cases) {
+    await t.test(`${existing} in the history, ${taken} in the file`, () => {
+      assert.equal(entriesRemovedByImport(existing, taken), removed);
+      if (question instanceof RegExp) assert.match(importQuestion(existing, taken), question);
+      else assert.equal(importQuestion(existing, taken), question);
+      // What the import then keeps agrees with what was asked.
+      const history = Array.from({ length: existing }, () => one({ timestamp: 'old' }));
+      const kept = withImportedEntries(
+        history,
+        Array.from({ length: Math.min(taken, 50) }, () => one()),
+      );
+      assert.equal(kept.filter((entry) => entry.timestamp === 'old').length, existing - removed);
+    });
+  }
+  assert.equal(readingNotice('big.csv', 0.456), 'Reading big.csv: 45 %');
 });

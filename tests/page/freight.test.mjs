@@ -7,6 +7,7 @@ import {
   gaugePercent,
   INVALID_PIECES_MESSAGE,
   OUT_OF_RANGE_MESSAGE,
+  pastLimitMessage,
 } from '../../page/src/core/freight.js';
 import { fixed, shortest } from '../../page/src/core/numbers.js';
 
@@ -107,17 +108,10 @@ test('invalid pieces: every failing input of every invalid piece is marked', asy
 
 test('values beyond the range of doubles are refused, not shown as Infinity, NaN or class 500', async (t) => {
   const cases = [
-    ['volume overflows', [piece('1e200', '1e200', '1', '5')], [{ index: 0, fields: ['L', 'W', 'H'] }]],
     ['volume underflows to 0', [piece('1e-200', '1e-200', '1', '5')], [{ index: 0, fields: ['L', 'W', 'H'] }]],
     [
-      'weight overflows after the kg factor',
-      [piece('12', '12', '12', '1e308')],
-      [{ index: 0, fields: ['Weight'] }],
-      { dim: 'in', wt: 'kg' },
-    ],
-    [
       'density overflows, each piece in range',
-      [piece('1e-100', '1', '1', '1e300')],
+      [piece('1e-160', '1e-160', '1', '50000')],
       [{ index: 0, fields: ['L', 'W', 'H', 'Weight'] }],
     ],
     ['density underflows to 0', [piece('12', '12', '24', '5e-324')], [{ index: 0, fields: ['L', 'W', 'H', 'Weight'] }]],
@@ -127,6 +121,47 @@ test('values beyond the range of doubles are refused, not shown as Infinity, NaN
       assert.deepEqual(evaluateShipment(pieces, units), { ok: false, message: OUT_OF_RANGE_MESSAGE, marks });
     });
   }
+});
+
+test('values past what any LTL piece can be are refused; the limits themselves are taken', async (t) => {
+  const IN_KG = { dim: 'in', wt: 'kg' };
+  const CM_LBS = { dim: 'cm', wt: 'lbs' };
+  const refused = [
+    ['a weight of 20 digits', [piece('12', '12', '12', '12345678901234567890')], IN_LBS, [['Weight']]],
+    ['a length of 1e308', [piece('1e308', '12', '12', '12')], IN_LBS, [['L']]],
+    ['a hair over 1,000 in', [piece('48', '1000.01', '48', '500')], IN_LBS, [['W']]],
+    ['over 2,540 cm', [piece('2540.1', '100', '2541', '500')], CM_KG, [['L', 'H']]],
+    ['over 50,000 lbs', [piece('48', '40', '48', '50000.5')], CM_LBS, [['Weight']]],
+    ['over 22,680 kg', [piece('48', '40', '48', '22681')], IN_KG, [['Weight']]],
+    [
+      'only the piece past the limit is marked',
+      [piece('48', '40', '48', '500'), piece('1e200', '1e200', '1', '1e300')],
+      IN_LBS,
+      [null, ['L', 'W', 'Weight']],
+    ],
+  ];
+  for (const [name, pieces, units, fields] of refused) {
+    await t.test(name, () => {
+      const marks = fields.flatMap((f, index) => (f ? [{ index, fields: f }] : []));
+      assert.deepEqual(evaluateShipment(pieces, units), { ok: false, message: pastLimitMessage(units), marks });
+    });
+  }
+  const taken = [
+    ['1,000 in and 50,000 lbs', piece('1000', '96', '102', '50000'), IN_LBS],
+    ['2,540 cm and 22,680 kg', piece('2540', '240', '250', '22680'), CM_KG],
+    ['22,680 kg is a little over 50,000 lbs', piece('48', '40', '48', '22680'), IN_KG],
+  ];
+  for (const [name, one, units] of taken) {
+    await t.test(`taken: ${name}`, () => assert.equal(evaluateShipment([one], units).ok, true));
+  }
+  await t.test('the message states the limits, the chosen units first', () => {
+    assert.equal(
+      pastLimitMessage(IN_LBS),
+      'No LTL piece is that large: a side is at most 1,000 in (2,540 cm) and a piece weighs at most ' +
+        '50,000 lbs (22,680 kg). Check the marked fields.',
+    );
+    assert.match(pastLimitMessage(CM_KG), /at most 2,540 cm \(1,000 in\) .* at most 22,680 kg \(50,000 lbs\)/);
+  });
 });
 
 // Boxes of exactly 8 lb/ft³ in inches, typed in centimetres: the converted

@@ -168,14 +168,13 @@ test('a field or entry of the wrong shape is repaired or dropped, the rest kept,
   ];
   for (const [name, stored, field, expected] of cases) {
     await t.test(name, () => {
-      const result = load(JSON.stringify({ theme: 'dark', ...stored, extra: [1] }));
+      const result = load(JSON.stringify({ theme: 'dark', ...stored }));
       assert.deepEqual(result.state[field], JSON.parse(JSON.stringify(expected)));
       assert.equal(result.unreadable, false);
       assert.equal(result.noticeDue, true);
       assert.ok(result.repairs.length > 0);
       // Every other field is as stored or as the defaults have it.
       assert.equal(result.state.theme, 'dark');
-      assert.deepEqual(result.state.extra, [1]);
       const fields = ['branding', 'history', 'units', 'defaults', 'densityScale'];
       for (const other of fields.filter((f) => f !== field && !(f in stored))) {
         assert.deepEqual(result.state[other], defaultState()[other], other);
@@ -187,6 +186,8 @@ test('a field or entry of the wrong shape is repaired or dropped, the rest kept,
 test('records of the right shape need no repair', async (t) => {
   const cases = [
     ['the shorter entry shape', { history: [SHORT] }],
+    // One empty value is a piece not fully entered, not a missing piece.
+    ['the shorter shape with one empty field', { history: [{ ...SHORT, Weight: '' }] }],
     [
       'an imported entry: text values, any density text, no units',
       { history: [{ ...ENTRY, units: undefined, Density: 'about 9' }] },
@@ -238,7 +239,7 @@ test('the notice names the first repairs and where the saved text is kept', () =
     repairedStateNotice(repairs, 'tarnwickState.unreadable'),
     'Part of the saved settings was damaged and has been repaired (the branding replaced by the default; history entry 1 dropped: ' +
       'not a record; history entry 2 dropped: no density; and 1 more). The saved text as it was is kept in local ' +
-      'storage under "tarnwickState.unreadable".',
+      'storage under "tarnwickState.unreadable"; Settings → History saves it to a file.',
   );
   assert.equal(
     repairedStateNotice(repairs.slice(0, 1), null),
@@ -246,18 +247,118 @@ test('the notice names the first repairs and where the saved text is kept', () =
   );
 });
 
-test('unknown top-level fields are kept and written after the known ones', () => {
+// A field the page does not know rode along with every save: a large one
+// made every save fail. It is set aside with the stored text instead.
+test('unknown top-level fields are set aside, named in the repairs, and not written', () => {
   const stored =
     '{"zeta":{"a":[1,"x"]},"theme":"blue","7":true,"__proto__":{"polluted":1},"units":{"dim":"cm","wt":"kg"}}';
-  const { state } = load(stored);
+  const { state, repairs, noticeDue } = load(stored);
   assert.equal(state.polluted, undefined);
   assert.equal(Object.getPrototypeOf(state), Object.prototype);
+  assert.equal(noticeDue, true);
+  assert.deepEqual(repairs, [
+    '"7", a field this page does not use, set aside',
+    '"zeta", a field this page does not use, set aside',
+    '"__proto__", a field this page does not use, set aside',
+  ]);
   const text = serializeStateDocument(state);
   assert.equal(
     text,
     '{"theme":"blue","branding":{"name":"","color":"#2563eb","logo":""},"history":[],' +
-      '"units":{"dim":"cm","wt":"kg"},"defaults":{"L":"","W":"","H":"","Weight":""},"densityScale":"classic",' +
-      '"7":true,"zeta":{"a":[1,"x"]},"__proto__":{"polluted":1}}',
+      '"units":{"dim":"cm","wt":"kg"},"defaults":{"L":"","W":"","H":"","Weight":""},"densityScale":"classic"}',
   );
-  assert.equal(serializeStateDocument(load(text).state), text);
+  assert.deepEqual(load(text).repairs, []);
+});
+
+const MB = 1024 * 1024;
+
+test('texts past their limits are set aside like damaged fields; texts at the limit are kept', async (t) => {
+  const long = (n) => 'x'.repeat(n);
+  const logo = (n) => `data:image/png;base64,${long(n - 22)}`;
+  const entryWith = (over) => ({ history: [{ ...ENTRY, ...over }] });
+  // [name, stored, field, value read, the repair named]
+  const cases = [
+    ['a 5 MB unknown field', { junk: long(5 * MB) }, 'branding', defaultState().branding, /"junk", a field/],
+    [
+      'a 5 MB business name',
+      { branding: { name: long(5 * MB), color: '#123456', logo: '' } },
+      'branding',
+      { name: '', color: '#123456', logo: '' },
+      /^the branding name set aside: 5242880 characters, more than 200$/,
+    ],
+    [
+      'a 5 MB logo',
+      { branding: { name: 'Acme', color: '#123456', logo: logo(5 * MB) } },
+      'branding',
+      { name: 'Acme', color: '#123456', logo: '' },
+      /^the branding logo set aside/,
+    ],
+    [
+      'a long colour',
+      { branding: { name: 'Acme', color: long(33), logo: '' } },
+      'branding',
+      { name: 'Acme', color: '#2563eb', logo: '' },
+      /^the branding color set aside/,
+    ],
+    ['a long theme', { theme: long(33) }, 'theme', 'light', /^the theme replaced/],
+    [
+      'a long piece value',
+      entryWith({ pieces: [{ ...PIECE, W: long(65) }] }),
+      'history',
+      [{ ...ENTRY, pieces: [{ ...PIECE, W: '' }] }],
+      /piece 1: W emptied/,
+    ],
+    ['a long default value', { defaults: { ...PIECE, L: long(65) } }, 'defaults', { ...PIECE, L: '' }, /L emptied/],
+    ['a long density', entryWith({ Density: long(65) }), 'history', [], /dropped: the density text is too long/],
+    [
+      'a long time',
+      entryWith({ timestamp: long(65) }),
+      'history',
+      [{ ...ENTRY, timestamp: undefined }],
+      /the time was removed/,
+    ],
+    ['an entry over a megabyte', entryWith({ note: long(MB) }), 'history', [], /dropped: larger than a megabyte/],
+  ];
+  for (const [name, stored, field, expected, repair] of cases) {
+    await t.test(name, () => {
+      const { state, repairs, noticeDue } = load(JSON.stringify(stored));
+      assert.deepEqual(state[field], JSON.parse(JSON.stringify(expected)));
+      assert.equal(noticeDue, true);
+      assert.equal(repairs.length, 1, repairs.join('; '));
+      assert.match(repairs[0], repair);
+    });
+  }
+  const atLimits = [
+    ['a name of 200 characters', { branding: { name: long(200), color: long(32), logo: logo(1536 * 1024) } }],
+    ['a theme of 32', { theme: long(32) }],
+    ['entry texts of 64', entryWith({ Density: long(64), timestamp: long(64), pieces: [{ ...PIECE, H: long(64) }] })],
+    ['an entry of just under a megabyte', entryWith({ note: long(MB - 400) })],
+  ];
+  for (const [name, stored] of atLimits) {
+    await t.test(`kept: ${name}`, () => {
+      const text = JSON.stringify(stored);
+      const { state, repairs } = load(text);
+      assert.deepEqual(repairs, []);
+      assert.equal(serializeStateDocument(state), serializeStateDocument({ ...defaultState(), ...stored }));
+    });
+  }
+});
+
+test('a history over the limit is cut to its newest entries on reading, with a notice', () => {
+  const history = Array.from({ length: 10_000 }, (_, i) => ({ ...ENTRY, timestamp: `2026-01-01T00:00:${i}Z` }));
+  const { state, repairs, noticeDue } = load(JSON.stringify({ history }));
+  assert.equal(noticeDue, true);
+  assert.deepEqual(repairs, ['the history cut to its newest 50 of 10000 entries']);
+  assert.deepEqual(state.history, history.slice(0, 50));
+  assert.deepEqual(load(JSON.stringify({ history: history.slice(0, 50) })).repairs, []);
+});
+
+test('a leading byte-order mark is read past; one anywhere else is no record', () => {
+  const text = JSON.stringify({ theme: 'dark', history: [ENTRY] });
+  const read = load(`\uFEFF${text}`);
+  assert.equal(read.noticeDue, false);
+  assert.equal(serializeStateDocument(read.state), serializeStateDocument(load(text).state));
+  assert.equal(read.state.theme, 'dark');
+  assert.equal(load(`\uFEFF\uFEFF${text}`).unreadable, true);
+  assert.deepEqual(load('\uFEFF').state, defaultState());
 });

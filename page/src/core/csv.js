@@ -1,16 +1,17 @@
 // The history CSV file: writing the history as text and reading entries back.
 // The file carries no units: every entry is written in inches and pounds
-// (converted when it was recorded in centimetres or kilograms), and every
-// entry read back counts as inches and pounds. Nor does it carry quantities:
+// (converted when it was recorded in centimetres or kilograms, see
+// file-pieces.js), and every entry read back counts as inches and pounds.
+// Nor does it carry quantities:
 // a piece of Qty n is written as n pieces, so any reader of the file takes
 // the same totals from it.
 import { fieldText, toNumber } from './numbers.js';
-import { HISTORY_LIMIT, entryPieces, entryScale, entryUnits } from './history-entry.js';
+import { HISTORY_LIMIT, entryScale } from './history-entry.js';
 import { copyPiece, pieceTexts } from './piece.js';
 import { totalWeightText } from './history-summary.js';
-import { pieceInInchesAndPounds } from './units.js';
-import { expandQuantities } from './quantity.js';
+import { filePieces } from './file-pieces.js';
 import { CLASSIC_SCALE, DENSITY_SCALES } from './density-scales.js';
+import { importedEntryFault, importedTime } from './imported-entry-check.js';
 
 const HEADER = ['Timestamp', 'Pieces', 'Total Weight (lbs)', 'Density (lb/ft³)', 'Freight Class'];
 // A sixth column, written only when an entry's class comes from another scale
@@ -39,8 +40,7 @@ export function spreadsheetText(text) {
 }
 
 function entryFields(entry) {
-  const units = entryUnits(entry);
-  const pieces = expandQuantities(entryPieces(entry)).map((piece) => pieceInInchesAndPounds(piece, units));
+  const pieces = filePieces(entry);
   return [
     spreadsheetText(fieldText(entry.timestamp)),
     pieces.map((piece, i) => pieceCode(piece, i + 1)).join('; '),
@@ -171,28 +171,31 @@ export const MAX_FIELD_LENGTH = 1024 * 1024;
 
 // The entry of one line, or the reason it cannot give one. A class column
 // without a number is unfit too: a class that is not a number would be
-// stored as null and break every later reader of the entry.
+// stored as null and break every later reader of the entry. So is an entry
+// no calculation could have recorded (imported-entry-check.js).
 function readLine(line, shape) {
   const columns = splitColumns(line, shape.separator);
   if (columns.some((column) => column.length > MAX_FIELD_LENGTH))
     return { reason: 'a field is longer than a megabyte' };
   if (columns.length < 5) return { reason: 'it has fewer than 5 fields' };
-  const [timestamp, piecesText, , densityText, classText] = columns;
+  const [timestampText, piecesText, , densityText, classText] = columns;
   const pieces = readPieces(piecesText, shape);
   if (pieces.length === 0) return { reason: 'no piece could be read' };
   const Class = toNumber(shape.number(classText));
   if (!Number.isFinite(Class)) return { reason: 'the class is not a number' };
+  const timestamp = importedTime(timestampText.trim());
+  if (timestamp === null) return { reason: `the time "${timestampText.slice(0, 40)}" is not a date` };
   const scale = scaleOfColumn(columns[5]);
-  return {
-    entry: {
-      pieces,
-      ...copyPiece(pieces[0]),
-      Density: shape.number(densityText),
-      Class,
-      timestamp,
-      ...(scale === CLASSIC_SCALE ? {} : { scale: scale.id }),
-    },
+  const entry = {
+    pieces,
+    ...copyPiece(pieces[0]),
+    Density: shape.number(densityText),
+    Class,
+    timestamp,
+    ...(scale === CLASSIC_SCALE ? {} : { scale: scale.id }),
   };
+  const fault = importedEntryFault(entry, scale);
+  return fault ? { reason: fault } : { entry };
 }
 
 // The scale a sixth column names by id or label; anything else (no column,
@@ -218,6 +221,60 @@ function fileShape(headerLine) {
 // Rows a spreadsheet writes for empty lines hold nothing to import or report.
 const isEmptyRow = (line) => /^[\s,;"]*$/.test(line);
 
+// A line ends at a line feed, a carriage return and line feed, or a lone
+// carriage return (as older Mac programs write).
+const LINE_END = /\r\n|\r|\n/;
+
+// How much the reader takes between two reports of its progress: so many
+// lines, or lines of so many characters, whichever comes first.
+export const READ_STEP = Object.freeze({ lines: 256, characters: 256 * 1024 });
+const WHOLE = { lines: Infinity, characters: Infinity };
+
+// Reads a history file one step at a time: a generator that yields the part
+// of the text read so far (0 to 1) after every step (see READ_STEP), so that
+// a caller can let the page draw between steps, and returns what
+// readHistoryCsv returns. NUL characters (a file saved as UTF-16 and read as
+// UTF-8 has one after every letter) are dropped from every line.
+export function* readHistoryCsvInSteps(text, step = READ_STEP) {
+  const body = text.trim();
+  const leading = text.slice(0, text.length - text.trimStart().length);
+  let lineNumber = leading.split(LINE_END).length - 1;
+  // A pattern of its own: two files may be read at once, step by step.
+  const lineEnds = new RegExp(LINE_END, 'g');
+  const entries = [];
+  const skipped = [];
+  let taken = 0;
+  let shape = null;
+  const takeLine = (line) => {
+    let read = readLine(line, shape);
+    if (!read.entry && shape !== COMMA_FILE) read = readLine(line, COMMA_FILE);
+    if (!read.entry) skipped.push({ line: lineNumber, reason: read.reason });
+    else if (taken++ < HISTORY_LIMIT) entries.push(read.entry);
+  };
+  let start = 0;
+  let stepLines = 0;
+  let stepStart = 0;
+  while (start <= body.length && body.length > 0) {
+    const lineEnd = lineEnds.exec(body);
+    const end = lineEnd ? lineEnd.index : body.length;
+    const next = lineEnd ? lineEnds.lastIndex : body.length + 1;
+    const raw = body.slice(start, end);
+    const line = raw.includes('\0') ? raw.replaceAll('\0', '') : raw;
+    start = next;
+    lineNumber += 1;
+    // The header line decides the shape and is not read.
+    if (shape === null) shape = fileShape(line);
+    else if (!isEmptyRow(line)) takeLine(line);
+    stepLines += 1;
+    if (stepLines >= step.lines || start - stepStart >= step.characters) {
+      yield Math.min(start, body.length) / body.length;
+      stepLines = 0;
+      stepStart = start;
+    }
+  }
+  return { entries, taken, skipped };
+}
+
 // Reads a history file. Returns { entries, taken, skipped }: the first
 // HISTORY_LIMIT entries in file order (the history keeps no more), how many
 // lines gave an entry, and for every line that held something but gave no
@@ -231,28 +288,11 @@ const isEmptyRow = (line) => /^[\s,;"]*$/.test(line);
 // entries past the limit only counted, so a file of many megabytes leaves
 // little to collect.
 export function readHistoryCsv(text) {
-  const leading = text.slice(0, text.length - text.trimStart().length);
-  const body = text.trim();
-  let lineNumber = leading.split('\n').length;
-  let end = body.indexOf('\n');
-  const shape = fileShape(end === -1 ? body : body.slice(0, end));
-  const entries = [];
-  const skipped = [];
-  let taken = 0;
-  while (end !== -1) {
-    const start = end + 1;
-    end = body.indexOf('\n', start);
-    lineNumber += 1;
-    // A carriage return of a CRLF line end stays on the line: it ends up in
-    // an ignored sixth column or after the class, where reading ignores it.
-    const line = body.slice(start, end === -1 ? body.length : end);
-    if (isEmptyRow(line)) continue;
-    let read = readLine(line, shape);
-    if (!read.entry && shape !== COMMA_FILE) read = readLine(line, COMMA_FILE);
-    if (!read.entry) skipped.push({ line: lineNumber, reason: read.reason });
-    else if (taken++ < HISTORY_LIMIT) entries.push(read.entry);
+  const steps = readHistoryCsvInSteps(text, WHOLE);
+  for (;;) {
+    const step = steps.next();
+    if (step.done) return step.value;
   }
-  return { entries, taken, skipped };
 }
 
 const SKIPPED_LINES_NAMED = 3;
@@ -275,6 +315,35 @@ export function importNotice({ taken, skipped }) {
   }
   return parts.join(' ');
 }
+
+// The notice while a file is read: its name and how far the reading got.
+export function readingNotice(fileName, part) {
+  return `Reading ${fileName}: ${Math.floor(part * 100)} %`;
+}
+
+// How many of the history's own entries an import of `imported` entries
+// (the file's first HISTORY_LIMIT at most) pushes out of a history of
+// `existing` entries.
+export function entriesRemovedByImport(existing, imported) {
+  return Math.min(existing, Math.max(0, existing + Math.min(imported, HISTORY_LIMIT) - HISTORY_LIMIT));
+}
+
+// The question an import asks before it removes entries of the user's own,
+// or null when it removes none. `taken` is how many entries the file holds.
+export function importQuestion(existing, taken) {
+  const removed = entriesRemovedByImport(existing, taken);
+  if (removed === 0) return null;
+  let yours = removed === 1 ? 'your oldest saved calculation' : `your ${removed} oldest saved calculations`;
+  if (removed === existing)
+    yours = existing === 1 ? 'your one saved calculation' : `all ${existing} of your saved calculations`;
+  const importing =
+    taken > HISTORY_LIMIT
+      ? `This file holds ${taken} entries and the history keeps ${HISTORY_LIMIT}: importing it keeps the file's first ${HISTORY_LIMIT} and removes`
+      : `The history keeps ${HISTORY_LIMIT} entries: importing ${count(taken, 'entry', 'entries')} removes`;
+  return `${importing} ${yours}. Export the history first to keep a copy. Import the file?`;
+}
+
+export const IMPORT_DECLINED_NOTICE = 'Nothing was imported; the history is as it was.';
 
 // The history after an import: the file's entries first, in file order, then
 // the existing ones, cut to the limit. Nothing is de-duplicated.

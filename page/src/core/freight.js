@@ -4,6 +4,7 @@ import { PIECE_FIELDS } from './piece.js';
 import { CLASSIC_SCALE, classForDensity, gaugePercent } from './density-scales.js';
 import { MAX_QUANTITY, QTY_FIELD, readQuantity } from './quantity.js';
 import { rowMeasure, totalsOfMeasures } from './shipment-totals.js';
+import { isPastLimit, limitText } from './piece-limits.js';
 
 // The classic table's rows, the table of the reference card before there was
 // a choice of scale.
@@ -13,6 +14,9 @@ export { classForDensity, gaugePercent };
 export const INVALID_PIECES_MESSAGE = 'All pieces need valid dimensions and weight.';
 export const INVALID_QUANTITY_MESSAGE = `Qty must be a whole number from 1 to ${MAX_QUANTITY}.`;
 export const OUT_OF_RANGE_MESSAGE = 'These values are too large or too small to calculate. Check the marked fields.';
+export const pastLimitMessage = (units) =>
+  `No LTL piece is that large: a side is at most ${limitText('L', units)} and a piece weighs at most ` +
+  `${limitText('Weight', units)}. Check the marked fields.`;
 
 const isPositiveFinite = (x) => Number.isFinite(x) && x > 0;
 
@@ -30,11 +34,13 @@ function failingFields(values, piece) {
 //
 // A piece is valid when its four values read as numbers greater than zero
 // and its quantity, when entered, is a whole number from 1 to MAX_QUANTITY.
+// A value past what any LTL piece can be (piece-limits.js) is refused next.
 // Beyond that, values so extreme that the volume, the weight or the density
 // leave the range of doubles (0, infinity, not-a-number) are refused too:
 // they would show "Infinity", "NaN" or class 500 for a real shipment.
 export function evaluateShipment(pieces, units, scale = CLASSIC_SCALE) {
   const invalid = [];
+  const pastLimit = [];
   const outOfRange = [];
   const measures = [];
 
@@ -43,6 +49,11 @@ export function evaluateShipment(pieces, units, scale = CLASSIC_SCALE) {
     const failing = failingFields(values, piece);
     if (failing.length > 0) {
       invalid.push({ index, fields: failing });
+      return;
+    }
+    const beyond = PIECE_FIELDS.filter((field) => isPastLimit(piece[field], field, units));
+    if (beyond.length > 0) {
+      pastLimit.push({ index, fields: beyond });
       return;
     }
     const measure = rowMeasure(values, readQuantity(piece[QTY_FIELD]), units);
@@ -58,6 +69,7 @@ export function evaluateShipment(pieces, units, scale = CLASSIC_SCALE) {
     const onlyQuantities = invalid.every(({ fields }) => fields.length === 1 && fields[0] === QTY_FIELD);
     return { ok: false, message: onlyQuantities ? INVALID_QUANTITY_MESSAGE : INVALID_PIECES_MESSAGE, marks: invalid };
   }
+  if (pastLimit.length > 0) return { ok: false, message: pastLimitMessage(units), marks: pastLimit };
   if (outOfRange.length > 0) return { ok: false, message: OUT_OF_RANGE_MESSAGE, marks: outOfRange };
 
   const totals = totalsOfMeasures(measures);

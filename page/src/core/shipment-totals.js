@@ -37,3 +37,10 @@ export function totalsLine({ pieceCount, weight, cubicFeet }, units) {
   const count = pieceCount === 1 ? '1 piece' : `${pieceCount} pieces`;
   return `${count} · ${fixed(weight, 1)} ${units.wt} · ${fixed(cubicFeet, 3)} ft³`;
 }
+
+// Pounds per cubic foot of any piece list, its quantities counted; not a
+// positive finite number when its values give none.
+export function shipmentDensity(pieces, units) {
+  const { pounds, cubicFeet } = shipmentTotals(pieces, units);
+  return pounds / cubicFeet;
+}

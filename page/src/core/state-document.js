@@ -27,13 +27,17 @@ export function defaultState() {
 
 const KNOWN_FIELDS = Object.keys(defaultState());
 
+// A byte-order mark some editors put in front of text they save.
+const BYTE_ORDER_MARK = '\uFEFF';
+
 // Reads stored text. Returns { state, unreadable, repairs }: `unreadable` is
 // true when there was text that is not a saved record (not JSON, or JSON that
 // is not an object), and the state then holds the defaults; `repairs` names
-// every field or entry of a record that was of the wrong shape and was
-// repaired or dropped (see state-shape.js). Either way the stored text is
-// worth keeping and the user is owed a notice (`noticeDue`). Blank text
-// holds nothing to lose and counts as nothing stored.
+// every field or entry of a record that was of the wrong shape, too long, or
+// unknown to the page and was repaired, cut or set aside (see
+// state-shape.js). Either way the stored text is worth keeping and the user
+// is owed a notice (`noticeDue`). Blank text holds nothing to lose and counts
+// as nothing stored. Every step is linear in the text's length.
 export function readStateDocument(storedText) {
   const read = (state, unreadable, repairs = []) => ({
     state,
@@ -41,40 +45,41 @@ export function readStateDocument(storedText) {
     repairs,
     noticeDue: unreadable || repairs.length > 0,
   });
-  if (storedText == null || storedText.trim() === '') return read(defaultState(), false);
+  const text = storedText?.startsWith(BYTE_ORDER_MARK) ? storedText.slice(1) : storedText;
+  if (text == null || text.trim() === '') return read(defaultState(), false);
   let stored;
   try {
-    stored = JSON.parse(storedText);
+    stored = JSON.parse(text);
   } catch {
     return read(defaultState(), true);
   }
   if (!stored) return read(defaultState(), false);
   if (!isRecord(stored)) return read(defaultState(), true);
+  const unknown = Object.keys(stored).filter((field) => !KNOWN_FIELDS.includes(field));
   const state = mergeStateDocument(stored);
-  return read(state, false, repairStateShape(state, defaultState()));
+  const setAside = unknown.map((field) => `${JSON.stringify(field)}, a field this page does not use, set aside`);
+  return read(state, false, [...setAside, ...repairStateShape(state, defaultState())]);
 }
 
-// The defaults with every stored top-level field put in place of the default
-// of the same name (nested records replaced whole); fields the page does not
-// know are kept after the known ones. Then `units` and `defaults` are repaired.
-export function mergeStateDocument(stored) {
+// The defaults with every stored field the page knows put in place of the
+// default of the same name (nested records replaced whole). Fields the page
+// does not know are left out: carried into every save, a large one would
+// sink them all. Then `units` and `defaults` are repaired.
+function mergeStateDocument(stored) {
   const state = defaultState();
-  for (const [field, value] of Object.entries(stored)) {
-    // defineProperty keeps a stored "__proto__" an ordinary field.
-    Object.defineProperty(state, field, { value, writable: true, enumerable: true, configurable: true });
+  for (const field of KNOWN_FIELDS) {
+    if (Object.hasOwn(stored, field)) state[field] = stored[field];
   }
   if (!state.units) state.units = defaultUnits();
   if (!state.defaults) state.defaults = emptyPiece();
   return state;
 }
 
-// Compact JSON text with the known fields first, in their order, then the
-// others (object key order alone would put integer-like names first).
+// Compact JSON text of the known fields, in their order.
 export function serializeStateDocument(state) {
-  const unknown = Object.keys(state).filter((field) => !KNOWN_FIELDS.includes(field));
-  const members = [...KNOWN_FIELDS, ...unknown]
-    .filter((field) => state[field] !== undefined)
-    .map((field) => `${JSON.stringify(field)}:${JSON.stringify(state[field])}`);
+  const members = KNOWN_FIELDS.filter((field) => state[field] !== undefined).map(
+    (field) => `${JSON.stringify(field)}:${JSON.stringify(state[field])}`,
+  );
   return `{${members.join(',')}}`;
 }
 
@@ -83,7 +88,7 @@ export function serializeStateDocument(state) {
 export function repairedStateNotice(repairs, key) {
   const what = repairs.slice(0, 3).join('; ') + (repairs.length > 3 ? `; and ${repairs.length - 3} more` : '');
   const kept = key
-    ? ` The saved text as it was is kept in local storage under "${key}".`
+    ? ` The saved text as it was is kept in local storage under "${key}"; Settings → History saves it to a file.`
     : ' The next change replaces the saved text.';
   return `Part of the saved settings was damaged and has been repaired (${what}).${kept}`;
 }

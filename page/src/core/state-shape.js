@@ -6,6 +6,8 @@ import { PIECE_FIELDS } from './piece.js';
 import { fixed, toNumber } from './numbers.js';
 import { DENSITY_SCALES } from './density-scales.js';
 import { QTY_FIELD } from './quantity.js';
+import { HISTORY_LIMIT } from './history-entry.js';
+import { TEXT_LIMITS, isTooLong } from './text-limits.js';
 
 export const isRecord = (value) => typeof value === 'object' && value !== null && !Array.isArray(value);
 
@@ -13,13 +15,16 @@ const UNITS = { dim: ['in', 'cm'], wt: ['lbs', 'kg'] };
 const UNIT_NAMES = { dim: 'the dimension unit', wt: 'the weight unit' };
 
 // A piece value is text as typed or a number a unit switch left.
-const isPieceValue = (value) => typeof value === 'string' || (typeof value === 'number' && Number.isFinite(value));
+const isPieceValue = (value) =>
+  (typeof value === 'string' && value.length <= TEXT_LIMITS.value) ||
+  (typeof value === 'number' && Number.isFinite(value));
 
 // Repairs `state` in place (the merged record: stored fields over the
 // defaults) and returns the list of repairs, empty when the shape was right.
 export function repairStateShape(state, defaults) {
   const repairs = [];
   const note = (text) => repairs.push(text);
+  if (isTooLong(state.theme, TEXT_LIMITS.theme)) state.theme = resetTo(defaults.theme, 'the theme', note);
   state.branding = repairBranding(state.branding, defaults.branding, note);
   state.history = repairHistory(state.history, note);
   state.units = repairUnits(state.units, defaults.units, note);
@@ -41,7 +46,12 @@ function repairBranding(branding, fallback, note) {
   if (!isRecord(branding)) return resetTo(fallback, 'the branding', note);
   const repaired = { ...branding };
   for (const field of ['name', 'color', 'logo']) {
-    if (typeof branding[field] !== 'string') repaired[field] = resetTo(fallback[field], `the branding ${field}`, note);
+    const value = branding[field];
+    if (typeof value !== 'string') repaired[field] = resetTo(fallback[field], `the branding ${field}`, note);
+    else if (isTooLong(value, TEXT_LIMITS[field])) {
+      repaired[field] = fallback[field];
+      note(`the branding ${field} set aside: ${value.length} characters, more than ${TEXT_LIMITS[field]}`);
+    }
   }
   return repaired;
 }
@@ -87,9 +97,14 @@ function repairPieceList(entry, what, note) {
     .filter(Boolean);
 }
 
+// Entries past the limit (newest first, so the oldest) are cut on reading,
+// where the notice tells it and the stored text is kept, not at the next
+// save, which would lose them without a word.
 function repairHistory(history, note) {
   if (!Array.isArray(history)) return resetTo([], 'the history', note);
-  return history.map((entry, i) => repairEntry(entry, `history entry ${i + 1}`, note)).filter(Boolean);
+  const kept = history.length > HISTORY_LIMIT ? history.slice(0, HISTORY_LIMIT) : history;
+  if (kept !== history) note(`the history cut to its newest ${HISTORY_LIMIT} of ${history.length} entries`);
+  return kept.map((entry, i) => repairEntry(entry, `history entry ${i + 1}`, note)).filter(Boolean);
 }
 
 function dropped(what, why, note) {
@@ -106,6 +121,8 @@ function repairEntry(entry, what, note) {
   // Density is text as shown (an imported one may hold any text).
   const Density = typeof entry.Density === 'number' ? fixed(entry.Density, 2) : entry.Density;
   if (typeof Density !== 'string') return dropped(what, 'no density', note);
+  if (isTooLong(Density, TEXT_LIMITS.value)) return dropped(what, 'the density text is too long', note);
+  if (JSON.stringify(entry).length > TEXT_LIMITS.entry) return dropped(what, 'larger than a megabyte', note);
   const repaired = { ...entry, Class, Density };
   if (Class !== entry.Class || Density !== entry.Density)
     note(`${what}: class or density rewritten as stored by the page`);
@@ -124,7 +141,7 @@ function repairEntry(entry, what, note) {
     for (const field of PIECE_FIELDS) repaired[field] = piece[field];
     if (PIECE_FIELDS.every((field) => repaired[field] === '')) return dropped(what, 'no piece', note);
   }
-  if ('timestamp' in entry && typeof entry.timestamp !== 'string') {
+  if ('timestamp' in entry && (typeof entry.timestamp !== 'string' || isTooLong(entry.timestamp, TEXT_LIMITS.value))) {
     delete repaired.timestamp;
     note(`${what}: the time was removed`);
   }

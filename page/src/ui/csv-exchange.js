@@ -1,10 +1,21 @@
 // "Export CSV" and "Import CSV" in the History tab.
 import { session } from '../session.js';
-import { csvExportRefusal, csvFileName, historyCsvDocument, importNotice, readHistoryCsv } from '../core/csv.js';
+import {
+  IMPORT_DECLINED_NOTICE,
+  csvExportRefusal,
+  csvFileName,
+  historyCsvDocument,
+  importNotice,
+  importQuestion,
+  readHistoryCsvInSteps,
+  readingNotice,
+} from '../core/csv.js';
+import { runInSlices } from '../core/sliced-work.js';
+import { downloadText } from './download.js';
 import { showNotice } from './notice.js';
 
-// Long enough for the web view to start the download before the address goes.
-const RELEASE_DELAY_MS = 1000;
+// The page draws and takes input at least this often while a file is read.
+const READ_SLICE_MS = 50;
 
 function exportHistoryCSV() {
   const { history } = session.appState;
@@ -13,32 +24,61 @@ function exportHistoryCSV() {
     showNotice(refusal);
     return;
   }
-  const file = new Blob([historyCsvDocument(history)], { type: 'text/csv' });
-  const address = URL.createObjectURL(file);
-  const link = document.createElement('a');
-  link.href = address;
-  link.download = csvFileName(new Date());
-  link.click();
-  setTimeout(() => URL.revokeObjectURL(address), RELEASE_DELAY_MS);
+  downloadText(historyCsvDocument(history), 'text/csv', csvFileName(new Date()));
 }
 
-function importHistoryCSV(event, onEntriesRead) {
+// The file's text, or null when it cannot be read.
+function readText(file) {
+  return new Promise((resolve) => {
+    const reader = new FileReader();
+    reader.addEventListener('load', () => resolve(reader.result));
+    reader.addEventListener('error', () => resolve(null));
+    reader.readAsText(file, 'UTF-8');
+  });
+}
+
+const nextTask = () => new Promise((resolve) => setTimeout(resolve, 0));
+
+// Reads the text in slices, with the progress on the notice; null when a
+// newer file was chosen meanwhile (only that one is imported).
+function readEntries(text, fileName, token) {
+  const current = () => token === session.csvImportToken;
+  return runInSlices(readHistoryCsvInSteps(text), {
+    sliceMs: READ_SLICE_MS,
+    now: () => performance.now(),
+    pause: nextTask,
+    onProgress: (part) => showNotice(readingNotice(fileName, part)),
+    isCancelled: () => !current(),
+  }).then((read) => (current() ? read : null));
+}
+
+// An import that would push entries of the user's own out of the history
+// asks first.
+function confirmed(read) {
+  const question = importQuestion(session.appState.history.length, read.taken);
+  return question === null || window.confirm(question);
+}
+
+async function importHistoryCSV(event, onEntriesRead) {
   const chooser = event.target;
   const file = chooser.files[0];
   if (!file) return;
   const token = ++session.csvImportToken;
-  const reader = new FileReader();
-  reader.addEventListener('load', () => {
-    // A newer file was chosen meanwhile: only that one is imported.
-    if (token !== session.csvImportToken) return;
-    const read = readHistoryCsv(reader.result);
-    // A refused save has shown its own notice.
-    if (read.taken > 0 && !onEntriesRead(read.entries)) return;
-    showNotice(importNotice(read));
-    // So that choosing the same file again starts a new import.
+  const text = await readText(file);
+  // A read that fails imports nothing; a newer file was chosen meanwhile.
+  if (text === null || token !== session.csvImportToken) return;
+  const read = await readEntries(text, file.name, token);
+  if (read === null) return;
+  if (read.taken > 0 && !confirmed(read)) {
+    showNotice(IMPORT_DECLINED_NOTICE);
     chooser.value = '';
-  });
-  reader.readAsText(file, 'UTF-8');
+    return;
+  }
+  // A refused save has shown its own notice.
+  if (read.taken > 0 && !onEntriesRead(read.entries)) return;
+  showNotice(importNotice(read));
+  // So that choosing the same file again starts a new import.
+  chooser.value = '';
 }
 
 // The entries read from a chosen file go to `onEntriesRead`, which returns

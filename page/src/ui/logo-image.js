@@ -1,6 +1,7 @@
 // Reads a chosen logo file as a data URL, scaled down on the way when its
 // long side exceeds the logo size, so the saved record stays small.
 import { scaledImageType, scaledSize } from '../core/image-scale.js';
+import { NOT_AN_IMAGE_MESSAGE, logoFileRefusal, logoSizeRefusal } from '../core/logo.js';
 
 function readAsDataUrl(file) {
   return new Promise((resolve) => {
@@ -29,13 +30,21 @@ function redraw(image, { width, height }, type) {
   return canvas.toDataURL(type);
 }
 
-// Resolves to the logo as a data URL, or to null when the file is no
-// picture the engine can decode (whatever type it claims).
+// Resolves to { logo } (a data URL) or { refusal } (why not): a file past
+// the logo file size is refused before it is read; one that is no picture
+// the engine can decode (whatever type it claims) after. A picture kept at
+// its size is drawn once more when its file is too large to keep (an
+// animation, an uncompressed bitmap), and refused when it still is.
 export async function readLogo(file) {
+  const tooLargeFile = logoFileRefusal(file.size);
+  if (tooLargeFile) return { refusal: tooLargeFile };
   const source = await readAsDataUrl(file);
-  if (source === null) return null;
-  const image = await decode(source);
-  if (image === null) return null;
+  const image = source === null ? null : await decode(source);
+  if (image === null) return { refusal: NOT_AN_IMAGE_MESSAGE };
   const size = scaledSize(image.naturalWidth, image.naturalHeight);
-  return size.scaled ? redraw(image, size, scaledImageType(file.type)) : source;
+  const type = scaledImageType(file.type);
+  let logo = size.scaled ? redraw(image, size, type) : source;
+  if (!size.scaled && logoSizeRefusal(logo)) logo = redraw(image, size, type);
+  const tooLarge = logoSizeRefusal(logo);
+  return tooLarge ? { refusal: tooLarge } : { logo };
 }

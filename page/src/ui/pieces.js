@@ -195,8 +195,9 @@ export function clearErrors() {
 function faultLine(input, index, field) {
   const line = document.createElement('li');
   line.id = `piece-fault-${index}-${field}`;
-  const state = { badInput: input.validity.badInput, typedComma: input.dataset.typedComma === 'true' };
-  line.textContent = fieldMessage(index, field, fieldFault(session.pieces[index][field], state));
+  const { units } = session.appState;
+  const state = { badInput: input.validity.badInput, typedComma: input.dataset.typedComma === 'true', field, units };
+  line.textContent = fieldMessage(index, field, fieldFault(session.pieces[index][field], state), units);
   input.setAttribute('aria-invalid', 'true');
   input.setAttribute('aria-describedby', `err-pieces ${line.id}`);
   return line;

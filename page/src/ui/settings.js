@@ -7,6 +7,7 @@ import { usableLogo } from '../core/logo.js';
 import { hexToRgb } from '../core/pdf-layout.js';
 import { defaultBranding } from '../core/state-document.js';
 import { emptyPiece } from '../core/piece.js';
+import { TEXT_LIMITS } from '../core/text-limits.js';
 import { firstTabbable, trapFocus } from './focus-trap.js';
 import { refreshIcons } from './icons.js';
 import { readLogo } from './logo-image.js';
@@ -23,7 +24,6 @@ const DEFAULT_FIELDS = [
 ];
 
 const TAB_ORDER = ['branding', 'defaults', 'history'];
-const NOT_AN_IMAGE_MESSAGE = 'That file is not a picture. Choose a PNG, JPEG, GIF or WebP image for the logo.';
 
 // Stops keeping the focus in the open dialog; null while it is closed.
 let releaseFocus = null;
@@ -148,14 +148,18 @@ export function revertAndClose() {
 
 // While the dialog is open the state document is written with the branding as
 // it was at opening (see saveState); only this save writes the live one.
-// A refused save puts the stored branding back; the dialog stays open and
-// shows it.
+// A refused save puts the stored record back; the dialog stays open with the
+// edits in it, still pending, so the user can change them (a smaller logo)
+// and save again, or cancel.
 function saveChanges() {
   const opening = session.brandingAtOpen;
+  const edited = session.appState.branding;
   session.brandingAtOpen = null;
-  const what = session.appState.branding.logo !== opening.logo ? 'The logo' : 'The branding';
+  const what = edited.logo !== opening.logo ? 'The logo' : 'The branding';
   if (!saveState(what)) {
-    session.brandingAtOpen = structuredClone(session.appState.branding);
+    session.brandingAtOpen = opening;
+    session.appState.branding = edited;
+    applyBrandingToPage();
     populateSettingsForm();
     return;
   }
@@ -175,7 +179,7 @@ function onColorInput(event) {
 }
 
 // The picture is read scaled down to the logo size (see readLogo); a file
-// that is no picture is refused with a notice and changes nothing.
+// that is too large or no picture is refused with a notice and changes nothing.
 function onLogoChosen(event) {
   const chooser = event.target;
   const file = chooser.files[0];
@@ -183,10 +187,10 @@ function onLogoChosen(event) {
   const token = ++session.logoReadToken;
   // Without this, choosing the same file again raises no change event.
   chooser.value = '';
-  readLogo(file).then((logo) => {
+  readLogo(file).then(({ logo, refusal }) => {
     if (token !== session.logoReadToken) return;
-    if (logo === null) {
-      showNotice(NOT_AN_IMAGE_MESSAGE);
+    if (refusal) {
+      showNotice(refusal);
       return;
     }
     session.appState.branding.logo = logo;
@@ -248,6 +252,7 @@ export function bindSettings({ onUseDefault }) {
     event.preventDefault();
     revertAndClose();
   });
+  byId('setting-name').maxLength = TEXT_LIMITS.name;
   on('setting-name', 'input', onNameInput);
   on('setting-color', 'input', onColorInput);
   on('setting-logo', 'change', onLogoChosen);

@@ -1,13 +1,11 @@
-// The state document in local storage: the load at script start and every save.
+// The state document in local storage: the load at script start, every save,
+// and the saved text set aside at a start.
 import { session } from '../session.js';
 import { STATE_KEY, readStateDocument, repairedStateNotice, serializeStateDocument } from '../core/state-document.js';
+import { saveRefusedMessage } from '../core/storage-use.js';
 import { showNotice } from './notice.js';
 
 const UNREADABLE_KEY = `${STATE_KEY}.unreadable`;
-
-const saveRefusedMessage = (what) =>
-  `${what} could not be saved: the browser storage refused it (too large, or the storage is full). ` +
-  'The page is back to what was saved before.';
 
 // The record as it is stored: while the settings dialog is open its branding
 // edits are provisional, so the branding as it was at opening is written.
@@ -51,17 +49,43 @@ function rollBackToStored() {
   showRolledBackState();
 }
 
+const setAsideNumber = (key) => (key === UNREADABLE_KEY ? 1 : Number(key.slice(UNREADABLE_KEY.length + 1)));
+const isSetAsideKey = (key) => key === UNREADABLE_KEY || /^\.\d+$/.test(key.slice(UNREADABLE_KEY.length));
+
+// The keys that hold saved text set aside at a start, in the order they were
+// taken.
+export function setAsideKeys() {
+  const keys = [];
+  for (let i = 0; i < localStorage.length; i += 1) {
+    const key = localStorage.key(i);
+    if (key.startsWith(UNREADABLE_KEY) && isSetAsideKey(key)) keys.push(key);
+  }
+  return keys.sort((a, b) => setAsideNumber(a) - setAsideNumber(b));
+}
+
+// What the refused record and the set-aside texts take, for the notice.
+function storageUse() {
+  const { appState, brandingAtOpen } = session;
+  const branding = brandingAtOpen ?? appState.branding;
+  return {
+    setAside: setAsideKeys().reduce((sum, key) => sum + localStorage.getItem(key).length, 0),
+    logo: typeof branding.logo === 'string' ? branding.logo.length : 0,
+    history: JSON.stringify(appState.history).length,
+  };
+}
+
 // Writes the whole record and returns true, or, when the storage refuses
 // the write, puts the stored record back in memory, tells the user what
-// (`what`, e.g. "The imported file") could not be saved and returns false:
-// the caller then ends its operation there.
+// (`what`, e.g. "The imported file") could not be saved and what takes the
+// room, and returns false: the caller then ends its operation there.
 export function saveState(what = 'This change') {
   try {
     localStorage.setItem(STATE_KEY, storedText());
     return true;
   } catch {
+    const use = storageUse();
     rollBackToStored();
-    showNotice(saveRefusedMessage(what));
+    showNotice(saveRefusedMessage(what, use));
     return false;
   }
 }
@@ -78,9 +102,10 @@ function unreadableKeyFor(text) {
 
 // Stored text that cannot be read is moved to a key of its own (taking it
 // from the main key first frees the room the copy needs; if the copy still
-// does not fit, the text goes back where it was). Then the defaults are
-// written so that the next run starts cleanly. Returns the key that keeps
-// the text, or null.
+// does not fit, the text goes back where it was). Then the repaired record is
+// written so that the next run starts cleanly. Returns { key, written }: the
+// key that keeps the text, or null, and whether the repaired record fits
+// beside it.
 function keepUnreadableText(text) {
   const key = unreadableKeyFor(text);
   if (localStorage.getItem(key) !== text) {
@@ -89,16 +114,19 @@ function keepUnreadableText(text) {
       localStorage.setItem(key, text);
     } catch {
       localStorage.setItem(STATE_KEY, text);
-      return null;
+      return { key: null, written: false };
     }
   }
   try {
     localStorage.setItem(STATE_KEY, storedText());
+    return { key, written: true };
   } catch {
     // The text is safe under its own key; the next save tries again.
+    return { key, written: false };
   }
-  return key;
 }
+
+const NO_ROOM = ' It leaves no room for changes: save it to a file and remove it in Settings → History.';
 
 // Loads the state document into `session.appState`. Text that cannot be
 // read, or a record with fields of the wrong shape (repaired field by field),
@@ -108,13 +136,23 @@ export function loadState() {
   const { state, unreadable, repairs, noticeDue } = readStateDocument(text);
   session.appState = state;
   if (!noticeDue) return;
-  const key = keepUnreadableText(text);
-  if (!unreadable) showNotice(repairedStateNotice(repairs, key));
+  const { key, written } = keepUnreadableText(text);
+  const noRoom = key && !written ? NO_ROOM : '';
+  if (!unreadable) showNotice(repairedStateNotice(repairs, key) + noRoom);
   else {
     showNotice(
       key
-        ? `The saved settings could not be read, so the page starts with the defaults. The unreadable text is kept in local storage under "${key}".`
+        ? `The saved settings could not be read, so the page starts with the defaults. The unreadable text is kept in local storage under "${key}"; Settings → History saves it to a file.${noRoom}`
         : 'The saved settings could not be read, so the page starts with the defaults; the next change replaces them.',
     );
   }
+}
+
+// The set-aside texts, for saving them to files.
+export function setAsideTexts() {
+  return setAsideKeys().map((key) => ({ key, text: localStorage.getItem(key) }));
+}
+
+export function removeSetAsideTexts() {
+  for (const key of setAsideKeys()) localStorage.removeItem(key);
 }
