@@ -5,6 +5,7 @@ import {
   calculate,
   clearForm,
   followPieceFocus,
+  followQuoteNumbering,
   followScale,
   importEntries,
   restoreEntry,
@@ -23,6 +24,7 @@ import { bindPdfExport } from './ui/pdf-export.js';
 import { bindShortcuts } from './ui/shortcuts.js';
 import { applyUnitToggleUI, bindPieceEditor, prefillDefaultPiece } from './ui/pieces.js';
 import { bindQuoteDetails } from './ui/quote-details.js';
+import { bindQuoteSettings } from './ui/quote-settings.js';
 import { pointAtClass, showScale } from './ui/results.js';
 import { applyBrandingToPage, bindSettings } from './ui/settings.js';
 import { bindStaleResultLook } from './ui/stale-result.js';
@@ -40,6 +42,7 @@ bindHistory({ onRestore: restoreEntry });
 bindCsvExchange({ onEntriesRead: importEntries });
 bindPieceEditor({ onCalculate: calculate, onClear: clearForm, onPieceFocus: followPieceFocus });
 bindQuoteDetails();
+bindQuoteSettings({ onNumbering: followQuoteNumbering });
 bindCommodityLookup({ onChoose: pointAtClass, onUse: useCommodity });
 bindCopy();
 bindPdfExport();
