@@ -22,7 +22,7 @@ async function search(driver, text) {
 // Types into the empty fields of the first piece row.
 async function typePiece(driver, values) {
   for (const [field, value] of Object.entries(values)) {
-    await driver.findElement(By.css(`#pieces-container input[data-field="${field}"]`)).sendKeys(value);
+    await driver.findElement(By.css(`#pieces-container .piece-row > input[data-field="${field}"]`)).sendKeys(value);
   }
 }
 
@@ -49,6 +49,16 @@ const STATES = [
       await typePiece(driver, { H: '48' });
       await byId(driver, 'calculate-btn').click();
       assert.equal(await byId(driver, 'class-result').getText(), '100');
+    },
+  ],
+  [
+    'shipment details unfolded, a line described, a refused text',
+    async (driver) => {
+      await driver.findElement(By.css('#quote-details summary')).click();
+      await byId(driver, 'quote-consignee').sendKeys('Beta Supply');
+      await byId(driver, 'quote-origin').sendKeys('x'.repeat(41));
+      await driver.findElement(By.css('#pieces-container [data-field="Desc"]')).sendKeys('Machine parts');
+      await driver.findElement(By.css('#pieces-container [data-field="Hazmat"]')).click();
     },
   ],
   [

@@ -9,18 +9,13 @@ import { join } from 'node:path';
 import { By, Key } from 'selenium-webdriver';
 import { launch, printRecordPath, waitFor } from './harness.mjs';
 import { byId, clearHistory, openSettings, showTab } from './dialog.mjs';
-import { axeViolations } from './axe.mjs';
 import { palletEntry } from '../support/pallet-entry.mjs';
 
 const pdfText = (path) => execFileSync('pdftotext', ['-layout', path, '-'], { encoding: 'utf8' });
 const pdfPages = (path) => Number(/Pages:\s+(\d+)/.exec(execFileSync('pdfinfo', [path], { encoding: 'utf8' }))[1]);
 const control = (driver, index, field) =>
   driver.findElement(By.css(`#pieces-container [data-idx="${index}"][data-field="${field}"]`));
-const press = (driver, ...keys) =>
-  driver
-    .actions()
-    .sendKeys(...keys)
-    .perform();
+const pressWithCtrl = (driver, key) => driver.actions().keyDown(Key.CONTROL).sendKeys(key).keyUp(Key.CONTROL).perform();
 
 const DETAILS = {
   'quote-reference': 'ACME-77/B',
@@ -45,7 +40,7 @@ async function fillDetailsByKeyboard(driver) {
   }
   for (const [id, value] of Object.entries(DETAILS)) await typeLines(await byId(driver, id), value);
   // The date field takes the day as typed in its segments: month, day, year.
-  await byId(driver, 'quote-pickup-date').sendKeys('12', '14', '2026');
+  await byId(driver, 'quote-pickup-date').sendKeys('12/14/2026');
   for (const value of ['liftgate-pickup', 'residential', 'appointment']) {
     await driver.findElement(By.css(`input[name="accessorial"][value="${value}"]`)).sendKeys(Key.SPACE);
   }
@@ -123,13 +118,13 @@ describe('a quote a carrier can take', () => {
     assert.deepEqual(typed.accessorials, ['liftgate-pickup', 'residential', 'appointment']);
     assert.equal(typed.details['quote-pickup-date'], '2026-12-14');
 
-    await press(driver, Key.chord(Key.CONTROL, Key.ENTER));
+    await pressWithCtrl(driver, Key.ENTER);
     assert.equal(
       await byId(driver, 'result-lines').getText(),
       'Lines rate from class 70 to 125: carriers may rate each line by its own class.',
     );
 
-    await press(driver, Key.chord(Key.CONTROL, 's'));
+    await pressWithCtrl(driver, 's');
     const saved = await app.waitForDownload(/^freight-class-85-\d{4}-\d{2}-\d{2}-ACME-77-B\.pdf$/);
     const text = pdfText(saved);
     for (const expected of [
@@ -163,7 +158,7 @@ describe('a quote a carrier can take', () => {
     // Print hands the very same document to the host.
     const record = printRecordPath(app.profile);
     rmSync(record, { force: true });
-    await press(driver, Key.chord(Key.CONTROL, 'p'));
+    await pressWithCtrl(driver, 'p');
     await waitFor('the printed quote', 10_000, () => existsSync(record) && pdfPages(record) > 0);
     assert.equal(pdfPages(record), pdfPages(saved));
     assert.equal(pdfText(record).replace(/Generated: .*/g, ''), text.replace(/Generated: .*/g, ''));
@@ -210,7 +205,7 @@ describe('a quote a carrier can take', () => {
     const { driver } = app;
     await byId(driver, 'clear-btn').click();
     await control(driver, 0, 'L').sendKeys('48', Key.TAB, '40', Key.TAB, '48', Key.TAB, '500', Key.ENTER);
-    await press(driver, Key.chord(Key.CONTROL, 's'));
+    await pressWithCtrl(driver, 's');
     await app.waitForDownload(/^freight-class-100-\d{4}-\d{2}-\d{2}-Q-000001\.pdf$/);
     await byId(driver, 'clear-btn').click();
     assert.equal(await byId(driver, 'quote-reference').getAttribute('value'), 'Q-000002');
@@ -253,20 +248,12 @@ describe('a quote a carrier can take', () => {
     }
   });
 
-  test('the page and the dialog pass axe in both themes, the details unfolded', async () => {
+  test('the rows and the details fit the window at 800 and 950 px', async () => {
     const { driver } = app;
+    await byId(driver, 'clear-btn').click();
     await driver.executeScript(() => {
       document.getElementById('quote-details').open = true;
     });
-    for (const theme of ['light', 'dark']) {
-      if (theme === 'dark') await byId(driver, 'theme-toggle').click();
-      assert.deepEqual(await axeViolations(driver), [], `page, ${theme}`);
-      await openSettings(driver);
-      await showTab(driver, 'defaults');
-      assert.deepEqual(await axeViolations(driver), [], `dialog, ${theme}`);
-      await byId(driver, 'modal-close-btn').click();
-    }
-    await byId(driver, 'theme-toggle').click();
     for (const width of [800, 950]) {
       await driver.manage().window().setRect({ width, height: 1100 });
       const shot = await driver.takeScreenshot();

@@ -338,7 +338,8 @@ const DETAILS = {
   lineStep: 4.2,
   factStep: 5,
   boxGap: 6,
-  boxAbove: 3, // a box's top above the baseline a line would have had
+  boxAbove: 1, // a box's top above the baseline a line would have had
+  boxPad: 3, // text inside a box, from its left edge
   labelDown: 4, // the label's baseline below the box's top
   textDown: 8.5, // the first line's baseline below the box's top
   boxBelow: 3, // room under a box's last line
@@ -364,14 +365,14 @@ function partyBoxes(details, next, pageWidth, wrap) {
   const width = (pageWidth - 2 * SIDE_MARGIN - DETAILS.boxGap) / 2;
   const wrapped = parties.map(([label, value]) => [
     label,
-    value.split('\n').flatMap((line) => wrap(line, width - 2 * DETAILS.boxAbove, DETAILS.size)),
+    value.split('\n').flatMap((line) => wrap(line, width - 2 * DETAILS.boxPad, DETAILS.size)),
   ]);
   const longest = Math.max(...wrapped.map(([, lines]) => lines.length));
   const top = next - DETAILS.boxAbove;
   const height = DETAILS.textDown + (longest - 1) * DETAILS.lineStep + DETAILS.boxBelow;
   const shapes = wrapped.flatMap(([label, lines], k) => {
     const x = SIDE_MARGIN + k * (width + DETAILS.boxGap);
-    const inner = x + DETAILS.boxAbove;
+    const inner = x + DETAILS.boxPad;
     return [
       { kind: 'roundedRect', x, y: top, width, height, radius: 2, fill: WHITE, stroke: BOX_STROKE, lineWidth: 0.3 },
       text(label, inner, top + DETAILS.labelDown, { bold: true, size: DETAILS.labelSize, color: MUTED }),
@@ -521,10 +522,13 @@ export function quotePlan({
 }
 
 // Download name; the date is today's in UTC. A quote number is added,
-// reduced to letters, digits and "-" (runs of anything else become one "-",
-// none at either end); one with nothing left adds nothing.
+// reduced to letters, digits and "-" (anything else becomes "-", a run of
+// "-" one, none at either end); one with nothing left adds nothing.
 export function quoteFileName(classText, now, reference = '') {
   const day = now.toISOString().slice(0, 10);
-  const kept = reference.replace(/[^A-Za-z0-9-]+/g, '-').replace(/^-+|-+$/g, '');
+  const kept = reference
+    .replace(/[^A-Za-z0-9-]+/g, '-')
+    .replace(/-{2,}/g, '-')
+    .replace(/^-|-$/g, '');
   return kept ? `freight-class-${classText}-${day}-${kept}.pdf` : `freight-class-${classText}-${day}.pdf`;
 }
