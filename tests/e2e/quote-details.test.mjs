@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { existsSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { By, Key } from 'selenium-webdriver';
+import { By, Key, until } from 'selenium-webdriver';
 import { launch, printRecordPath, waitFor } from './harness.mjs';
 import { byId, clearHistory, openSettings, showTab } from './dialog.mjs';
 import { palletEntry } from '../support/pallet-entry.mjs';
@@ -85,6 +85,12 @@ describe('a quote a carrier can take', () => {
     const fresh = await pageShipment(driver);
     assert.equal(fresh.open, false, 'a new shipment folds its details');
     assert.equal(fresh.details['quote-reference'], 'Q-000001', 'and is offered the next quote number');
+    // Printing refuses as the PDF does, and nothing reaches the printer.
+    await pressWithCtrl(driver, 'p');
+    const refusal = await driver.wait(until.alertIsPresent(), 5000, 'no message box');
+    assert.equal(await refusal.getText(), 'Please calculate a freight class before printing.');
+    await refusal.accept();
+    assert.equal(existsSync(printRecordPath(app.profile)), false);
 
     await fillDetailsByKeyboard(driver);
     await fillLine(driver, 0, {

@@ -13,10 +13,11 @@ import { QUOTE_FONT_FILES, fontFileBase64 } from '../core/quote-font.js';
 import { nextAfterQuote, validUntil } from '../core/quote-number.js';
 import { scaleById } from '../core/density-scales.js';
 
-const NO_RESULT_MESSAGE = 'Please calculate a freight class before exporting a PDF.';
+// The refusals name what was asked for: "exporting a PDF" or "printing".
+const NO_RESULT_MESSAGE = (doing) => `Please calculate a freight class before ${doing}.`;
 const NO_LIBRARY_MESSAGE = 'PDF library not loaded. Please check your internet connection.';
-const STALE_PIECES_MESSAGE =
-  'Piece values have changed since the last calculation. Please recalculate before exporting a PDF.';
+const STALE_PIECES_MESSAGE = (doing) =>
+  `Piece values have changed since the last calculation. Please recalculate before ${doing}.`;
 const NO_PRINTER_MESSAGE = 'Printing is not available here. Save the PDF (Ctrl+S) and print the file.';
 
 // The writer and its table plugin; the quote cannot be drawn without both.
@@ -25,12 +26,12 @@ function pdfWriter() {
   return jsPDF && jsPDF.API && typeof jsPDF.API.autoTable === 'function' ? jsPDF : null;
 }
 
-function refusal(jsPDF) {
-  if (!session.result) return NO_RESULT_MESSAGE;
+function refusal(jsPDF, doing) {
+  if (!session.result) return NO_RESULT_MESSAGE(doing);
   if (!jsPDF) return NO_LIBRARY_MESSAGE;
   // The quote's class box must match its table: any change to the pieces or
   // units since the calculation (emptied or zero values included) refuses.
-  if (resultIsStale()) return STALE_PIECES_MESSAGE;
+  if (resultIsStale()) return STALE_PIECES_MESSAGE(doing);
   return null;
 }
 
@@ -58,9 +59,9 @@ function dayText(day) {
 }
 
 // The quote drawn into a new document, or null after the refusal's message.
-async function drawnQuote() {
+async function drawnQuote(doing) {
   const jsPDF = pdfWriter();
-  const message = refusal(jsPDF);
+  const message = refusal(jsPDF, doing);
   if (message) {
     alert(message);
     return null;
@@ -106,7 +107,7 @@ function quoteSent() {
 }
 
 async function savePdf() {
-  const quote = await drawnQuote();
+  const quote = await drawnQuote('exporting a PDF');
   if (!quote) return;
   quote.doc.save(quoteFileName(quote.classText, quote.now, session.shipment.details.reference));
   quoteSent();
@@ -119,7 +120,7 @@ function printer() {
 }
 
 async function printQuote() {
-  const quote = await drawnQuote();
+  const quote = await drawnQuote('printing');
   if (!quote) return;
   const handler = printer();
   if (!handler) {
