@@ -265,14 +265,16 @@ describe('a quote a carrier can take', () => {
       const shot = await driver.takeScreenshot();
       const out = process.env.TARNWICK_SCREENSHOT_DIR;
       if (out) writeFileSync(join(out, `quote-details-${width}.png`), Buffer.from(shot, 'base64'));
-      // Nothing of a row reaches past the editor's card.
+      // Nothing of a row reaches past the editor, nor a result button past its card.
       const overflow = await driver.executeScript(() => {
-        const card = document.getElementById('pieces-container').getBoundingClientRect();
-        return [...document.querySelectorAll('.piece-row *')].some(
-          (el) => el.getBoundingClientRect().right > card.right + 1,
-        );
+        const past = (selector, box) =>
+          [...document.querySelectorAll(selector)].some((el) => el.getBoundingClientRect().right > box.right + 1);
+        return [
+          past('.piece-row *', document.getElementById('pieces-container').getBoundingClientRect()),
+          past('.result-action-btn', document.getElementById('results-area').getBoundingClientRect()),
+        ];
       });
-      assert.equal(overflow, false, `rows fit at ${width} px`);
+      assert.deepEqual(overflow, [false, false], `rows and buttons fit at ${width} px`);
     }
   });
 });
