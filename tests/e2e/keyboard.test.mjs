@@ -128,7 +128,7 @@ describe('keyboard', () => {
       await press(driver, key);
       assert.equal(await isDialogOpen(driver), false);
       const values = await driver.executeScript(() =>
-        [...document.querySelectorAll('#pieces-container input')].map((input) => input.value),
+        [...document.querySelectorAll('#pieces-container .piece-row > input')].map((input) => input.value),
       );
       assert.deepEqual(values, [length, '40', '48', '500', '1']); // a restored piece counts once
       assert.equal(await textOf(driver, 'class-result'), String(HISTORY[index].Class));
