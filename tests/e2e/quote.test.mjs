@@ -267,7 +267,8 @@ describe('commodity lookup', () => {
         empty: empty ? empty.textContent : null,
         head: [...results.querySelectorAll('th')].map((th) => th.textContent),
         rows: [...results.querySelectorAll('tbody tr')].map((tr) => [
-          ...[...tr.cells].map((td) => td.textContent),
+          // the commodity's cells; the last one holds its "Use" button
+          ...[...tr.cells].slice(0, 3).map((td) => td.textContent),
           tr.querySelector('.nmfc-class-badge')?.textContent,
           tr.dataset.cls,
         ]),
@@ -281,7 +282,7 @@ describe('commodity lookup', () => {
     for (const query of ['noi', 'NOI']) {
       const { empty, head, rows } = await search(query);
       assert.equal(empty, null);
-      assert.deepEqual(head, ['NMFC Code', 'Description', 'Std Class']);
+      assert.deepEqual(head, ['NMFC Code', 'Description', 'Std Class', 'Piece']);
       assert.equal(rows.length, 20);
       assert.deepEqual(rows[0], ['16030', 'Automobiles, NOI', '85', '85', '85']);
       assert.deepEqual(rows[19], ['88685', 'HVAC Equipment, NOI', '85', '85', '85']);
