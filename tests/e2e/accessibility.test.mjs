@@ -22,7 +22,7 @@ async function search(driver, text) {
 // Types into the empty fields of the first piece row.
 async function typePiece(driver, values) {
   for (const [field, value] of Object.entries(values)) {
-    await driver.findElement(By.css(`#pieces-container input[data-field="${field}"]`)).sendKeys(value);
+    await driver.findElement(By.css(`#pieces-container .piece-row > input[data-field="${field}"]`)).sendKeys(value);
   }
 }
 
@@ -49,6 +49,16 @@ const STATES = [
       await typePiece(driver, { H: '48' });
       await byId(driver, 'calculate-btn').click();
       assert.equal(await byId(driver, 'class-result').getText(), '100');
+    },
+  ],
+  [
+    'shipment details unfolded, a line described, a refused text',
+    async (driver) => {
+      await driver.findElement(By.css('#quote-details summary')).click();
+      await byId(driver, 'quote-consignee').sendKeys('Beta Supply');
+      await byId(driver, 'quote-origin').sendKeys('x'.repeat(41));
+      await driver.findElement(By.css('#pieces-container [data-field="Desc"]')).sendKeys('Machine parts');
+      await driver.findElement(By.css('#pieces-container [data-field="Hazmat"]')).click();
     },
   ],
   [
@@ -137,13 +147,14 @@ describe('what assistive technology and every eye get', () => {
     );
     assert.deepEqual(titled, [
       { title: 'Calculate Class (Ctrl+Enter)', name: 'Calculate Class', keys: 'Control+Enter' },
-      { title: 'PDF (Ctrl+P)', name: 'PDF', keys: 'Control+P' },
+      { title: 'PDF (Ctrl+S)', name: 'PDF', keys: 'Control+S' },
+      { title: 'Print (Ctrl+P)', name: 'Print', keys: 'Control+P' },
       { title: 'Close (Esc)', name: 'Close', keys: 'Escape' },
     ]);
-    // the page's two shortcuts in view
+    // the page's shortcuts in view
     const hint = await byId(driver, 'shortcut-hint');
     assert.equal(await hint.isDisplayed(), true);
-    assert.equal(await hint.getText(), 'Ctrl+Enter calculates, Ctrl+P saves the PDF quote');
+    assert.equal(await hint.getText(), 'Ctrl+Enter calculates, Ctrl+S saves the PDF quote, Ctrl+P prints it');
   });
 
   test('Copy and PDF look unavailable and say so while there is no result', async () => {

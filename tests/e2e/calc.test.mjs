@@ -12,7 +12,9 @@ function pageView(driver) {
     const text = (id) => document.getElementById(id).textContent;
     const rows = [...document.querySelectorAll('#pieces-container .piece-row')];
     return {
-      rows: rows.map((row) => [...row.querySelectorAll('input:not([data-field="Qty"])')].map((input) => input.value)),
+      rows: rows.map((row) =>
+        [...row.querySelectorAll(':scope > input:not([data-field="Qty"])')].map((input) => input.value),
+      ),
       numbers: rows.map((row) => row.querySelector('.piece-num').textContent),
       marked: [...document.querySelectorAll('.input-error')].map((el) => `${el.dataset.idx}${el.dataset.field}`),
       errorLine: document.getElementById('err-pieces').classList.contains('visible') ? text('err-pieces') : null,
@@ -145,7 +147,10 @@ describe('calculation in the page', () => {
         'Class',
         'timestamp',
         'units',
+        // the quote number a new shipment is offered
+        'details',
       ]);
+      assert.deepEqual(entry.details, { reference: 'Q-000001' });
     });
   }
 
@@ -322,9 +327,11 @@ describe('calculation in the page', () => {
     await driver.wait(async () => (await copyButton.getText()) === 'Copied!', 2000);
     const scaleLine = 'Density scale: Classic (18 classes)';
     const hint = 'Class 92.5 needs 10.50 lb/ft³: add 60 lbs, or cut 5.8 ft³.';
+    // The quote number a new shipment is offered comes with it.
+    const quoteLine = 'Quote: Q-000001';
     assert.equal(
       await app.clipboard(),
-      `Freight Class: 100\nDensity: 9.38 lb/ft³\n${scaleLine}\n  Piece 1: 48×40×48 in, 500 lbs\n${hint}`,
+      `Freight Class: 100\nDensity: 9.38 lb/ft³\n${scaleLine}\n${quoteLine}\n  Piece 1: 48×40×48 in, 500 lbs\n${hint}`,
     );
     assert.match(await copyButton.getAttribute('class'), /\bcopied\b/);
 
@@ -339,7 +346,7 @@ describe('calculation in the page', () => {
     assert.equal(await copyButton.getText(), 'Recalculate first');
     assert.equal(
       await app.clipboard(),
-      `Freight Class: 100\nDensity: 9.38 lb/ft³\n${scaleLine}\n  Piece 1: 48×40×48 in, 500 lbs\n${hint}`,
+      `Freight Class: 100\nDensity: 9.38 lb/ft³\n${scaleLine}\n${quoteLine}\n  Piece 1: 48×40×48 in, 500 lbs\n${hint}`,
     );
     await sleep(secondCopy + 2500 - Date.now());
     assert.equal(await copyButton.getText(), 'Copy');

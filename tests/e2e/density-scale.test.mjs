@@ -37,7 +37,7 @@ function fillPieces(driver, pieces) {
   return driver.executeScript((list) => {
     document.getElementById('clear-btn').click();
     for (let i = 1; i < list.length; i++) document.getElementById('add-piece-btn').click();
-    for (const input of document.querySelectorAll('#pieces-container input[data-field]')) {
+    for (const input of document.querySelectorAll('#pieces-container .piece-row > input[data-field]')) {
       const value = list[Number(input.dataset.idx)][input.dataset.field];
       if (value === undefined) continue;
       input.value = value;
@@ -276,7 +276,7 @@ describe('quantities, totals and warnings', () => {
     await button.click();
     const rows = await driver.executeScript(() =>
       [...document.querySelectorAll('#pieces-container .piece-row')].map((row) =>
-        [...row.querySelectorAll('input')].map((input) => input.value),
+        [...row.querySelectorAll(':scope > input')].map((input) => input.value),
       ),
     );
     assert.deepEqual(rows, [

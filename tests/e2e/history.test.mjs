@@ -77,7 +77,9 @@ const threePieces = {
 
 const pieceValues = (driver) =>
   driver.executeScript(() =>
-    [...document.querySelectorAll('#pieces-container input:not([data-field="Qty"])')].map((input) => input.value),
+    [...document.querySelectorAll('#pieces-container .piece-row > input:not([data-field="Qty"])')].map(
+      (input) => input.value,
+    ),
   );
 
 function historyItems(driver) {
@@ -207,7 +209,7 @@ describe('history cap', () => {
 
   test('a calculation with 50 entries keeps 50: the new one first, the oldest gone', async () => {
     const { driver } = app;
-    const inputs = await driver.findElements({ css: '#pieces-container input:not([data-field="Qty"])' });
+    const inputs = await driver.findElements({ css: '#pieces-container .piece-row > input:not([data-field="Qty"])' });
     for (const [input, value] of inputs.map((input, i) => [input, ['24', '24', '24', '81'][i]]))
       await input.sendKeys(value);
     await byId(driver, 'calculate-btn').click();
@@ -257,7 +259,7 @@ describe('history CSV exchange', () => {
       assert.equal(await textOf(driver, 'page-notice'), 'The history is empty: there is nothing to export.');
       await byId(driver, 'modal-close-btn').click();
 
-      const inputs = await driver.findElements({ css: '#pieces-container input:not([data-field="Qty"])' });
+      const inputs = await driver.findElements({ css: '#pieces-container .piece-row > input:not([data-field="Qty"])' });
       for (const [i, value] of ['24', '24', '24', '81'].entries()) await inputs[i].sendKeys(value);
       await byId(driver, 'calculate-btn').click();
       await openSettings(driver);

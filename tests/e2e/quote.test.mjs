@@ -31,7 +31,7 @@ function fillPieces(driver, pieces) {
   return driver.executeScript((list) => {
     document.getElementById('clear-btn').click();
     for (let i = 1; i < list.length; i++) document.getElementById('add-piece-btn').click();
-    for (const input of document.querySelectorAll('#pieces-container input[data-field]')) {
+    for (const input of document.querySelectorAll('#pieces-container .piece-row > input[data-field]')) {
       input.value = list[Number(input.dataset.idx)][input.dataset.field];
       input.dispatchEvent(new Event('input', { bubbles: true }));
     }
@@ -65,10 +65,11 @@ async function exportQuote(app, cls) {
 async function exportQuoteFile(app, cls) {
   const before = utcDay();
   await click(app.driver, 'pdf-btn');
+  // A new shipment carries the quote number it was offered, at the end of the name.
   const path = await app.waitForDownload(
-    new RegExp(`^freight-class-${cls.replace('.', '\\.')}-\\d{4}-\\d{2}-\\d{2}\\.pdf$`),
+    new RegExp(`^freight-class-${cls.replace('.', '\\.')}-\\d{4}-\\d{2}-\\d{2}-Q-\\d{6}\\.pdf$`),
   );
-  const day = basename(path).slice(`freight-class-${cls}-`.length, -'.pdf'.length);
+  const day = basename(path).slice(`freight-class-${cls}-`.length).slice(0, 10);
   assert.ok([before, utcDay()].includes(day), `file name date ${day} is today's UTC date`);
   return path;
 }
@@ -287,7 +288,8 @@ describe('commodity lookup', () => {
         empty: empty ? empty.textContent : null,
         head: [...results.querySelectorAll('th')].map((th) => th.textContent),
         rows: [...results.querySelectorAll('tbody tr')].map((tr) => [
-          ...[...tr.cells].map((td) => td.textContent),
+          // the commodity's cells; the last one holds its "Use" button
+          ...[...tr.cells].slice(0, 3).map((td) => td.textContent),
           tr.querySelector('.nmfc-class-badge')?.textContent,
           tr.dataset.cls,
         ]),
@@ -301,7 +303,7 @@ describe('commodity lookup', () => {
     for (const query of ['noi', 'NOI']) {
       const { empty, head, rows } = await search(query);
       assert.equal(empty, null);
-      assert.deepEqual(head, ['NMFC Code', 'Description', 'Std Class']);
+      assert.deepEqual(head, ['NMFC Code', 'Description', 'Std Class', 'Piece']);
       assert.equal(rows.length, 20);
       assert.deepEqual(rows[0], ['16030', 'Automobiles, NOI', '85', '85', '85']);
       assert.deepEqual(rows[19], ['88685', 'HVAC Equipment, NOI', '85', '85', '85']);

@@ -362,7 +362,9 @@ describe('settings dialog: default piece', () => {
 
   const pieceValues = (driver) =>
     driver.executeScript(() =>
-      [...document.querySelectorAll('#pieces-container input:not([data-field="Qty"])')].map((input) => input.value),
+      [...document.querySelectorAll('#pieces-container .piece-row > input:not([data-field="Qty"])')].map(
+        (input) => input.value,
+      ),
     );
 
   async function fillDefaults(driver, values) {

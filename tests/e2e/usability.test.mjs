@@ -39,10 +39,10 @@ describe('usability', () => {
       const qty = await driver.findElement(By.css('#pieces-container input[data-field="Qty"]'));
       await qty.sendKeys(Key.BACK_SPACE, '999');
       const fit = await driver.executeScript(() => ({
-        fields: [...document.querySelectorAll('#pieces-container input')].map(
+        fields: [...document.querySelectorAll('#pieces-container .piece-row > input')].map(
           (input) => `${input.value} ${input.scrollWidth}/${input.clientWidth}`,
         ),
-        hidden: [...document.querySelectorAll('#pieces-container input')].filter(
+        hidden: [...document.querySelectorAll('#pieces-container .piece-row > input')].filter(
           (input) => input.scrollWidth > input.clientWidth,
         ).length,
         // a header on one line has one box for its text
@@ -176,7 +176,7 @@ describe('usability', () => {
       const found = await driver.executeScript(() =>
         [
           document.documentElement,
-          document.querySelector('#pieces-container input'),
+          document.querySelector('#pieces-container .piece-row > input'),
           document.getElementById('setting-color'),
         ].map((element) => getComputedStyle(element).colorScheme),
       );

@@ -230,7 +230,7 @@ test('converted values keep the density text and class on a class boundary', asy
     await t.test(name, () => {
       const pieces = rows.map(([L, W, H, Weight]) => ({ L, W, H, Weight }));
       const result = evaluateShipment(pieces, units);
-      const entry = buildHistoryEntry(pieces, result.density, result.cls, units, new Date(0));
+      const entry = buildHistoryEntry({ pieces }, result.density, result.cls, units, new Date(0));
       const text = historyToCsv([entry]);
       const written = /"P1:[^"]*"/.exec(text)[0];
       for (const value of written.match(/[\d.]+(?=[x/])/g)) assert.match(value, /^\d+(\.\d{1,4})?$/, written);
@@ -267,7 +267,7 @@ test('the class and density of an entry survive a trip through the file in every
     for (const units of unitSets) {
       await t.test(`${name} as ${units.dim}/${units.wt}`, () => {
         const result = evaluateShipment(pieces, units);
-        const entry = buildHistoryEntry(pieces, result.density, result.cls, units, new Date(0));
+        const entry = buildHistoryEntry({ pieces }, result.density, result.cls, units, new Date(0));
         const [read] = csvToEntries(historyToCsv([entry]));
         const again = evaluateShipment(read.pieces, entryUnits(read));
         assert.equal(fixed(again.density, 2), entry.Density);

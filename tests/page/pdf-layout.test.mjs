@@ -411,3 +411,66 @@ test('file name carries the class as shown and the UTC date', () => {
   assert.equal(quoteFileName('77.5', new Date('2026-01-31T23:30:00Z')), 'freight-class-77.5-2026-01-31.pdf');
   assert.equal(quoteFileName('500', new Date('2026-02-01T00:00:00.000Z')), 'freight-class-500-2026-02-01.pdf');
 });
+
+test('with a quote number the file name ends in it, reduced to letters, digits and "-"', () => {
+  const now = new Date('2026-12-13T10:00:00Z');
+  const cases = [
+    ['', 'freight-class-100-2026-12-13.pdf'],
+    ['Q-000124', 'freight-class-100-2026-12-13-Q-000124.pdf'],
+    ['ACME/77 b', 'freight-class-100-2026-12-13-ACME-77-b.pdf'],
+    [' #12// ', 'freight-class-100-2026-12-13-12.pdf'],
+    ['Łódź-7', 'freight-class-100-2026-12-13-d-7.pdf'],
+    ['../', 'freight-class-100-2026-12-13.pdf'],
+  ];
+  for (const [reference, name] of cases) assert.equal(quoteFileName('100', now, reference), name, reference);
+});
+
+test('the details block: what is set is drawn, in order, and pushes the table down; nothing empty is drawn', async (t) => {
+  const details = {
+    reference: 'Q-000124',
+    shipper: 'Acme\nDock 4',
+    consignee: '',
+    origin: '60601',
+    destination: '',
+    pickupDate: '2026-12-14',
+    accessorials: ['residential'],
+    notes: 'Call first',
+  };
+  const dates = { issued: '2026-12-13', validUntil: '2027-01-12' };
+  const cases = [
+    ['nothing set: as before', {}, [], 78, 0],
+    [
+      'some set',
+      { details, dates },
+      [
+        'Quote Q-000124 · Date 2026-12-13 · Valid until 2027-01-12',
+        'SHIPPER',
+        'Acme',
+        'Dock 4',
+        'From 60601',
+        'Pickup date: 2026-12-14',
+        'Accessorials: Residential delivery',
+      ],
+      null,
+      2,
+    ],
+  ];
+  for (const [name, extra, drawn, titleY, closing] of cases) {
+    await t.test(name, () => {
+      const plan = quotePlan({ ...base, ...extra });
+      const shown = texts(plan).map((s) => s.text);
+      const between = shown.slice(
+        shown.indexOf('Generated: 1/31/2026, 3:04:05 PM') + 1,
+        shown.indexOf('Shipment Pieces'),
+      );
+      const detailTexts = between.filter((s) => !/^(Class |Density)/.test(s));
+      assert.deepEqual(detailTexts, drawn);
+      assert.ok(!shown.some((s) => /CONSIGNEE|^To |Destination/.test(s)), 'no empty consignee or destination');
+      const title = texts(plan).find((s) => s.text === 'Shipment Pieces');
+      if (titleY !== null) assert.equal(title.y, titleY);
+      else assert.ok(title.y > 100, 'the table moves down under the details');
+      assert.equal(plan.table.startY, title.y + 5);
+      assert.equal(plan.closing.length, closing);
+    });
+  }
+});

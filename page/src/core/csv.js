@@ -6,12 +6,21 @@
 // a piece of Qty n is written as n pieces, so any reader of the file takes
 // the same totals from it.
 import { fieldText, toNumber } from './numbers.js';
-import { HISTORY_LIMIT, entryScale } from './history-entry.js';
+import { HISTORY_LIMIT, entryPieces, entryScale } from './history-entry.js';
 import { copyPiece, pieceTexts } from './piece.js';
+import { setLineFields } from './line-fields.js';
 import { totalWeightText } from './history-summary.js';
 import { filePieces } from './file-pieces.js';
+import { storedQuantity } from './quantity.js';
 import { CLASSIC_SCALE, DENSITY_SCALES } from './density-scales.js';
 import { importedEntryFault, importedTime } from './imported-entry-check.js';
+import {
+  SHIPMENT_HEADERS,
+  hasShipmentFields,
+  readShipmentColumns,
+  shipmentColumns,
+  shipmentLayout,
+} from './csv-shipment.js';
 
 const HEADER = ['Timestamp', 'Pieces', 'Total Weight (lbs)', 'Density (lb/ft³)', 'Freight Class'];
 // A sixth column, written only when an entry's class comes from another scale
@@ -39,6 +48,13 @@ export function spreadsheetText(text) {
   return /^[=+\-@\t\r]/.test(text) ? `'${text}` : text;
 }
 
+// Each unit's line fields, in the order filePieces writes the units.
+function unitLineFields(entry) {
+  return entryPieces(entry).flatMap((piece) =>
+    Array.from({ length: storedQuantity(piece) }, () => setLineFields(piece)),
+  );
+}
+
 function entryFields(entry) {
   const pieces = filePieces(entry);
   return [
@@ -50,12 +66,19 @@ function entryFields(entry) {
   ];
 }
 
+// The scale column is written when a class comes from another scale than
+// the classic one, and always before the shipment columns, which follow when
+// any entry has details or described lines.
 export function historyToCsv(history) {
-  const withScale = history.some((entry) => entryScale(entry) !== CLASSIC_SCALE);
-  const lines = withScale
-    ? [[...HEADER, SCALE_HEADER], ...history.map((entry) => [...entryFields(entry), entryScale(entry).id])]
-    : [HEADER, ...history.map(entryFields)];
-  return lines.map(csvLine).join('\n');
+  const withShipment = history.some((entry) => hasShipmentFields(entry, entryPieces(entry)));
+  const withScale = withShipment || history.some((entry) => entryScale(entry) !== CLASSIC_SCALE);
+  const header = [...HEADER, ...(withScale ? [SCALE_HEADER] : []), ...(withShipment ? SHIPMENT_HEADERS : [])];
+  const rows = history.map((entry) => [
+    ...entryFields(entry),
+    ...(withScale ? [entryScale(entry).id] : []),
+    ...(withShipment ? shipmentColumns(entry, unitLineFields(entry)) : []),
+  ]);
+  return [header, ...rows].map(csvLine).join('\n');
 }
 
 // The date is the UTC one, so an export just after local midnight can carry
@@ -173,7 +196,7 @@ export const MAX_FIELD_LENGTH = 1024 * 1024;
 // without a number is unfit too: a class that is not a number would be
 // stored as null and break every later reader of the entry. So is an entry
 // no calculation could have recorded (imported-entry-check.js).
-function readLine(line, shape) {
+function readLine(line, shape, layout) {
   const columns = splitColumns(line, shape.separator);
   if (columns.some((column) => column.length > MAX_FIELD_LENGTH))
     return { reason: 'a field is longer than a megabyte' };
@@ -186,13 +209,15 @@ function readLine(line, shape) {
   const timestamp = importedTime(timestampText.trim());
   if (timestamp === null) return { reason: `the time "${timestampText.slice(0, 40)}" is not a date` };
   const scale = scaleOfColumn(columns[5]);
+  const shipment = layout ? readShipmentColumns(columns, layout) : { details: {}, lines: [] };
   const entry = {
-    pieces,
+    pieces: pieces.map((piece, i) => ({ ...piece, ...shipment.lines[i] })),
     ...copyPiece(pieces[0]),
     Density: shape.number(densityText),
     Class,
     timestamp,
     ...(scale === CLASSIC_SCALE ? {} : { scale: scale.id }),
+    ...(Object.keys(shipment.details).length > 0 ? { details: shipment.details } : {}),
   };
   const fault = importedEntryFault(entry, scale);
   return fault ? { reason: fault } : { entry };
@@ -245,9 +270,10 @@ export function* readHistoryCsvInSteps(text, step = READ_STEP) {
   const skipped = [];
   let taken = 0;
   let shape = null;
+  let layout = null;
   const takeLine = (line) => {
-    let read = readLine(line, shape);
-    if (!read.entry && shape !== COMMA_FILE) read = readLine(line, COMMA_FILE);
+    let read = readLine(line, shape, layout);
+    if (!read.entry && shape !== COMMA_FILE) read = readLine(line, COMMA_FILE, layout);
     if (!read.entry) skipped.push({ line: lineNumber, reason: read.reason });
     else if (taken++ < HISTORY_LIMIT) entries.push(read.entry);
   };
@@ -263,8 +289,10 @@ export function* readHistoryCsvInSteps(text, step = READ_STEP) {
     start = next;
     lineNumber += 1;
     // The header line decides the shape and is not read.
-    if (shape === null) shape = fileShape(line);
-    else if (!isEmptyRow(line)) takeLine(line);
+    if (shape === null) {
+      shape = fileShape(line);
+      layout = shipmentLayout(splitColumns(line, shape.separator));
+    } else if (!isEmptyRow(line)) takeLine(line);
     stepLines += 1;
     if (stepLines >= step.lines || start - stepStart >= step.characters) {
       yield Math.min(start, body.length) / body.length;

@@ -4,6 +4,7 @@ import { emptyPiece } from './piece.js';
 import { isRecord, repairStateShape } from './state-shape.js';
 import { defaultUnits } from './units.js';
 import { CLASSIC_SCALE } from './density-scales.js';
+import { DEFAULT_QUOTE_SETTINGS } from './quote-number.js';
 
 export const STATE_KEY = 'tarnwickState';
 
@@ -22,6 +23,8 @@ export function defaultState() {
     // density-scales.js); a document written before there was a choice has
     // none and is classic.
     densityScale: CLASSIC_SCALE.id,
+    // Quote numbers and validity (quote-number.js).
+    quote: { ...DEFAULT_QUOTE_SETTINGS },
   };
 }
 
@@ -64,7 +67,7 @@ export function readStateDocument(storedText) {
 // The defaults with every stored field the page knows put in place of the
 // default of the same name (nested records replaced whole). Fields the page
 // does not know are left out: carried into every save, a large one would
-// sink them all. Then `units` and `defaults` are repaired.
+// sink them all. Then `units`, `defaults` and `quote` are repaired.
 function mergeStateDocument(stored) {
   const state = defaultState();
   for (const field of KNOWN_FIELDS) {
@@ -72,6 +75,7 @@ function mergeStateDocument(stored) {
   }
   if (!state.units) state.units = defaultUnits();
   if (!state.defaults) state.defaults = emptyPiece();
+  if (!state.quote) state.quote = { ...DEFAULT_QUOTE_SETTINGS };
   return state;
 }
 

@@ -5,10 +5,11 @@
 import { session } from '../session.js';
 import { byId } from './dom.js';
 
-// `notes` as resultNotes gives them: { totalsText, hint, warnings }.
+// `notes` as resultNotes gives them: { totalsText, hint, warnings, lines }.
 export function showResultNotes(notes) {
   session.result.notes = notes;
   byId('result-hint').textContent = notes.hint ?? '';
+  byId('result-lines').textContent = notes.lines ?? '';
   byId('result-totals').textContent = notes.totalsText ?? '';
   byId('result-warnings').replaceChildren(
     ...notes.warnings.map((text) => {
@@ -21,6 +22,7 @@ export function showResultNotes(notes) {
 
 export function clearResultNotes() {
   byId('result-hint').textContent = '';
+  byId('result-lines').textContent = '';
   byId('result-totals').textContent = '';
   byId('result-warnings').replaceChildren();
 }

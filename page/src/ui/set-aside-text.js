@@ -4,11 +4,10 @@
 import { setAsideFileName, setAsideSummary } from '../core/storage-use.js';
 import { downloadText } from './download.js';
 import { removeSetAsideTexts, setAsideTexts } from './storage.js';
+import { byId } from './dom.js';
 
 const REMOVE_QUESTION =
   'Remove the set-aside saved text from the storage? Save it to a file first if you may need it: this cannot be undone.';
-
-const byId = (id) => document.getElementById(id);
 
 export function showSetAsideTexts() {
   const texts = setAsideTexts();

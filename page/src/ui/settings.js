@@ -12,6 +12,7 @@ import { firstTabbable, trapFocus } from './focus-trap.js';
 import { refreshIcons } from './icons.js';
 import { readLogo } from './logo-image.js';
 import { showNotice } from './notice.js';
+import { showQuoteSettings } from './quote-settings.js';
 import { saveState } from './storage.js';
 import { byId } from './dom.js';
 
@@ -110,6 +111,7 @@ function openSettings() {
   session.brandingAtOpen = structuredClone(session.appState.branding);
   populateSettingsForm();
   populateDefaultsForm();
+  showQuoteSettings();
   switchTab('branding');
   const modal = byId('settings-modal');
   modal.classList.add('open');
