@@ -86,7 +86,8 @@ describe('a quote a carrier can take', () => {
     assert.equal(fresh.open, false, 'a new shipment folds its details');
     assert.equal(fresh.details['quote-reference'], 'Q-000001', 'and is offered the next quote number');
     // Printing refuses as the PDF does, and nothing reaches the printer.
-    await pressWithCtrl(driver, 'p');
+    // (A click: a key press that raises a message box does not return to the driver.)
+    await byId(driver, 'print-btn').click();
     const refusal = await driver.wait(until.alertIsPresent(), 5000, 'no message box');
     assert.equal(await refusal.getText(), 'Please calculate a freight class before printing.');
     await refusal.accept();
