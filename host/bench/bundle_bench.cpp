@@ -139,10 +139,11 @@ void lookup(benchmark::State& state) {
     }
   }
   const std::size_t made = allocations.load() - before;
-  state.counters["allocs_per_lookup"] = benchmark::Counter(
-      static_cast<double>(made) / static_cast<double>(state.iterations() * keys.size()));
+  const auto lookups = state.iterations() * static_cast<benchmark::IterationCount>(keys.size());
+  state.counters["allocs_per_lookup"] =
+      benchmark::Counter(static_cast<double>(made) / static_cast<double>(lookups));
   state.counters["keys"] = static_cast<double>(keys.size());
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * keys.size()));
+  state.SetItemsProcessed(lookups);
   benchmark::DoNotOptimize(found);
 }
 

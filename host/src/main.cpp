@@ -21,6 +21,6 @@ int main(int argc, char* argv[]) {
     case tarnwick::Request::openWindow:
       break;
   }
-  tarnwick::run();
+  tarnwick::runApplication({.sandbox = command.sandbox});
   return 0;
 }

@@ -13,6 +13,7 @@ struct Case {
   std::vector<std::string_view> arguments;
   Request request;
   std::string_view unknown;
+  bool sandbox = true;
 };
 
 TEST(CommandLine, KnownOptionsAnswerAndAnythingElseRefusesTheLine) {
@@ -31,8 +32,13 @@ TEST(CommandLine, KnownOptionsAnswerAndAnythingElseRefusesTheLine) {
       {{"order.csv"}, Request::refuse, "order.csv"},
       {{"--version", "-x", "-y"}, Request::refuse, "-x"},
       {{"--", "--help"}, Request::refuse, "--"},
+      {{"--no-sandbox"}, Request::openWindow, "", false},
+      {{"--no-sandbox", "--version"}, Request::showVersion, "", false},
+      {{"--help", "--no-sandbox"}, Request::showHelp, "", false},
+      {{"--no-sandbox=yes"}, Request::refuse, "--no-sandbox=yes"},
+      {{"--nosandbox"}, Request::refuse, "--nosandbox"},
   };
-  for (const auto& [arguments, request, unknown] : cases) {
+  for (const auto& [arguments, request, unknown, sandbox] : cases) {
     const CommandLine command = readCommandLine(arguments);
     std::string shown;
     for (const std::string_view argument : arguments) {
@@ -40,6 +46,7 @@ TEST(CommandLine, KnownOptionsAnswerAndAnythingElseRefusesTheLine) {
     }
     EXPECT_EQ(command.request, request) << shown;
     EXPECT_EQ(command.unknown, unknown) << shown;
+    EXPECT_EQ(command.sandbox, sandbox) << shown;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <fstream>
 #include <optional>
 #include <utility>
@@ -148,6 +149,28 @@ TEST(SingleInstance, GivesUpOnAHolderThatNeverAnswers) {
   EXPECT_NE(std::get<std::string>(claim).find("another instance"), std::string::npos)
       << std::get<std::string>(claim);
   EXPECT_NE(std::get<std::string>(claim).find("does not answer"), std::string::npos);
+}
+
+// Many starts while the running instance is busy fill the FIFO: a request
+// is already waiting there, so a further start has been answered too.
+TEST(SingleInstance, AFullFifoStillCountsAsAnswering) {
+  const testing::TempFolder profile;
+  auto first = instance::claim(profile.path(), milliseconds(0));
+  ASSERT_TRUE(std::holds_alternative<instance::Primary>(first));
+  const shell::UniqueFd writer(
+      ::open((profile.path() / "instance.fifo").c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+  ASSERT_TRUE(writer);
+  // Large writes first, then single bytes into what room is left.
+  const std::array<char, 4096> filler{};
+  for (const std::size_t size : {filler.size(), std::size_t{1}}) {
+    while (::write(writer.get(), filler.data(), size) > 0) {
+    }
+    ASSERT_EQ(errno, EAGAIN);
+  }
+
+  EXPECT_TRUE(std::holds_alternative<instance::Forwarded>(
+      instance::claim(profile.path(), milliseconds(0))));
+  EXPECT_TRUE(instance::takeRequests(std::get<instance::Primary>(first).requests.get()));
 }
 
 // A crash or a copied profile can leave an ordinary file where the FIFO goes.

@@ -75,6 +75,10 @@ TEST(RequestPath, CutsDecodesAndTrims) {
       {origin + "/100%", "100%"},
       {"http://localhost/index.html", "index.html"},
       {"tarnwick://other/vendor/lucide.js", "index.html"},
+      // Lookalikes of the origin, one of which would leave a document's path.
+      {"tarnwick://localhost.other/vendor/lucide.js", "index.html"},
+      {"tarnwick://localhostvendor/lucide.js", "index.html"},
+      {origin + "?vendor/lucide.js", "index.html"},
   };
   for (const auto& [url, expected] : cases) {
     EXPECT_EQ(bundle::requestPath(url, origin), expected) << url;

@@ -37,6 +37,49 @@ describe('saves made just before the program ends', () => {
   }
 });
 
+// The engine's network process writes the storage a few hundred ms after a
+// save; killed before that, it would take the save along.
+describe('a save when the storage process is killed just after it', () => {
+  let app;
+  before(async () => {
+    app = await launch({ windowManager: true });
+  });
+  after(async () => {
+    await app?.quit();
+  });
+
+  const NETWORK_PROCESS = 'WebKitNetworkPr'; // the kernel keeps 15 characters of the name
+  const CALCULATE = `
+    const inputs = document.querySelectorAll('#pieces-container .piece-row input');
+    for (const [i, value] of ['48', '40', '48', '500'].entries()) {
+      inputs[i].value = value;
+      inputs[i].dispatchEvent(new Event('input', { bubbles: true }));
+    }
+    document.getElementById('calculate-btn').click();
+    return document.querySelectorAll('#history-list .history-item').length;`;
+
+  it('is written again and found after a restart, 3 times', async () => {
+    for (let round = 1; round <= 3; round += 1) {
+      const network = app.hostProcesses().find(({ name }) => name === NETWORK_PROCESS);
+      assert.ok(network, `a network process before round ${round}`);
+      assert.equal(await app.driver.executeScript(CALCULATE), round, `shown in round ${round}`);
+      process.kill(network.pid, 'SIGKILL');
+      await app.restartAfter('close');
+      assert.equal((await app.storedState())?.history?.length, round, `stored after round ${round}`);
+    }
+  });
+
+  it('says so when the record cannot be written again', async () => {
+    const notice = await app.driver.executeScript(`
+      Storage.prototype.setItem = () => {
+        throw new DOMException('full', 'QuotaExceededError');
+      };
+      window.dispatchEvent(new Event('tarnwick-storage-lost'));
+      return document.getElementById('page-notice')?.textContent ?? null;`);
+    assert.match(notice ?? '', /could not be written again: your latest changes may be missing at the next start/);
+  });
+});
+
 describe('ending on a signal', () => {
   const app = useApp();
 

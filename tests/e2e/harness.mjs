@@ -12,7 +12,7 @@
 //   app.restartAfter('close' | 'SIGTERM' | ...), app.hostProcesses()
 //   const direct = await launchDirect();             // no driver: the engine's inspector
 //   direct.page.evaluate(expression), direct.hostProc.exit, direct.quit()
-//   const other = spawnHost(app, { env });           // another host on app's display
+//   const other = spawnHost(app, { env, args, wrapper }); // another host on app's display
 //
 // A profile (HOME and the XDG data, cache and config folders) outlives the
 // app that made it, so a later launch can reopen it; profiles are removed
@@ -270,10 +270,12 @@ export async function launchDirect({ profile } = {}) {
 /**
  * Starts another host directly on the display and bus of `app`, on
  * `profile` or a fresh one of its own; `env` overrides variables of its
- * environment. `exit` resolves to { code, signal, errors } when it ends.
+ * environment, `args` are its arguments and `wrapper` a command line that
+ * runs it. `exit` resolves to { code, signal, errors } when it ends.
  */
-export function spawnHost(app, { profile = createProfile(), env = {} } = {}) {
-  const child = spawn(process.env.TARNWICK_HOST, [], {
+export function spawnHost(app, { profile = createProfile(), env = {}, args = [], wrapper = [] } = {}) {
+  const [command, ...words] = [...wrapper, process.env.TARNWICK_HOST, ...args];
+  const child = spawn(command, words, {
     env: {
       ...hostEnvironment(profile, { display: app.display, busAddress: app.bus.address, runDir: app.runDir }),
       ...env,

@@ -105,13 +105,41 @@ describe('host window', () => {
   it('never navigates away from the page origin', async () => {
     const { driver } = app;
     await driver.executeScript('window.tarnwickProbe = "still here";');
-    for (const target of ['file:///etc/hostname', 'https://example.com/', 'about:blank']) {
+    for (const target of [
+      'file:///etc/hostname',
+      'https://example.com/',
+      'about:blank',
+      'tarnwick://localhost.other/',
+    ]) {
       await driver.executeScript('location.href = arguments[0];', target);
       await sleep(500);
       assert.deepEqual(
         await driver.executeScript('return { origin: location.origin, probe: window.tarnwickProbe }'),
         { origin: PAGE_ORIGIN, probe: 'still here' },
         `after navigating to ${target}`,
+      );
+    }
+  });
+
+  it('saves a blob: or data: document it is sent to instead of showing it', async () => {
+    const { driver } = app;
+    await driver.executeScript('window.tarnwickProbe = "still here";');
+    const documents = [
+      [
+        'blob:',
+        "URL.createObjectURL(new Blob(['<h1>from a blob</h1>'], { type: 'text/html' }))",
+        '<h1>from a blob</h1>',
+      ],
+      ['data:', "'data:text/html,<h1>from data</h1>'", '<h1>from data</h1>'],
+    ];
+    for (const [kind, address, text] of documents) {
+      await driver.executeScript(`location.href = ${address};`);
+      const saved = await app.waitForDownload();
+      assert.equal(readFileSync(saved, 'utf8'), text, `the ${kind} document is saved`);
+      assert.deepEqual(
+        await driver.executeScript('return { origin: location.origin, probe: window.tarnwickProbe }'),
+        { origin: PAGE_ORIGIN, probe: 'still here' },
+        `after navigating to a ${kind} document`,
       );
     }
   });

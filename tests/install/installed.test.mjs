@@ -97,9 +97,9 @@ describe('installed program', () => {
   it('has a desktop entry and metadata that pass their validators and name each other', () => {
     const desktopFile = installed('share/applications', `${APP_ID}.desktop`);
     const metainfo = installed('share/metainfo', `${APP_ID}.metainfo.xml`);
-    // Hints (such as two main categories) are advice; errors and warnings fail.
-    const report = run('desktop-file-validate', [desktopFile]);
-    assert.doesNotMatch(report, /: (error|warning):/);
+    // Errors, warnings and hints all fail: two main categories, a hint, put
+    // the program twice in the menu.
+    assert.equal(run('desktop-file-validate', [desktopFile]), '');
     run('appstreamcli', ['validate', '--no-net', '--pedantic', metainfo]);
 
     const entry = desktopEntry(desktopFile);
@@ -108,6 +108,17 @@ describe('installed program', () => {
     const xml = readFileSync(metainfo, 'utf8');
     assert.ok(xml.includes(`<launchable type="desktop-id">${APP_ID}.desktop</launchable>`));
     assert.ok(xml.includes(`<binary>${entry.Exec}</binary>`));
+    assert.deepEqual(entry.Categories, 'Office;');
+    assert.ok(xml.includes('<project_license>MIT</project_license>'));
+  });
+
+  it('states the MIT licence of the program in its copyright file', () => {
+    const copyright = readFileSync(installed('share/doc/tarnwick/copyright'), 'utf8');
+    assert.match(copyright, /^Files: \*\nCopyright: \d{4} Tarnwick developers\nLicense: Expat\n/m);
+    assert.match(
+      readFileSync(new URL('../../LICENSE', import.meta.url), 'utf8'),
+      /^MIT License\n\nCopyright \(c\) \d{4} Tarnwick developers\n/,
+    );
   });
 
   it('answers --version with the release in the metadata and package.json', () => {

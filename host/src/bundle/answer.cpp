@@ -36,9 +36,17 @@ ByteBuffer bytesOf(std::string_view text) {
 
 }  // namespace
 
+bool atOrigin(std::string_view url, std::string_view origin) {
+  if (!url.starts_with(origin)) {
+    return false;
+  }
+  const std::string_view rest = url.substr(origin.size());
+  return rest.empty() || rest.find_first_of("/?#") == 0;
+}
+
 std::string requestPath(std::string_view url, std::string_view origin) {
   url = url.substr(0, url.find_first_of("?#"));
-  std::string_view path = url.starts_with(origin) ? url.substr(origin.size()) : std::string_view{};
+  std::string_view path = atOrigin(url, origin) ? url.substr(origin.size()) : std::string_view{};
   if (path.ends_with('/')) {
     path.remove_suffix(1);
   }

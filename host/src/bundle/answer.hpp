@@ -17,9 +17,14 @@ struct Response {
   ByteBuffer body;
 };
 
+// Whether `url` is at `origin`: the origin followed by nothing, "/", "?" or
+// "#", so that a lookalike such as "tarnwick://localhost.other/" is not.
+bool atOrigin(std::string_view url, std::string_view origin);
+
 // The request path of a URL at `origin`: query and fragment cut, the origin
 // and one trailing "/" removed, percent-decoded and made valid UTF-8, the
-// empty path read as "index.html", one leading "/" removed.
+// empty path read as "index.html", one leading "/" removed. A URL elsewhere
+// has the empty path.
 std::string requestPath(std::string_view url, std::string_view origin);
 
 // The bundle key of a path: segments split at "/" and "\", empty and "."

@@ -21,11 +21,17 @@ constexpr std::array<Option, 3> options{{
     {"--version", Request::showVersion},
 }};
 
+constexpr std::string_view noSandbox = "--no-sandbox";
+
 }  // namespace
 
 CommandLine readCommandLine(std::span<const std::string_view> arguments) {
   CommandLine command;
   for (const std::string_view argument : arguments) {
+    if (argument == noSandbox) {
+      command.sandbox = false;
+      continue;
+    }
     const auto* known = std::ranges::find(options, argument, &Option::name);
     if (known == options.end()) {
       return {.request = Request::refuse, .unknown = argument};
@@ -38,12 +44,15 @@ CommandLine readCommandLine(std::span<const std::string_view> arguments) {
 }
 
 std::string_view usage() {
-  return "Usage: tarnwick [--help | --version]\n"
+  return "Usage: tarnwick [--no-sandbox] [--help | --version]\n"
          "Works out the density-based freight class of a less-than-truckload\n"
          "shipment. Without an option it opens its window.\n"
          "\n"
-         "  -h, --help     show this help and exit\n"
-         "      --version  show the version and exit\n";
+         "  -h, --help        show this help and exit\n"
+         "      --version     show the version and exit\n"
+         "      --no-sandbox  run the page without the web engine's sandbox, for\n"
+         "                    systems that do not allow it; weaker: a fault in the\n"
+         "                    engine is then not confined\n";
 }
 
 std::string versionLine() {

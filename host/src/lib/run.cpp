@@ -15,6 +15,8 @@ namespace tarnwick {
 
 namespace {
 
+// The stack a Linux main thread has, given on every platform (Windows gives
+// its main thread 1 MiB), so the context is built alike everywhere.
 constexpr std::size_t contextStackBytes = std::size_t{8} * 1024 * 1024;
 constexpr const char* contextThreadName = "tarnwick-ctx";
 
@@ -58,9 +60,9 @@ AppContext buildContextOnThread() {
 
 }  // namespace
 
-void run() {
+void runApplication(const shell::Options& options) {
   const AppContext context = buildContextOnThread();
-  if (const auto error = shell::run(context)) {
+  if (const auto error = shell::runMainWindow(context, options)) {
     shell::showFailure(*error);
     fatal("running the application failed: " + *error);
   }

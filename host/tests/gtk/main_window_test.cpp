@@ -27,8 +27,8 @@ Size expected{};
 TEST(MainWindow, OpensAtTheSizeThatFitsTheScreen) {
   const testing::TempFolder profile;
   const auto context = shell::gtk::createWebContext(
-      {.data = profile.path().string(), .cache = profile.path().string()},
-      bundle::embeddedBundle());
+      {.data = profile.path().string(), .cache = profile.path().string()}, bundle::embeddedBundle(),
+      true);
   WebKitWebView* view = shell::gtk::createWebView(context.get(), false);
   const auto main = shell::gtk::createMainWindow(view, windowIconRgba());
   gtk_widget_show_all(GTK_WIDGET(main.window));

@@ -33,7 +33,7 @@ class HostView : public ::testing::Test {
     profile_ = new testing::TempFolder();  // NOLINT(cppcoreguidelines-owning-memory)
     context_ = shell::gtk::createWebContext({.data = (profile_->path() / "data").string(),
                                              .cache = (profile_->path() / "cache").string()},
-                                            bundle::embeddedBundle())
+                                            bundle::embeddedBundle(), true)
                    .release();
     view_ = shell::gtk::createWebView(context_, false);
     window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);

@@ -16,10 +16,27 @@ function storedText() {
 
 let showRolledBackState = () => {};
 
+const writeAgainFailedMessage =
+  "The program's storage stopped just after a save and the record could not be written again: " +
+  'your latest changes may be missing at the next start.';
+
+// The host tells the page when the engine's storage process ended: a save
+// made just before may have gone with it, so the whole record is written
+// again (the page's view of the storage was reset with it, so this is a
+// change the storage writes out).
+function writeAgain() {
+  try {
+    localStorage.setItem(STATE_KEY, storedText());
+  } catch {
+    showNotice(writeAgainFailedMessage);
+  }
+}
+
 // `redraw` draws the page again from `session.appState` after a refused
 // save has put the stored record back in its place.
 export function bindStorage({ redraw }) {
   showRolledBackState = redraw;
+  window.addEventListener('tarnwick-storage-lost', writeAgain);
 }
 
 // What is in memory goes back to what is stored, so that the change the

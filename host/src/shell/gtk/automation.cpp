@@ -15,19 +15,13 @@ struct Driven {
   GObjectPtr<WebKitWebView> view;
 };
 
-struct ApplicationInfoUnref {
-  void operator()(WebKitApplicationInfo* info) const noexcept {
-    webkit_application_info_unref(info);
-  }
-};
-
 WebKitWebView* mainView(WebKitAutomationSession* /*session*/, WebKitWebView* view) { return view; }
 
 // A driver session reports who it drives and gets the one view for every
 // browsing context it asks for.
 void sessionStarted(WebKitWebContext* /*context*/, WebKitAutomationSession* session,
                     Driven* driven) {
-  const std::unique_ptr<WebKitApplicationInfo, ApplicationInfoUnref> application(
+  const GOwned<WebKitApplicationInfo, webkit_application_info_unref> application(
       webkit_application_info_new());
   const PackageInfo& package = driven->package;
   webkit_application_info_set_name(application.get(), std::string(package.name).c_str());

@@ -14,7 +14,7 @@ namespace tarnwick::shell::gtk {
 namespace {
 
 // One download: where it goes, whether it failed, and the notice that tells
-// the user. The download owns it.
+// the user. The download's handlers share it; one of them owns it.
 struct Saving {
   GObjectPtr<GtkWidget> notice;
   std::filesystem::path path;
@@ -25,8 +25,6 @@ struct Saving {
 struct Reporter {
   GObjectPtr<GtkWidget> notice;
 };
-
-constexpr const char* savingKey = "tarnwick-download";
 
 std::filesystem::path downloadsFolder() {
   const char* folder = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
@@ -82,17 +80,14 @@ void finished(WebKitDownload* /*download*/, Saving* saving) {
 }
 
 void started(WebKitWebContext* /*context*/, WebKitDownload* download, Reporter* reporter) {
-  auto* saving = new Saving{// NOLINT(cppcoreguidelines-owning-memory)
-                            .notice = share(reporter->notice.get()),
-                            .path = {},
-                            .failed = false};
-  g_object_set_data_full(
-      G_OBJECT(download), savingKey, saving, +[](gpointer owned) {
-        delete static_cast<Saving*>(owned);  // NOLINT(cppcoreguidelines-owning-memory)
-      });
-  connect(download, "decide-destination", decideDestination, saving);
+  auto owned = std::make_unique<Saving>(
+      Saving{.notice = share(reporter->notice.get()), .path = {}, .failed = false});
+  Saving* saving = owned.get();
   connect(download, "failed", failed, saving);
   connect(download, "finished", finished, saving);
+  // The download drops its handlers together when it goes, so the two above
+  // never outlive this one.
+  connect(download, "decide-destination", decideDestination, std::move(owned));
 }
 
 }  // namespace

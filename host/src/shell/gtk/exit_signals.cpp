@@ -27,7 +27,7 @@ gboolean ExitOnSignals::onSignal(gpointer self) {
   auto& exit = *static_cast<ExitOnSignals*>(self);
   // A repeated request finds the window gone and the loop already ending.
   if (exit.window_ != nullptr) {
-    gtk_widget_destroy(GTK_WIDGET(exit.window_));
+    gtk_window_close(exit.window_);
   }
   return G_SOURCE_CONTINUE;
 }

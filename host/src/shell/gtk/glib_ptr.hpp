@@ -21,6 +21,24 @@ struct GBytesUnref {
   void operator()(GBytes* bytes) const noexcept { g_bytes_unref(bytes); }
 };
 
+// Gives a resource back with `release`, a GLib-style free or unref function.
+template <auto release>
+struct Release {
+  template <typename T>
+  void operator()(T* resource) const noexcept {
+    release(resource);
+  }
+};
+
+// Owns one resource that is not a GObject (a main loop, an error, a boxed
+// value of the engine's).
+template <typename T, auto release>
+using GOwned = std::unique_ptr<T, Release<release>>;
+
+using GMainLoopPtr = GOwned<GMainLoop, g_main_loop_unref>;
+
+using GErrorPtr = GOwned<GError, g_error_free>;
+
 // Holds one reference to a GObject of type T.
 template <typename T>
 using GObjectPtr = std::unique_ptr<T, GObjectUnref>;
@@ -45,6 +63,24 @@ template <typename T>
 GObjectPtr<T> share(T* object) {
   return GObjectPtr<T>(object == nullptr ? nullptr : static_cast<T*>(g_object_ref(object)));
 }
+
+// A pointer to a GObject that does not keep it alive: get() gives a
+// reference of its own while the object lives, else nothing.
+template <typename T>
+class WeakRef {
+ public:
+  explicit WeakRef(T* object) { g_weak_ref_init(&ref_, object); }
+  WeakRef(const WeakRef&) = delete;
+  WeakRef& operator=(const WeakRef&) = delete;
+  WeakRef(WeakRef&&) = delete;
+  WeakRef& operator=(WeakRef&&) = delete;
+  ~WeakRef() { g_weak_ref_clear(&ref_); }
+
+  GObjectPtr<T> get() { return GObjectPtr<T>(static_cast<T*>(g_weak_ref_get(&ref_))); }
+
+ private:
+  GWeakRef ref_{};
+};
 
 // An event source of the default main context (a timer, a watched file
 // descriptor), removed when this goes.

@@ -25,6 +25,19 @@ struct NoticeParts {
 
 constexpr const char* partsKey = "tarnwick-notice";
 
+// The bar's own close button shows only an icon; a screen reader says this.
+constexpr const char* closeName = "Close the notice";
+
+void nameCloseButton(GtkInfoBar* bar) {
+  GList* buttons = gtk_container_get_children(GTK_CONTAINER(gtk_info_bar_get_action_area(bar)));
+  for (GList* each = buttons; each != nullptr; each = each->next) {
+    if (GTK_IS_BUTTON(each->data)) {
+      atk_object_set_name(gtk_widget_get_accessible(GTK_WIDGET(each->data)), closeName);
+    }
+  }
+  g_list_free(buttons);
+}
+
 NoticeParts& partsOf(GtkWidget* notice) {
   return *static_cast<NoticeParts*>(g_object_get_data(G_OBJECT(notice), partsKey));
 }
@@ -35,6 +48,7 @@ GtkWidget* createNotice() {
   GtkWidget* notice = gtk_info_bar_new();
   auto* bar = GTK_INFO_BAR(notice);
   gtk_info_bar_set_show_close_button(bar, TRUE);
+  nameCloseButton(bar);
   gtk_info_bar_set_revealed(bar, FALSE);
   gtk_widget_set_halign(notice, GTK_ALIGN_CENTER);
   gtk_widget_set_valign(notice, GTK_ALIGN_END);

@@ -1,31 +1,13 @@
 #include "shell/gtk/request_guard.hpp"
 
-#include <memory>
 #include <string_view>
 
 #include "lib/config.hpp"
+#include "shell/gtk/glib_ptr.hpp"
 
 namespace tarnwick::shell::gtk {
 
 namespace {
-
-struct Unref {
-  void operator()(gpointer object) const { g_object_unref(object); }
-};
-struct LoopUnref {
-  void operator()(GMainLoop* loop) const { g_main_loop_unref(loop); }
-};
-struct BytesUnref {
-  void operator()(GBytes* bytes) const { g_bytes_unref(bytes); }
-};
-struct FilterUnref {
-  void operator()(WebKitUserContentFilter* filter) const {
-    webkit_user_content_filter_unref(filter);
-  }
-};
-struct ErrorFree {
-  void operator()(GError* error) const { g_error_free(error); }
-};
 
 constexpr std::string_view filterId = "offline";
 
@@ -44,9 +26,9 @@ std::string filterRules() {
 }
 
 struct Compile {
-  std::unique_ptr<GMainLoop, LoopUnref> loop{g_main_loop_new(nullptr, FALSE)};
-  std::unique_ptr<WebKitUserContentFilter, FilterUnref> filter;
-  std::unique_ptr<GError, ErrorFree> error;
+  GMainLoopPtr loop{g_main_loop_new(nullptr, FALSE)};
+  GOwned<WebKitUserContentFilter, webkit_user_content_filter_unref> filter;
+  GErrorPtr error;
 };
 
 void compiled(GObject* store, GAsyncResult* result, gpointer data) {
@@ -61,10 +43,10 @@ void compiled(GObject* store, GAsyncResult* result, gpointer data) {
 }  // namespace
 
 std::optional<std::string> guardRequests(WebKitWebView* view, const std::string& storeFolder) {
-  const std::unique_ptr<WebKitUserContentFilterStore, Unref> store(
-      webkit_user_content_filter_store_new(storeFolder.c_str()));
+  const GObjectPtr<WebKitUserContentFilterStore> store =
+      adopt(webkit_user_content_filter_store_new(storeFolder.c_str()));
   const std::string rules = filterRules();
-  const std::unique_ptr<GBytes, BytesUnref> source(g_bytes_new(rules.data(), rules.size()));
+  const GBytesPtr source(g_bytes_new(rules.data(), rules.size()));
   Compile compile;
   webkit_user_content_filter_store_save(store.get(), std::string(filterId).c_str(), source.get(),
                                         nullptr, compiled, &compile);

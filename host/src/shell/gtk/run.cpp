@@ -14,11 +14,13 @@
 #include "shell/gtk/exit_signals.hpp"
 #include "shell/gtk/glib_ptr.hpp"
 #include "shell/gtk/main_window.hpp"
+#include "shell/gtk/network_process_watch.hpp"
 #include "shell/gtk/request_guard.hpp"
 #include "shell/gtk/signal.hpp"
 #include "shell/gtk/storage_warning.hpp"
 #include "shell/gtk/web_process_recovery.hpp"
 #include "shell/gtk/web_view.hpp"
+#include "shell/posix/sandbox_probe.hpp"
 #include "shell/posix/single_instance.hpp"
 #include "shell/shell.hpp"
 #ifdef TARNWICK_AUTOMATION
@@ -54,39 +56,9 @@ gtk::UniqueSource presentOnRequest(int requests, GtkWindow* window) {
       g_object_ref(window), g_object_unref));
 }
 
-// The engine that never got to show the page cannot run the application.
-class Startup {
- public:
-  explicit Startup(WebKitWebView* view)
-      : loadChanged_(view, gtk::connect(view, "load-changed", loadChanged, this)),
-        engineEnded_(view, gtk::connect(view, "web-process-terminated", engineEnded, this)) {}
-
-  [[nodiscard]] const std::optional<std::string>& error() const { return error_; }
-
- private:
-  static void loadChanged(WebKitWebView* /*view*/, WebKitLoadEvent event, Startup* startup) {
-    if (event == WEBKIT_LOAD_FINISHED) {
-      startup->pageLoaded_ = true;
-    }
-  }
-
-  static void engineEnded(WebKitWebView* /*view*/, WebKitWebProcessTerminationReason /*reason*/,
-                          Startup* startup) {
-    if (!startup->pageLoaded_) {
-      startup->error_ = "the web engine ended before the page was shown";
-      gtk_main_quit();
-    }
-  }
-
-  bool pageLoaded_ = false;
-  std::optional<std::string> error_;
-  gtk::SignalConnection loadChanged_;
-  gtk::SignalConnection engineEnded_;
-};
-
 }  // namespace
 
-std::optional<std::string> run(const AppContext& context) {
+std::optional<std::string> runMainWindow(const AppContext& context, const Options& options) {
   // Names the X11 window class and the Wayland application after the identifier.
   g_set_prgname(std::string(config::appId).c_str());
 
@@ -106,12 +78,24 @@ std::optional<std::string> run(const AppContext& context) {
   if (gtk_init_check(nullptr, nullptr) == FALSE) {
     return "cannot open a display";
   }
+  // Without it the engine would end the program at its first page, with no
+  // word of why.
+  if (options.sandbox) {
+    if (const auto denied = sandbox::whyNamespacesDenied()) {
+      return "the web engine's sandbox cannot start: " + *denied +
+             ". An administrator can allow user namespaces (the sysctl settings "
+             "kernel.unprivileged_userns_clone=1 and user.max_user_namespaces above 0; on "
+             "Ubuntu kernel.apparmor_restrict_unprivileged_userns=0), or Tarnwick can be started "
+             "with --no-sandbox, which leaves the page unconfined";
+    }
+  }
   // GTK capitalises the class part of WM_CLASS by default; the desktop
   // entry's StartupWMClass expects the identifier as it is.
   gdk_set_program_class(std::string(config::appId).c_str());
   // Released when the window has gone; the network process that writes the
   // page's storage behind finishes on its own after that.
-  const gtk::GObjectPtr<WebKitWebContext> web = gtk::createWebContext(profile, *context.bundle);
+  const gtk::GObjectPtr<WebKitWebContext> web =
+      gtk::createWebContext(profile, *context.bundle, options.sandbox);
 #ifdef TARNWICK_AUTOMATION
   constexpr bool automation = true;
 #else
@@ -124,9 +108,9 @@ std::optional<std::string> run(const AppContext& context) {
   const gtk::MainWindow main = gtk::createMainWindow(view, context.windowIcon);
   const gtk::SignalConnection downloads = gtk::saveDownloads(web.get(), main.notice);
   const gtk::UniqueSource requests = presentOnRequest(primary.requests.get(), main.window);
-  const Startup startup(view);
   const gtk::WebProcessRecovery recovery(view, main.window, main.notice);
   const gtk::ExitOnSignals exitOnSignals(main.window);
+  const gtk::NetworkProcessWatch storageWriter(view, main.window);
   // The engine keeps local storage in this folder of the profile.
   const gtk::StorageWarning storage(view, std::filesystem::path(profile.data) / "storage");
   if (auto error = gtk::guardRequests(view, profile.cache + "/content-filters")) {
@@ -137,7 +121,7 @@ std::optional<std::string> run(const AppContext& context) {
   gtk_widget_show_all(GTK_WIDGET(main.window));
   gtk_widget_grab_focus(GTK_WIDGET(view));
   gtk_main();
-  return startup.error();
+  return recovery.error();
 }
 
 }  // namespace tarnwick::shell

@@ -55,8 +55,13 @@ void WebProcessRecovery::loadChanged(WebKitWebView* /*view*/, WebKitLoadEvent ev
 void WebProcessRecovery::ended(WebKitWebView* /*view*/, WebKitWebProcessTerminationReason reason,
                                WebProcessRecovery* self) {
   auto& recovery = *self;
+  if (!recovery.pageShown_) {
+    recovery.error_ = "the web engine ended before the page was shown";
+    gtk_main_quit();
+    return;
+  }
   // The host never ends the web process itself; an end on request is meant.
-  if (!recovery.pageShown_ || reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) {
+  if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) {
     return;
   }
   if (recovery.policy_.shouldRestart(RestartPolicy::Clock::now())) {

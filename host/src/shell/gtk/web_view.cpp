@@ -7,6 +7,7 @@
 
 #include "bundle/answer.hpp"
 #include "lib/config.hpp"
+#include "lib/navigation.hpp"
 #include "shell/gtk/script_dialogs.hpp"
 #include "shell/gtk/signal.hpp"
 
@@ -43,26 +44,15 @@ void answerRequest(WebKitURISchemeRequest* request, gpointer data) {
   webkit_uri_scheme_request_finish_with_response(request, reply.get());
 }
 
-bool atPageOrigin(std::string_view uri) {
-  constexpr std::string_view blobPrefix = "blob:";
-  if (uri.starts_with(blobPrefix)) {
-    uri.remove_prefix(blobPrefix.size());
-  }
-  if (!uri.starts_with(config::pageOrigin)) {
-    return false;
-  }
-  const std::string_view rest = uri.substr(config::pageOrigin.size());
-  return rest.empty() || rest.front() == '/';
-}
-
 std::string_view requestUri(WebKitURIRequest* request) {
   const char* uri = webkit_uri_request_get_uri(request);
   return uri == nullptr ? std::string_view{} : std::string_view(uri);
 }
 
-// Navigation stays at the page origin (blob: addresses the page made
-// included, so its downloads go through); a document from elsewhere that
-// would replace the page is saved as a download instead.
+// The window shows the page and nothing else: a file the page made (a blob:
+// or data: address, whether a link's download or a plain navigation) is
+// saved as a download, every other address refused; a document from
+// elsewhere that would still replace the page is saved instead.
 gboolean decidePolicy(WebKitWebView* /*view*/, WebKitPolicyDecision* decision,
                       WebKitPolicyDecisionType type, gpointer /*data*/) {
   switch (type) {
@@ -70,10 +60,16 @@ gboolean decidePolicy(WebKitWebView* /*view*/, WebKitPolicyDecision* decision,
     case WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION: {
       WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
           WEBKIT_NAVIGATION_POLICY_DECISION(decision));
-      if (atPageOrigin(requestUri(webkit_navigation_action_get_request(action)))) {
-        webkit_policy_decision_use(decision);
-      } else {
-        webkit_policy_decision_ignore(decision);
+      switch (navigationTo(requestUri(webkit_navigation_action_get_request(action)))) {
+        case Navigation::show:
+          webkit_policy_decision_use(decision);
+          break;
+        case Navigation::download:
+          webkit_policy_decision_download(decision);
+          break;
+        case Navigation::refuse:
+          webkit_policy_decision_ignore(decision);
+          break;
       }
       return TRUE;
     }
@@ -81,8 +77,9 @@ gboolean decidePolicy(WebKitWebView* /*view*/, WebKitPolicyDecision* decision,
       auto* response = WEBKIT_RESPONSE_POLICY_DECISION(decision);
       const bool replacesPage =
           webkit_response_policy_decision_is_main_frame_main_resource(response) != FALSE;
-      if (replacesPage &&
-          !atPageOrigin(requestUri(webkit_response_policy_decision_get_request(response)))) {
+      const std::string_view uri =
+          requestUri(webkit_response_policy_decision_get_request(response));
+      if (replacesPage && navigationTo(uri) != Navigation::show) {
         webkit_policy_decision_download(decision);
         return TRUE;
       }
@@ -136,7 +133,7 @@ gboolean refuseDrop(GtkWidget* /*view*/, GdkDragContext* drag, gint /*x*/, gint 
 }  // namespace
 
 GObjectPtr<WebKitWebContext> createWebContext(const Profile& profile,
-                                              const bundle::Bundle& documents) {
+                                              const bundle::Bundle& documents, bool sandbox) {
   const GObjectPtr<WebKitWebsiteDataManager> data = adopt(
       webkit_website_data_manager_new("base-data-directory", profile.data.c_str(),
                                       "base-cache-directory", profile.cache.c_str(), nullptr));
@@ -153,7 +150,7 @@ GObjectPtr<WebKitWebContext> createWebContext(const Profile& profile,
   webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
   webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
   // Web content runs confined (bubblewrap); this must come before the first view.
-  webkit_web_context_set_sandbox_enabled(context.get(), TRUE);
+  webkit_web_context_set_sandbox_enabled(context.get(), sandbox ? TRUE : FALSE);
   return context;
 }
 

@@ -18,8 +18,9 @@ struct Profile {
 
 // A web context on the profile that answers every request at the page origin
 // from the bundle; the scheme counts as secure and may be used with CORS.
+// Its web processes run in the engine's sandbox when `sandbox` is set.
 GObjectPtr<WebKitWebContext> createWebContext(const Profile& profile,
-                                              const bundle::Bundle& documents);
+                                              const bundle::Bundle& documents, bool sandbox);
 
 // The page's view: it stays at the page origin, at 100 % zoom, takes no file
 // dropped from another program and shows the page's message boxes as the
