@@ -40,13 +40,7 @@ describe('saves made just before the program ends', () => {
 // The engine's network process writes the storage a few hundred ms after a
 // save; killed before that, it would take the save along.
 describe('a save when the storage process is killed just after it', () => {
-  let app;
-  before(async () => {
-    app = await launch({ windowManager: true });
-  });
-  after(async () => {
-    await app?.quit();
-  });
+  const app = useApp({ windowManager: true });
 
   const NETWORK_PROCESS = 'WebKitNetworkPr'; // the kernel keeps 15 characters of the name
   const CALCULATE = `
