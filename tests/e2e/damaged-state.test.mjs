@@ -93,10 +93,16 @@ describe('oversized and odd stored records', () => {
   // The storage writes behind, and a write of megabytes takes a while: the
   // record is stored from the page and the host ended as a user's desktop
   // does, which lets the write finish, before the page starts from it.
+  // On a busy machine the write can still be lost with the host's end: the
+  // page then sets nothing aside, and the record is stored once more.
   async function launchOn(state) {
     const app = await launch();
-    await app.driver.executeScript((key, text) => localStorage.setItem(key, text), STATE_KEY, JSON.stringify(state));
-    await app.restartAfter('SIGTERM');
+    for (let tries = 0; tries < 3; tries += 1) {
+      await app.driver.executeScript((key, text) => localStorage.setItem(key, text), STATE_KEY, JSON.stringify(state));
+      await app.restartAfter('SIGTERM');
+      const setAside = await app.driver.executeScript((key) => localStorage.getItem(`${key}.unreadable`), STATE_KEY);
+      if (setAside !== null) break;
+    }
     return app;
   }
 

@@ -5,9 +5,9 @@
 import assert from 'node:assert/strict';
 import { execFile, execFileSync } from 'node:child_process';
 import { readlinkSync } from 'node:fs';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { descendants, launch, spawnHost, waitFor } from './harness.mjs';
+import { descendants, spawnHost, useApp, waitFor } from './harness.mjs';
 
 // Runs the host in a user namespace of its own where no further one may be
 // made, without capabilities, as an unprivileged user on such a system is.
@@ -31,13 +31,7 @@ function namespacesCanBeDenied() {
 }
 
 describe('a system without user namespaces', () => {
-  let app;
-  before(async () => {
-    app = await launch({ windowManager: true });
-  });
-  after(async () => {
-    await app?.quit();
-  });
+  const app = useApp({ windowManager: true });
 
   const TITLE = 'Tarnwick cannot start';
   const closeMessage = () =>

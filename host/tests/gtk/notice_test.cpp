@@ -9,18 +9,20 @@
 namespace tarnwick {
 namespace {
 
-// What a screen reader says for each button of the notice bar.
+// What a screen reader says for each button in the notice bar, its
+// internal ones included.
+void collectNames(GtkWidget* widget, gpointer names) {
+  if (GTK_IS_BUTTON(widget)) {
+    const char* name = atk_object_get_name(gtk_widget_get_accessible(widget));
+    static_cast<std::vector<std::string>*>(names)->emplace_back(name == nullptr ? "" : name);
+  } else if (GTK_IS_CONTAINER(widget)) {
+    gtk_container_forall(GTK_CONTAINER(widget), collectNames, names);
+  }
+}
+
 std::vector<std::string> buttonNames(GtkWidget* notice) {
   std::vector<std::string> names;
-  GList* children =
-      gtk_container_get_children(GTK_CONTAINER(gtk_info_bar_get_action_area(GTK_INFO_BAR(notice))));
-  for (GList* child = children; child != nullptr; child = child->next) {
-    if (GTK_IS_BUTTON(child->data)) {
-      const char* name = atk_object_get_name(gtk_widget_get_accessible(GTK_WIDGET(child->data)));
-      names.emplace_back(name == nullptr ? "" : name);
-    }
-  }
-  g_list_free(children);
+  collectNames(notice, &names);
   return names;
 }
 

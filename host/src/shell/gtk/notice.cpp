@@ -28,14 +28,14 @@ constexpr const char* partsKey = "tarnwick-notice";
 // The bar's own close button shows only an icon; a screen reader says this.
 constexpr const char* closeName = "Close the notice";
 
-void nameCloseButton(GtkInfoBar* bar) {
-  GList* buttons = gtk_container_get_children(GTK_CONTAINER(gtk_info_bar_get_action_area(bar)));
-  for (GList* each = buttons; each != nullptr; each = each->next) {
-    if (GTK_IS_BUTTON(each->data)) {
-      atk_object_set_name(gtk_widget_get_accessible(GTK_WIDGET(each->data)), closeName);
-    }
+// The bar keeps its close button among its internal children, so every
+// button under the bar (the content holds only the text) is named.
+void nameButtons(GtkWidget* widget, gpointer /*data*/) {
+  if (GTK_IS_BUTTON(widget)) {
+    atk_object_set_name(gtk_widget_get_accessible(widget), closeName);
+  } else if (GTK_IS_CONTAINER(widget)) {
+    gtk_container_forall(GTK_CONTAINER(widget), nameButtons, nullptr);
   }
-  g_list_free(buttons);
 }
 
 NoticeParts& partsOf(GtkWidget* notice) {
@@ -48,7 +48,7 @@ GtkWidget* createNotice() {
   GtkWidget* notice = gtk_info_bar_new();
   auto* bar = GTK_INFO_BAR(notice);
   gtk_info_bar_set_show_close_button(bar, TRUE);
-  nameCloseButton(bar);
+  nameButtons(notice, nullptr);
   gtk_info_bar_set_revealed(bar, FALSE);
   gtk_widget_set_halign(notice, GTK_ALIGN_CENTER);
   gtk_widget_set_valign(notice, GTK_ALIGN_END);
