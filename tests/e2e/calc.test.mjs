@@ -477,7 +477,7 @@ describe('what survives a restart', () => {
         localStorage.getItem('tarnwickState'),
         localStorage.getItem('tarnwickState.unreadable'),
       ]);
-      assert.match(text, /^\{"theme":"solarized",.*"units":\{"dim":"in","wt":"kg"\},.*"densityScale":"classic"\}$/);
+      assert.match(text, /^\{"theme":"solarized",.*"units":\{"dim":"in","wt":"kg"\},.*"densityScale":"classic",.*\}$/);
       assert.deepEqual(JSON.parse(kept), state);
     });
   });
