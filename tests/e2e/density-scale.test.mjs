@@ -55,9 +55,10 @@ async function calculate(driver, pieces) {
 async function chooseScale(driver, label) {
   await openSettings(driver);
   await showTab(driver, 'defaults');
-  await byId(driver, 'setting-density-scale')
-    .findElement(By.xpath(`option[. = "${label}"]`))
-    .click();
+  const select = await byId(driver, 'setting-density-scale');
+  // Below the quote settings: in view as a user would scroll to it.
+  await driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', select);
+  await select.findElement(By.xpath(`option[. = "${label}"]`)).click();
   await byId(driver, 'modal-close-btn').click();
 }
 
