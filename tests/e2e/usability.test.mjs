@@ -117,8 +117,12 @@ describe('usability', () => {
         'Piece 2 height, inches',
         'Piece 2 weight, pounds',
         'Piece 2 quantity',
+        'Piece 2 description',
+        'Piece 2 NMFC item',
+        'Piece 2 hazmat',
+        'Piece 2 stackable',
       ],
-      invalid: [null, null, 'true', 'true', null],
+      invalid: [null, null, 'true', 'true', null, null, null, null, null],
       height: [
         'All pieces need valid dimensions and weight.',
         'Piece 2: height must be a number greater than 0 (use a point for decimals: 48.5, not 48,5)',
