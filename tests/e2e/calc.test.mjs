@@ -239,7 +239,10 @@ describe('calculation in the page', () => {
     );
     assert.equal(focused, '2L', 'the cursor is in the new row');
     await typeRow(driver, 2, ['3', '3', '3', '3']);
-    await driver.findElement(By.css('.piece-delete[data-idx="1"]')).click();
+    const remove = await driver.findElement(By.css('.piece-delete[data-idx="1"]'));
+    // Three two-line rows are taller than the list's frame: scrolled to, as a user would.
+    await driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', remove);
+    await remove.click();
     const view = await pageView(driver);
     assert.deepEqual(view.numbers, ['1', '2']);
     assert.deepEqual(view.rows, [
