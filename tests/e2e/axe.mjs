@@ -9,9 +9,11 @@ const WCAG_21_A_AA = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'];
 const SETTLE_TIMEOUT_MS = 3000;
 
 // Colours fade over 0.3 s; the engine must judge the colours as they end.
+// Fades inside a closed fold finish but stay listed until the fold opens, so
+// only unfinished ones count.
 async function waitForStillPage(driver) {
   await driver.wait(
-    () => driver.executeScript(() => document.getAnimations().length === 0),
+    () => driver.executeScript(() => document.getAnimations().every((animation) => animation.playState === 'finished')),
     SETTLE_TIMEOUT_MS,
     'the page kept animating',
   );
