@@ -11,6 +11,7 @@ import { totalWeightText } from './history-summary.js';
 import { pieceInInchesAndPounds } from './units.js';
 import { expandQuantities } from './quantity.js';
 import { CLASSIC_SCALE, DENSITY_SCALES } from './density-scales.js';
+import { countOf, skippedLinesSentence } from './skipped-lines.js';
 
 const HEADER = ['Timestamp', 'Pieces', 'Total Weight (lbs)', 'Density (lb/ft³)', 'Freight Class'];
 // A sixth column, written only when an entry's class comes from another scale
@@ -255,10 +256,6 @@ export function readHistoryCsv(text) {
   return { entries, taken, skipped };
 }
 
-const SKIPPED_LINES_NAMED = 3;
-
-const count = (n, one, many) => `${n} ${n === 1 ? one : many}`;
-
 // The notice after an import: what was taken, what was skipped and why
 // (the first few lines by number), and how much of it the history keeps.
 export function importNotice({ taken, skipped }) {
@@ -266,13 +263,8 @@ export function importNotice({ taken, skipped }) {
   if (taken === 0) parts.push('Nothing was imported: the file holds no history entry this page can read.');
   else if (taken > HISTORY_LIMIT) {
     parts.push(`Imported the first ${HISTORY_LIMIT} of ${taken} entries (the history keeps ${HISTORY_LIMIT}).`);
-  } else parts.push(`Imported ${count(taken, 'entry', 'entries')}.`);
-  if (skipped.length > 0) {
-    const named = skipped.slice(0, SKIPPED_LINES_NAMED).map(({ line, reason }) => `line ${line}: ${reason}`);
-    const rest = skipped.length - named.length;
-    const more = rest > 0 ? `; and ${count(rest, 'more line', 'more lines')}` : '';
-    parts.push(`Skipped ${count(skipped.length, 'line', 'lines')} (${named.join('; ')}${more}).`);
-  }
+  } else parts.push(`Imported ${countOf(taken, 'entry', 'entries')}.`);
+  if (skipped.length > 0) parts.push(skippedLinesSentence(skipped));
   return parts.join(' ');
 }
 
