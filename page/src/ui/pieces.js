@@ -506,9 +506,12 @@ function undoKeys(event) {
   const { target } = event;
   const inEditor = piecesContainer().contains(target);
   if (!inEditor && target.matches?.(TEXT_FIELDS)) return;
-  if (inEditor && target.matches('input[data-field]') && fieldHasOwn(target, direction)) return;
   event.preventDefault();
-  if (direction === 'undo') undoPiecesChange();
+  // The engine keeps a field's typing in its own undo steps (WebKitGTK
+  // gives them no keys of their own), so they are asked for by name.
+  if (inEditor && target.matches('input[data-field]') && fieldHasOwn(target, direction)) {
+    document.execCommand(direction);
+  } else if (direction === 'undo') undoPiecesChange();
   else redoPiecesChange();
 }
 
