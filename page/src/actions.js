@@ -8,6 +8,7 @@ import { evaluateShipment } from './core/freight.js';
 import { buildHistoryEntry, entryPieces, entryScale, entryUnits, recordHistoryEntry } from './core/history-entry.js';
 import { withImportedEntries } from './core/csv.js';
 import { classAnnouncement } from './core/announcement.js';
+import { LONG_ENTRY_LINES, collapsedLines } from './core/collapsed-lines.js';
 import { fieldText } from './core/numbers.js';
 import { resultNotes } from './core/result-notes.js';
 import { hasDefaultPiece } from './core/units.js';
@@ -44,7 +45,10 @@ export function calculate() {
     showPieceErrors(outcome.marks, outcome.message);
     return;
   }
-  const entry = buildHistoryEntry(pieces, outcome.density, outcome.cls, appState.units, new Date(), scale);
+  // A long shipment is recorded with its identical neighbouring lines
+  // collapsed: the same class and density in far less of the storage.
+  const recorded = pieces.length >= LONG_ENTRY_LINES ? collapsedLines(pieces) : pieces;
+  const entry = buildHistoryEntry(recorded, outcome.density, outcome.cls, appState.units, new Date(), scale);
   recordHistoryEntry(appState.history, entry);
   if (!saveState()) return;
   renderHistory();
