@@ -1,32 +1,39 @@
 // The operations that reach across features: calculate, restore a history
-// entry, clear, use the default piece, keep imported entries and follow a
-// change of the density scale. Feature
+// entry, clear, use the default piece, keep imported entries, follow a change
+// of the density scale and put a commodity on a piece. They take and give the
+// working shipment ({ pieces, details }) whole. Feature
 // modules never import each other; they hand these requests up through the
 // handlers given to their bind functions, and this module calls down.
 import { session } from './session.js';
 import { evaluateShipment } from './core/freight.js';
-import { buildHistoryEntry, entryPieces, entryScale, entryUnits, recordHistoryEntry } from './core/history-entry.js';
+import { buildHistoryEntry, entryScale, entryShipment, entryUnits, recordHistoryEntry } from './core/history-entry.js';
 import { withImportedEntries } from './core/csv.js';
 import { classAnnouncement } from './core/announcement.js';
 import { LONG_ENTRY_LINES, collapsedLines } from './core/collapsed-lines.js';
 import { fieldText } from './core/numbers.js';
 import { resultNotes } from './core/result-notes.js';
 import { hasDefaultPiece } from './core/units.js';
+import { newShipment } from './core/shipment.js';
+import { putLineField } from './core/line-fields.js';
+import { quoteReference } from './core/quote-number.js';
 import { chosenScale, showChosenScale } from './ui/density-scale.js';
 import { renderHistory } from './ui/history.js';
 import { refreshIcons } from './ui/icons.js';
 import { announce } from './ui/live-region.js';
+import { nameUseButtons } from './ui/nmfc.js';
 import {
   applyUnitToggleUI,
   clearErrors,
+  editorRecord,
   prefillDefaultPiece,
   recordPiecesChange,
   renderPieces,
-  resetPieces,
+  showLineClasses,
   showPieceErrors,
   undoPiecesChange,
 } from './ui/pieces.js';
 import { showNotice } from './ui/notice.js';
+import { showDetails } from './ui/quote-details.js';
 import { clearResultNotes, showResultNotes } from './ui/result-notes.js';
 import { clearResult, showResult, showScale } from './ui/results.js';
 import { applyBrandingToPage, revertAndClose } from './ui/settings.js';
@@ -38,7 +45,8 @@ import { applySavedTheme } from './ui/theme.js';
 // history and only then shows the result. A refused save ends it at the save.
 export function calculate() {
   clearErrors();
-  const { appState, pieces } = session;
+  const { appState, shipment } = session;
+  const { pieces } = shipment;
   const scale = chosenScale();
   const outcome = evaluateShipment(pieces, appState.units, scale);
   if (!outcome.ok) {
@@ -47,7 +55,7 @@ export function calculate() {
   }
   // A long shipment is recorded with its identical neighbouring lines
   // collapsed: the same class and density in far less of the storage.
-  const recorded = pieces.length >= LONG_ENTRY_LINES ? collapsedLines(pieces) : pieces;
+  const recorded = pieces.length >= LONG_ENTRY_LINES ? { ...shipment, pieces: collapsedLines(pieces) } : shipment;
   const entry = buildHistoryEntry(recorded, outcome.density, outcome.cls, appState.units, new Date(), scale);
   recordHistoryEntry(appState.history, entry);
   if (!saveState()) return;
@@ -64,31 +72,42 @@ function announceResult() {
   announce(classAnnouncement(classText, densityText));
 }
 
-// Puts the entry's pieces (copies: editing them must not change the stored
+// Puts the entry's shipment (a copy: editing it must not change the stored
 // entry), units and result back as recorded, on the scale that gave its
 // class: values are not converted and the class is not recalculated or
 // recorded; the lines under it are taken from the restored pieces.
 export function restoreEntry(entry) {
-  const before = { pieces: session.pieces.slice(), units: { ...session.appState.units } };
+  const before = editorRecord();
   Object.assign(session.appState.units, entryUnits(entry));
   if (!saveState()) return;
   recordPiecesChange(before);
-  session.pieces = entryPieces(entry);
+  session.shipment = entryShipment(entry);
   applyUnitToggleUI();
   renderPieces();
+  showDetails();
   const scale = entryScale(entry);
   showResult(fieldText(entry.Density), entry.Class, scale);
-  showResultNotes(resultNotes(session.pieces, session.appState.units, scale));
+  showResultNotes(resultNotes(session.shipment.pieces, session.appState.units, scale));
   rememberResultBasis();
   clearErrors();
   revertAndClose();
   announceResult();
 }
 
-// The pieces can be had back with Undo (the result cannot: Calculate again).
+// The quote number a new shipment is offered.
+const offeredReference = () => quoteReference(session.appState.quote);
+
+// A new shipment: one empty piece and no details but the offered number.
+export function startNewShipment() {
+  session.shipment = newShipment(offeredReference());
+  renderPieces();
+  showDetails();
+}
+
+// The shipment can be had back with Undo (the result cannot: Calculate again).
 export function clearForm() {
   recordPiecesChange();
-  resetPieces();
+  startNewShipment();
   clearResult(chosenScale());
   clearResultNotes();
   showStaleLook();
@@ -96,10 +115,38 @@ export function clearForm() {
   showNotice('Cleared the pieces.', { label: 'Undo', run: undoPiecesChange });
 }
 
+// After a change of the shipment made other than by typing or a click (a
+// paste, an undo): its details and whether the result still matches it.
+export function followShipmentChange() {
+  showDetails();
+  showStaleLook();
+}
+
 // A shown result keeps the scale that gave its class, with its table; without
 // one the table shows the chosen scale at once.
+// Each line's own class is always on the chosen scale.
 export function followScale(scale) {
   if (!session.result) showScale(scale);
+  showLineClasses();
+}
+
+// The piece whose fields last had the focus is the one a commodity's "Use"
+// fills; the buttons say which.
+export function followPieceFocus(index) {
+  session.focusedPiece = index;
+  nameUseButtons(index);
+}
+
+// A commodity's code and description on the piece that last had the focus.
+export function useCommodity({ code, desc }) {
+  const index = Math.min(session.focusedPiece, session.shipment.pieces.length - 1);
+  // A changed copy in the piece's place: undo steps share pieces.
+  const piece = { ...session.shipment.pieces[index] };
+  putLineField(piece, 'Nmfc', code);
+  putLineField(piece, 'Desc', desc);
+  session.shipment.pieces[index] = piece;
+  renderPieces();
+  announce(`Piece ${index + 1}: NMFC ${code}, ${desc}`);
 }
 
 // Places the saved default exactly as start-up does; values typed into the

@@ -30,7 +30,7 @@ const editor = (driver) =>
     return {
       built: rows.length,
       setSize: Number(rows[0]?.getAttribute('aria-setsize')),
-      firstRow: [...rows[0].querySelectorAll('input')].map((input) => input.value),
+      firstRow: [...rows[0].querySelectorAll('input[type="number"]')].map((input) => input.value),
       units: `${document.getElementById('hdr-l').textContent} ${document.getElementById('hdr-wt').textContent}`,
       classText: document.getElementById('class-result').textContent,
     };
@@ -38,7 +38,10 @@ const editor = (driver) =>
 
 const rowValues = (driver, index) =>
   driver.executeScript(
-    (i) => [...document.querySelectorAll(`#pieces-container input[data-idx="${i}"]`)].map((input) => input.value),
+    (i) =>
+      [...document.querySelectorAll(`#pieces-container input[type="number"][data-idx="${i}"]`)].map(
+        (input) => input.value,
+      ),
     index,
   );
 
@@ -158,11 +161,12 @@ describe('paste, import and undo', () => {
       await driver.executeScript(() => window.lastQuestion),
       'Replace the 2 rows in the editor with the 2 pieces from packing-list.csv?',
     );
-    assert.equal(
-      await noticeText(driver),
-      'Imported 2 rows. Descriptions were left out: the rows have no description field.',
-    );
+    assert.equal(await noticeText(driver), 'Imported 2 rows.');
     assert.deepEqual(await rowValues(driver, 0), ['48', '40', '36.5', '500', '2']);
+    assert.equal(
+      await driver.executeScript(() => document.querySelector('input[data-idx="1"][data-field="Desc"]').value),
+      'Drum',
+    );
     assert.deepEqual(await rowValues(driver, 1), ['24', '24', '30', '81', '1']);
     assert.equal((await editor(driver)).setSize, 2);
   });

@@ -132,7 +132,7 @@ test('headers that cannot be used are refused with the reason', () => {
 
 test('every line that gives no piece is reported with its number and reason', () => {
   const text = [
-    'L\tW\tH\tWeight\tQty', // line 1: header
+    'L\tW\tH\tWeight\tQty\tDesc', // line 1: header
     '48\t40\t36\t500', // 2
     '', // 3: blank, nothing to report
     '48\t40\t36\t500\t2', // 4
@@ -141,6 +141,7 @@ test('every line that gives no piece is reported with its number and reason', ()
     '48\t40\tabc\t500', // 7
     '48\t40\t36\t500\t1000', // 8
     '48\t40\t36\t500\t2.5', // 9
+    `48\t40\t36\t500\t1\t${'x'.repeat(101)}`, // 10
     '',
   ].join('\n');
   const read = readPastedPieces(text);
@@ -151,6 +152,7 @@ test('every line that gives no piece is reported with its number and reason', ()
     { line: 7, reason: 'height is not a number' },
     { line: 8, reason: 'quantity is not a whole number from 1 to 999' },
     { line: 9, reason: 'quantity is not a whole number from 1 to 999' },
+    { line: 10, reason: 'the description is longer than 100 characters' },
   ]);
 });
 

@@ -3,6 +3,7 @@
 // commas (CSV text). Columns go L, W, H, Weight, then Qty and a description,
 // unless a first line names them. What each line gave, or why it gave
 // nothing, is told back so that nothing is dropped in silence.
+import { LINE_TEXT_LIMITS } from './line-fields.js';
 import { MAX_QUANTITY, readQuantity } from './quantity.js';
 import { countOf, skippedLinesSentence } from './skipped-lines.js';
 
@@ -218,6 +219,9 @@ function readLine(cells, columns, numberOf) {
     if (!field) continue;
     const cell = cells[k] ?? '';
     if (field === DESC_FIELD) {
+      // Refused rather than cut, as the description field does with typing.
+      const limit = LINE_TEXT_LIMITS[DESC_FIELD];
+      if (cell.length > limit) return { reason: `the description is longer than ${limit} characters` };
       if (cell !== '') piece[DESC_FIELD] = cell;
       continue;
     }

@@ -4,6 +4,7 @@ import { emptyPiece } from './piece.js';
 import { isRecord, repairStateShape } from './state-shape.js';
 import { defaultUnits } from './units.js';
 import { CLASSIC_SCALE } from './density-scales.js';
+import { DEFAULT_QUOTE_SETTINGS } from './quote-number.js';
 
 export const STATE_KEY = 'tarnwickState';
 
@@ -22,6 +23,8 @@ export function defaultState() {
     // density-scales.js); a document written before there was a choice has
     // none and is classic.
     densityScale: CLASSIC_SCALE.id,
+    // Quote numbers and validity (quote-number.js).
+    quote: { ...DEFAULT_QUOTE_SETTINGS },
   };
 }
 
@@ -56,7 +59,7 @@ export function readStateDocument(storedText) {
 
 // The defaults with every stored top-level field put in place of the default
 // of the same name (nested records replaced whole); fields the page does not
-// know are kept after the known ones. Then `units` and `defaults` are repaired.
+// know are kept after the known ones. Then `units`, `defaults` and `quote` are repaired.
 export function mergeStateDocument(stored) {
   const state = defaultState();
   for (const [field, value] of Object.entries(stored)) {
@@ -65,6 +68,7 @@ export function mergeStateDocument(stored) {
   }
   if (!state.units) state.units = defaultUnits();
   if (!state.defaults) state.defaults = emptyPiece();
+  if (!state.quote) state.quote = { ...DEFAULT_QUOTE_SETTINGS };
   return state;
 }
 

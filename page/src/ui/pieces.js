@@ -1,10 +1,14 @@
-// The piece editor: rows drawn from `session.pieces` through the windowed
-// list (only the rows in view exist), adding, duplicating and deleting
-// pieces, unit switches, error marks kept as data, pasted and imported
-// pieces, and undo of changes to the list as a whole. Calculate and Clear
-// are handed on.
+// The piece editor: rows drawn from `session.shipment.pieces` through the
+// windowed list (only the rows in view exist), each by one row builder from
+// its piece; adding, duplicating and deleting pieces, unit switches, the
+// freight-line fields, error marks kept as data, pasted and imported pieces,
+// and undo of changes to the shipment as a whole. Calculate, Clear and the
+// piece that last had the focus are handed on.
 import { session } from '../session.js';
 import { PIECE_FIELDS, emptyPiece, pieceTexts } from '../core/piece.js';
+import { scaleById } from '../core/density-scales.js';
+import { LINE_FIELDS, lineTextFault, putLineField } from '../core/line-fields.js';
+import { lineClassText } from '../core/line-classes.js';
 import { fieldFault, fieldLabel, fieldMessage } from '../core/piece-messages.js';
 import { fieldText } from '../core/numbers.js';
 import { copyListedPiece } from '../core/history-entry.js';
@@ -18,20 +22,23 @@ import {
   readPastedPieces,
 } from '../core/pasted-pieces.js';
 import { UndoStack } from '../core/undo-stack.js';
+import { acceptText, refuseText } from './field-limit.js';
 import { refreshIcons } from './icons.js';
+import { lineControlValue, pieceLine } from './piece-line.js';
 import { showNotice } from './notice.js';
 import { saveState } from './storage.js';
 import { createWindowedList } from './windowed-list.js';
 
 const ERROR_CLASS = 'input-error';
-// The fields a row has an input for.
-const ROW_FIELDS = [...PIECE_FIELDS, QTY_FIELD];
+// The fields a row has a control for.
+const ROW_FIELDS = [...PIECE_FIELDS, QTY_FIELD, ...LINE_FIELDS];
 // Lines under the error line, one per faulty field; past these, one line
 // counts the rest (every faulty field keeps its mark and its own message
 // in its row's accessible description).
 const FAULT_LINES_SHOWN = 20;
 const ROW_GAP_PX = 8;
-const ROW_HEIGHT_PX = 36;
+// A row's height (its measures over its line fields) until one is measured.
+const ROW_HEIGHT_PX = 80;
 
 const byId = (id) => document.getElementById(id);
 const piecesContainer = () => byId('pieces-container');
@@ -48,6 +55,7 @@ const marks = new Map();
 const typedStates = new WeakMap();
 const undoStack = new UndoStack();
 let onPiecesChanged = () => {};
+const pieces = () => session.shipment.pieces;
 
 // ---- rows ----------------------------------------------------------------------
 
@@ -145,34 +153,43 @@ function applyMarks(row, index) {
   }
 }
 
+// The line's own density and class on the chosen scale.
+const classTextOf = (piece) => lineClassText(piece, session.appState.units, scaleById(session.appState.densityScale));
+
+// The row builder: everything a row shows comes from its piece (and the
+// marks of a failed calculation kept for its index).
 function pieceRow(index) {
-  const piece = session.pieces[index];
+  const piece = pieces()[index];
   const row = document.createElement('div');
   row.className = 'piece-row';
+  row.dataset.idx = String(index);
   const texts = pieceTexts(piece);
   row.append(
     pieceNumber(index),
     ...PIECE_FIELDS.map((field, k) => pieceInput(texts[k], index, field)),
     quantityInput(piece, index),
-    rowActions(index, session.pieces.length === 1),
+    rowActions(index, pieces().length === 1),
+    pieceLine(piece, index, classTextOf(piece)),
   );
   if (marks.has(index)) applyMarks(row, index);
   return row;
 }
 
-// Every row drawn again from `session.pieces`; marks of a failed
+// Every built row's density and class, after a change of units or scale
+// (rows built later take theirs as they are built).
+export function showLineClasses() {
+  for (const [index, row] of list.builtRows()) {
+    row.querySelector('.piece-class').textContent = classTextOf(pieces()[index]);
+  }
+}
+
+// Every row drawn again from `session.shipment.pieces`; marks of a failed
 // calculation go with the old rows, the error line keeps its state.
 export function renderPieces() {
   marks.clear();
   // The number column is as wide as the largest piece number.
-  piecesContainer().parentElement.style.setProperty('--piece-num-digits', String(session.pieces.length).length);
-  list.setCount(session.pieces.length);
-}
-
-// One empty piece, as at start.
-export function resetPieces() {
-  session.pieces = [emptyPiece()];
-  renderPieces();
+  piecesContainer().parentElement.style.setProperty('--piece-num-digits', String(pieces().length).length);
+  list.setCount(pieces().length);
 }
 
 const firstField = (row) => row.querySelector('input[data-field="L"]');
@@ -183,9 +200,12 @@ function focusRow(index) {
 
 // ---- undo of whole-list changes -------------------------------------------------
 
-// What the editor holds: the pieces (shared, as they are never edited in
-// place) and the units their values are in.
-const editorRecord = () => ({ pieces: session.pieces.slice(), units: { ...session.appState.units } });
+// What the editor holds: the shipment record (its pieces shared, as they are
+// never edited in place; its details copied) and the units its values are in.
+export const editorRecord = () => ({
+  shipment: { pieces: pieces().slice(), details: { ...session.shipment.details } },
+  units: { ...session.appState.units },
+});
 
 // Called right before a change of the list as a whole (also by the actions
 // that replace it: Clear, a restore, the default piece).
@@ -202,7 +222,8 @@ function putBack(record) {
     if (!saveState()) return false;
     applyUnitToggleUI();
   }
-  session.pieces = record.pieces.slice();
+  const { shipment } = record;
+  session.shipment = { pieces: shipment.pieces.slice(), details: { ...shipment.details } };
   renderPieces();
   onPiecesChanged();
   return true;
@@ -224,15 +245,15 @@ const UNDO_ACTION = { label: 'Undo', run: undoPiecesChange };
 
 function addPiece() {
   recordPiecesChange();
-  session.pieces.push(emptyPiece());
+  pieces().push(emptyPiece());
   renderPieces();
-  focusRow(session.pieces.length - 1);
+  focusRow(pieces().length - 1);
 }
 
 // A copy of the row, its quantity included, right after it.
 function duplicatePiece(index) {
   recordPiecesChange();
-  session.pieces.splice(index + 1, 0, copyListedPiece(session.pieces[index]));
+  pieces().splice(index + 1, 0, copyListedPiece(pieces()[index]));
   renderPieces();
   focusRow(index + 1);
 }
@@ -241,17 +262,17 @@ function duplicatePiece(index) {
 // that took the deleted one's place (or of the row above, when the last
 // went), or on that row's first field once deleting is no longer possible.
 function focusAfterDelete(index) {
-  list.focusRow(Math.min(index, session.pieces.length - 1), (row) => {
+  list.focusRow(Math.min(index, pieces().length - 1), (row) => {
     const button = row.querySelector('.piece-delete');
     return button.disabled ? firstField(row) : button;
   });
 }
 
 function deletePiece(index) {
-  if (session.pieces.length < 2) return;
+  if (pieces().length < 2) return;
   const hadFocus = piecesContainer().contains(document.activeElement);
   recordPiecesChange();
-  session.pieces.splice(index, 1);
+  pieces().splice(index, 1);
   renderPieces();
   if (hadFocus) focusAfterDelete(index);
   showNotice(`Deleted piece ${pieceCount(index + 1)}.`, UNDO_ACTION);
@@ -293,7 +314,7 @@ function switchUnit(unitField, newUnit, asStep = true) {
   units[unitField] = newUnit;
   if (!saveState()) return false;
   if (asStep) recordPiecesChange(before);
-  session.pieces = UNIT_CONVERSIONS[unitField](session.pieces, newUnit);
+  session.shipment.pieces = UNIT_CONVERSIONS[unitField](pieces(), newUnit);
   return true;
 }
 
@@ -313,7 +334,7 @@ export function clearErrors() {
 function faultLine(index, field) {
   const line = document.createElement('li');
   line.id = `piece-fault-${index}-${field}`;
-  const piece = session.pieces[index];
+  const piece = pieces()[index];
   line.textContent = fieldMessage(index, field, fieldFault(piece[field], typedStates.get(piece)?.[field]));
   return line;
 }
@@ -375,9 +396,9 @@ function withoutDescription(piece) {
 // calculated; a shown result goes stale as with typing.
 function placePieces(read, { verb, start, replaceAll }) {
   const descriptionsIgnored = read.descriptions && !ROW_FIELDS.includes(DESC_FIELD);
-  const pieces = descriptionsIgnored ? read.pieces.map(withoutDescription) : read.pieces;
-  const notice = { verb, taken: pieces.length, skipped: read.skipped, refusal: read.refusal, descriptionsIgnored };
-  if (read.refusal || pieces.length === 0) {
+  const placed = descriptionsIgnored ? read.pieces.map(withoutDescription) : read.pieces;
+  const notice = { verb, taken: placed.length, skipped: read.skipped, refusal: read.refusal, descriptionsIgnored };
+  if (read.refusal || placed.length === 0) {
     showNotice(piecesNotice(notice));
     return;
   }
@@ -386,9 +407,9 @@ function placePieces(read, { verb, start, replaceAll }) {
   if (switchedTo === null) return;
   // The switch and the pieces are one change, undone together.
   recordPiecesChange(before);
-  session.pieces = replaceAll
-    ? pieces
-    : [...session.pieces.slice(0, start), ...pieces, ...session.pieces.slice(start + pieces.length)];
+  session.shipment.pieces = replaceAll
+    ? placed
+    : [...pieces().slice(0, start), ...placed, ...pieces().slice(start + placed.length)];
   renderPieces();
   onPiecesChanged();
   showNotice(piecesNotice({ ...notice, switchedTo }), UNDO_ACTION);
@@ -399,11 +420,11 @@ function placeColumn(column, start, field) {
   const { values, skipped } = readColumnValues(column, field);
   if (values.length > 0) {
     recordPiecesChange();
-    const pieces = session.pieces.slice();
+    const filled = pieces().slice();
     values.forEach((value, k) => {
-      pieces[start + k] = { ...(pieces[start + k] ?? emptyPiece()), [field]: value };
+      filled[start + k] = { ...(filled[start + k] ?? emptyPiece()), [field]: value };
     });
-    session.pieces = pieces;
+    session.shipment.pieces = filled;
     renderPieces();
     onPiecesChanged();
   }
@@ -411,7 +432,7 @@ function placeColumn(column, start, field) {
 }
 
 function pasteIntoRows(event) {
-  const input = event.target.closest?.('input[data-field]');
+  const input = event.target.closest?.('input[type="number"][data-field]');
   const text = event.clipboardData?.getData('text/plain') ?? '';
   // A single value is the field's own paste.
   if (!input || !holdsSeveralCells(text)) return;
@@ -422,16 +443,18 @@ function pasteIntoRows(event) {
   else placePieces(read, { verb: 'Pasted', start });
 }
 
-const holdsAnything = (pieces) =>
-  pieces.some((piece) => ROW_FIELDS.some((field) => field !== QTY_FIELD && fieldText(piece[field]) !== ''));
+// Any measure or description entered (a quantity or a line field left as it
+// comes holds nothing worth a question).
+const holdsAnything = (list) =>
+  list.some((piece) => [...PIECE_FIELDS, 'Desc'].some((field) => fieldText(piece[field]) !== ''));
 
 // The text of a packing-list file, in place of every row; when the rows
 // hold anything, only after the user agrees.
 export function importPiecesText(text, fileName) {
   const read = readPastedPieces(text);
   const taken = read.column ? 0 : read.pieces.length;
-  if (taken > 0 && holdsAnything(session.pieces)) {
-    const rows = session.pieces.length;
+  if (taken > 0 && holdsAnything(pieces())) {
+    const rows = pieces().length;
     const question = `Replace the ${pieceCount(rows)} ${rows === 1 ? 'row' : 'rows'} in the editor with the ${pieceCount(taken)} ${taken === 1 ? 'piece' : 'pieces'} from ${fileName}?`;
     if (!window.confirm(question)) return;
   }
@@ -445,25 +468,44 @@ export function importPiecesText(text, fileName) {
 export function prefillDefaultPiece() {
   const { defaults, units } = session.appState;
   if (!hasDefaultPiece(defaults)) return;
-  session.pieces = [defaultPieceInUnits(defaults, units)];
+  session.shipment.pieces = [defaultPieceInUnits(defaults, units)];
   renderPieces();
 }
 
-// A typed value replaces its piece with a copy (the undo steps share pieces).
+// A typed value replaces its piece with a changed copy (the undo steps
+// share pieces). A measure or quantity is stored as typed and the row's own
+// class follows it; a description or NMFC item too long for its field is
+// refused there; any other line field is stored as it changes (a default
+// one is removed).
 function storeTyped(event) {
-  const input = event.target.closest('input[data-field]');
-  if (!input) return;
-  const index = Number(input.dataset.idx);
-  const { field } = input.dataset;
-  const piece = session.pieces[index];
-  const typed = { ...piece, [field]: input.value };
-  // A number field reports no text it cannot read; whether that text came
-  // with a comma is remembered for the message the field may get.
-  const state = { badInput: input.validity.badInput, typedComma: false };
-  if (state.badInput) state.typedComma = typedStates.get(piece)?.[field]?.typedComma || !!event.data?.includes(',');
-  typedStates.set(typed, { ...typedStates.get(piece), [field]: state });
-  session.pieces[index] = typed;
-  fieldTyping(input, event.inputType);
+  const control = event.target.closest('[data-field]');
+  if (!control) return;
+  const index = Number(control.dataset.idx);
+  const { field } = control.dataset;
+  const piece = pieces()[index];
+  const changed = { ...piece };
+  if (LINE_FIELDS.includes(field)) {
+    const value = lineControlValue(control);
+    const messageLine = byId('piece-line-message');
+    const fault = typeof value === 'string' ? lineTextFault(field, value, index + 1) : null;
+    if (fault) {
+      refuseText(control, piece[field] ?? '', fault, messageLine);
+      return;
+    }
+    acceptText(control, messageLine);
+    putLineField(changed, field, value);
+    fieldTyping(control, event.inputType);
+  } else {
+    changed[field] = control.value;
+    control.closest('.piece-row').querySelector('.piece-class').textContent = classTextOf(changed);
+    // A number field reports no text it cannot read; whether that text came
+    // with a comma is remembered for the message the field may get.
+    const state = { badInput: control.validity.badInput, typedComma: false };
+    if (state.badInput) state.typedComma = typedStates.get(piece)?.[field]?.typedComma || !!event.data?.includes(',');
+    typedStates.set(changed, { ...typedStates.get(piece), [field]: state });
+    fieldTyping(control, event.inputType);
+  }
+  pieces()[index] = changed;
 }
 
 // Whether the focused field has typing of its own to undo or redo: its
@@ -493,6 +535,8 @@ function undoDirection(event) {
   return key === 'y' && !event.shiftKey ? 'redo' : null;
 }
 
+// The editor's fields that keep typing of their own: measures and texts.
+const TYPED_FIELDS = 'input[data-field]:not([type="checkbox"])';
 const dialogOpen = () => byId('settings-modal').classList.contains('open');
 const TEXT_FIELDS =
   'input:not([type="button"], [type="checkbox"], [type="radio"], [type="file"]), textarea, select, [contenteditable]';
@@ -509,7 +553,7 @@ function undoKeys(event) {
   event.preventDefault();
   // The engine keeps a field's typing in its own undo steps (WebKitGTK
   // gives them no keys of their own), so they are asked for by name.
-  if (inEditor && target.matches('input[data-field]') && fieldHasOwn(target, direction)) {
+  if (inEditor && target.matches(TYPED_FIELDS) && fieldHasOwn(target, direction)) {
     document.execCommand(direction);
   } else if (direction === 'undo') undoPiecesChange();
   else redoPiecesChange();
@@ -518,10 +562,11 @@ function undoKeys(event) {
 // The rows are drawn through the windowed list, so their inputs and buttons
 // are served by listeners on the container. An input's value is stored as
 // it changes; nothing is checked or saved. Enter in an input and the
-// Calculate button call `onCalculate`; the Clear button calls `onClear`;
-// `onChange` follows every change of the pieces made other than by typing
-// or a click (paste, undo).
-export function bindPieceEditor({ onCalculate, onClear, onChange }) {
+// Calculate button call `onCalculate`; the Clear button calls `onClear`; a
+// field of another piece taking the focus calls `onPieceFocus` with that
+// piece's index; `onChange` follows every change of the shipment made other
+// than by typing or a click (paste, undo).
+export function bindPieceEditor({ onCalculate, onClear, onPieceFocus, onChange }) {
   onPiecesChanged = onChange;
   const container = piecesContainer();
   list = createWindowedList({
@@ -532,8 +577,14 @@ export function bindPieceEditor({ onCalculate, onClear, onChange }) {
     estimatedRowHeight: ROW_HEIGHT_PX,
   });
   container.addEventListener('input', storeTyped);
+  // Not every engine reports a check box's change as an input.
+  container.addEventListener('change', (event) => {
+    if (event.target.matches('input[type="checkbox"][data-field]')) storeTyped(event);
+  });
   container.addEventListener('focusin', (event) => {
-    const input = event.target.closest('input[data-field]');
+    const control = event.target.closest('[data-idx]');
+    if (control) onPieceFocus(Number(control.dataset.idx));
+    const input = event.target.closest(TYPED_FIELDS);
     if (input) fieldHistory.set(input, { value: input.value, badInput: input.validity.badInput, redoable: 0 });
   });
   container.addEventListener('paste', pasteIntoRows);
