@@ -4,7 +4,8 @@
 // needs it.
 import { session } from '../session.js';
 import { resultIsStale } from './stale-result.js';
-import { drawQuote } from '../core/pdf-draw.js';
+import { LINES_PER_PART, drawQuote, drawQuoteInParts } from '../core/pdf-draw.js';
+import { showNotice } from './notice.js';
 import { quoteFileName, quotePlan } from '../core/pdf-layout.js';
 import { QUOTE_FONT_FILES, fontFileBase64 } from '../core/quote-font.js';
 
@@ -55,7 +56,8 @@ async function exportPDF() {
   const generated = new Date().toLocaleString();
   const { classText, densityText, scale, notes } = session.result;
   const doc = new jsPDF({ unit: 'mm', format: 'letter' });
-  const { appState, pieces } = session;
+  const { appState } = session;
+  const { pieces } = session.shipment;
   const plan = quotePlan({
     classText,
     densityText,
@@ -70,10 +72,35 @@ async function exportPDF() {
     pageHeight: doc.internal.pageSize.getHeight(),
   });
   const font = plan.fontNeeded ? await loadQuoteFont() : null;
-  drawQuote(doc, plan, font);
+  if (pieces.length <= LINES_PER_PART) drawQuote(doc, plan, font);
+  else await drawInParts(doc, plan, font);
   doc.save(quoteFileName(classText, new Date()));
 }
 
+const nextTurn = () => new Promise((resolve) => setTimeout(resolve, 0));
+const lineCount = (n) => n.toLocaleString('en-US');
+
+// A long quote is drawn a part at a time, the page answering in between,
+// with a line that tells how far it has come.
+async function drawInParts(doc, plan, font) {
+  await drawQuoteInParts(doc, plan, font, {
+    pause: nextTurn,
+    onProgress: (done, lines) => showNotice(`Drawing the PDF quote: ${lineCount(done)} of ${lineCount(lines)} lines…`),
+  });
+  showNotice(`The PDF quote of ${lineCount(plan.table.body.length)} lines is drawn.`);
+}
+
+// One quote at a time: a click while a long one is being drawn is ignored.
+let drawing = false;
+
 export function bindPdfExport() {
-  document.getElementById('pdf-btn').addEventListener('click', exportPDF);
+  document.getElementById('pdf-btn').addEventListener('click', async () => {
+    if (drawing) return;
+    drawing = true;
+    try {
+      await exportPDF();
+    } finally {
+      drawing = false;
+    }
+  });
 }
