@@ -61,7 +61,7 @@ const focused = (driver) =>
     const box = element.getBoundingClientRect();
     const view = document.getElementById('pieces-container').getBoundingClientRect();
     return {
-      at: element.matches('input[data-field]') ? `${element.dataset.field} ${element.dataset.idx}` : element.className,
+      at: element.dataset.field ? `${element.dataset.field} ${element.dataset.idx}` : element.className,
       inView: box.top >= view.top && box.bottom <= view.bottom,
     };
   });
@@ -260,16 +260,21 @@ describe('ten thousand lines', () => {
   test('Tab and Shift+Tab cross the edge of the built rows, down to the last field', async () => {
     const { driver } = app;
     // the last control of the last built row, then Tab
-    const lastBuilt = await driver.executeScript(() => {
+    const { lastBuilt, controls, lastField } = await driver.executeScript(() => {
       const rows = document.querySelectorAll('#pieces-container .piece-row');
       const row = rows[rows.length - 1];
-      row.querySelector('.piece-delete').focus();
-      return Number(row.dataset.rowIndex);
+      const tabbable = [...row.querySelectorAll('input, button, select')].filter((el) => el.tabIndex >= 0);
+      tabbable.at(-1).focus();
+      return {
+        lastBuilt: Number(row.dataset.rowIndex),
+        controls: tabbable.length,
+        lastField: tabbable.at(-1).dataset.field,
+      };
     });
     await driver.actions().sendKeys(Key.TAB).perform();
     assert.deepEqual(await focused(driver), { at: `L ${lastBuilt + 1}`, inView: true });
     await driver.actions().keyDown(Key.SHIFT).sendKeys(Key.TAB).keyUp(Key.SHIFT).perform();
-    assert.equal((await focused(driver)).at, 'piece-delete');
+    assert.equal((await focused(driver)).at, `${lastField} ${lastBuilt}`);
     // near the end: Tab through the last row to its last field
     await driver.executeScript(() => {
       const box = document.getElementById('pieces-container');
@@ -277,10 +282,10 @@ describe('ten thousand lines', () => {
     });
     await driver.wait(() => driver.executeScript(() => !!document.querySelector('input[data-idx="9998"]')), 5000);
     await focusField(driver, COUNT - 2, 'L');
-    for (let i = 0; i < 7; i += 1) await driver.actions().sendKeys(Key.TAB).perform();
+    for (let i = 0; i < controls; i += 1) await driver.actions().sendKeys(Key.TAB).perform();
     assert.deepEqual(await focused(driver), { at: `L ${COUNT - 1}`, inView: true });
-    for (let i = 0; i < 4; i += 1) await driver.actions().sendKeys(Key.TAB).perform();
-    assert.deepEqual(await focused(driver), { at: `Qty ${COUNT - 1}`, inView: true });
+    for (let i = 1; i < controls; i += 1) await driver.actions().sendKeys(Key.TAB).perform();
+    assert.deepEqual(await focused(driver), { at: `${lastField} ${COUNT - 1}`, inView: true });
   });
 
   test('a fault on line 9,000 is found, scrolled to and focused; the fixed list gives the pure class', async () => {

@@ -575,6 +575,8 @@ export function bindPieceEditor({ onCalculate, onClear, onPieceFocus, onChange }
     label: 'Pieces',
     rowGap: ROW_GAP_PX,
     estimatedRowHeight: ROW_HEIGHT_PX,
+    // Tab and scrolling find a dozen rows ready on either side.
+    overscan: 12,
   });
   container.addEventListener('input', storeTyped);
   // Not every engine reports a check box's change as an input.
