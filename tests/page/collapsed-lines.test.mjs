@@ -40,6 +40,10 @@ test('runs of identical neighbouring lines become one line of their summed quant
         { ...a, Desc: 'Drum', Qty: '2' },
       ],
     ],
+    [
+      [a, { ...a, Desc: 'Drum' }],
+      [a, { ...a, Desc: 'Drum' }],
+    ],
     [[], []],
   ];
   for (const [lines, collapsed] of cases) assert.deepEqual(collapsedLines(lines), collapsed);

@@ -8,7 +8,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import jspdf from 'jspdf';
 import { applyPlugin } from 'jspdf-autotable';
-import { drawQuote, drawQuoteInParts } from '../../page/src/core/pdf-draw.js';
+import { drawQuote, drawQuoteInParts, laterPartSize } from '../../page/src/core/pdf-draw.js';
 import { quotePlan } from '../../page/src/core/pdf-layout.js';
 import { pdfWords } from '../pdf-text.mjs';
 
@@ -86,4 +86,16 @@ test('a quote drawn in parts reads as one table, its later parts in whole pages'
   assert.ok(
     progress.every(([done, lines], i) => lines === LINES && done < LINES && (i === 0 || done > progress[i - 1][0])),
   );
+});
+
+test('later parts are whole pages and an even number of rows, so the stripes go on', () => {
+  const cases = [
+    // rows on a full page (0: not known), lines wanted per part, part size
+    [33, 80, 66],
+    [33, 40, 66],
+    [32, 40, 32],
+    [32, 1000, 992],
+    [0, 41, 40],
+  ];
+  for (const [rowsPerPage, partLines, size] of cases) assert.equal(laterPartSize(rowsPerPage, partLines), size);
 });

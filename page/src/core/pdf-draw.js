@@ -113,7 +113,7 @@ export const LINES_PER_PART = 1000;
 // The size of every part after the first: whole pages of as many rows as
 // the first part put on a full page (its second), and an even count, so
 // that each part ends at a page's end and the rows keep their stripes.
-function laterPartSize(rowsPerPage, partLines) {
+export function laterPartSize(rowsPerPage, partLines) {
   if (rowsPerPage === 0) return partLines - (partLines % 2);
   let pages = Math.max(1, Math.round(partLines / rowsPerPage));
   if ((pages * rowsPerPage) % 2 === 1) pages += 1;

@@ -81,9 +81,13 @@ export function createWindowedList({ viewport, buildRow, label, rowGap = 0, esti
   // The rows the viewport shows now, with `overscan` more on either side.
   function render() {
     const step = measuredPitch();
+    // The track takes its height first: a list that just got shorter
+    // brings the scroll position back within it before it is read.
+    track.style.height = `${count * step}px`;
     const height = viewport.clientHeight || step * 2 * overscan;
-    const first = Math.floor(viewport.scrollTop / step) - overscan;
-    const last = Math.ceil((viewport.scrollTop + height) / step) + overscan;
+    const top = viewport.scrollTop;
+    const first = Math.floor(top / step) - overscan;
+    const last = Math.ceil((top + height) / step) + overscan;
     build(first, last);
     // The first build may have measured the pitch: place again with it.
     if (step !== measuredPitch()) render();
