@@ -5,6 +5,7 @@ import {
   calculate,
   clearForm,
   followPieceFocus,
+  followQuoteNumbering,
   followScale,
   followShipmentChange,
   importEntries,
@@ -25,6 +26,7 @@ import { bindShortcuts } from './ui/shortcuts.js';
 import { applyUnitToggleUI, bindPieceEditor, importPiecesText, prefillDefaultPiece } from './ui/pieces.js';
 import { bindPiecesImport } from './ui/pieces-import.js';
 import { bindQuoteDetails } from './ui/quote-details.js';
+import { bindQuoteSettings } from './ui/quote-settings.js';
 import { pointAtClass, showScale } from './ui/results.js';
 import { applyBrandingToPage, bindSettings } from './ui/settings.js';
 import { bindStaleResultLook } from './ui/stale-result.js';
@@ -48,6 +50,7 @@ bindPieceEditor({
 });
 bindPiecesImport({ onTextRead: importPiecesText });
 bindQuoteDetails();
+bindQuoteSettings({ onNumbering: followQuoteNumbering });
 bindCommodityLookup({ onChoose: pointAtClass, onUse: useCommodity });
 bindCopy();
 bindPdfExport();

@@ -42,7 +42,7 @@ function fillPieces(driver, pieces) {
     list.forEach((piece, index) => {
       editor.scrollTop = index * (editor.querySelector('.piece-row').offsetHeight + 8);
       editor.dispatchEvent(new Event('scroll'));
-      for (const input of editor.querySelectorAll(`input[data-idx="${index}"][data-field]`)) {
+      for (const input of editor.querySelectorAll(`.piece-row > input[data-idx="${index}"][data-field]`)) {
         const value = piece[input.dataset.field];
         if (value === undefined) continue;
         input.value = value;
@@ -280,7 +280,7 @@ describe('quantities, totals and warnings', () => {
     await button.click();
     const rows = await driver.executeScript(() =>
       [...document.querySelectorAll('#pieces-container .piece-row')].map((row) =>
-        [...row.querySelectorAll('input')].map((input) => input.value),
+        [...row.querySelectorAll(':scope > input')].map((input) => input.value),
       ),
     );
     assert.deepEqual(rows, [

@@ -17,6 +17,7 @@ test('the notes of a result follow its pieces, units and scale', async (t) => {
         totalsText: '1 piece · 500.0 lbs · 53.333 ft³',
         hint: 'Class 92.5 needs 10.50 lb/ft³: add 60 lbs, or cut 5.8 ft³.',
         warnings: [],
+        lines: null,
       },
     ],
     [
@@ -28,6 +29,7 @@ test('the notes of a result follow its pieces, units and scale', async (t) => {
         totalsText: '1 piece · 500.0 lbs · 53.333 ft³',
         hint: 'Class 92.5 needs 10.00 lb/ft³: add 34 lbs, or cut 3.4 ft³.',
         warnings: [],
+        lines: null,
       },
     ],
     [
@@ -39,6 +41,19 @@ test('the notes of a result follow its pieces, units and scale', async (t) => {
         totalsText: '26 pieces · 13000.0 lbs · 1386.667 ft³',
         hint: 'Class 92.5 needs 10.50 lb/ft³: add 1560 lbs, or cut 148.6 ft³.',
         warnings: ['About 52 linear feet of trailer: carriers may rate this by linear foot or cubic capacity.'],
+        lines: null,
+      },
+    ],
+    [
+      'lines of different classes',
+      [piece('48', '40', '48', '1000'), piece('48', '40', '48', '400')],
+      IN_LBS,
+      CLASSIC_SCALE,
+      {
+        totalsText: '2 pieces · 1400.0 lbs · 106.667 ft³',
+        hint: 'Class 77.5 needs 13.50 lb/ft³: add 40 lbs, or cut 3.0 ft³.',
+        warnings: [],
+        lines: 'Lines rate from class 70 to 125: carriers may rate each line by its own class.',
       },
     ],
     [
@@ -46,7 +61,7 @@ test('the notes of a result follow its pieces, units and scale', async (t) => {
       [piece('48', '', '48', '500')],
       IN_LBS,
       CLASSIC_SCALE,
-      { totalsText: null, hint: null, warnings: [] },
+      { totalsText: null, hint: null, warnings: [], lines: null },
     ],
   ];
   for (const [name, pieces, units, scale, notes] of cases) {

@@ -76,6 +76,22 @@ function addQuoteFont(doc, font) {
   }
 }
 
+// The closing lines after the table, each `step` below the one before; a
+// line that would reach the footer starts a new page.
+function drawClosing(doc, closing, fontLoaded) {
+  const pageHeight = doc.internal.pageSize.getHeight();
+  const { margin } = doc.lastAutoTable.settings;
+  let y = doc.lastAutoTable.finalY;
+  for (const line of closing) {
+    y += line.step;
+    if (y > pageHeight - margin.bottom) {
+      doc.addPage();
+      y = margin.top + line.step;
+    }
+    drawShape(doc, { ...line, y }, fontLoaded);
+  }
+}
+
 // The quote's first page (the embedded face made known first, when the plan
 // needs it and it could be loaded); returns whether it was.
 function beginQuote(doc, plan, font) {
@@ -85,8 +101,10 @@ function beginQuote(doc, plan, font) {
   return fontLoaded;
 }
 
-// Every page's header and number once the table is drawn, and the footer.
+// The closing lines once the table is drawn, then every page's header and
+// number, and the footer.
 function finishQuote(doc, plan, fontLoaded) {
+  drawClosing(doc, plan.closing, fontLoaded);
   const pages = doc.getNumberOfPages();
   for (let page = 1; page <= pages; page += 1) {
     doc.setPage(page);

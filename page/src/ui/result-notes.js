@@ -6,10 +6,11 @@ import { session } from '../session.js';
 
 const byId = (id) => document.getElementById(id);
 
-// `notes` as resultNotes gives them: { totalsText, hint, warnings }.
+// `notes` as resultNotes gives them: { totalsText, hint, warnings, lines }.
 export function showResultNotes(notes) {
   session.result.notes = notes;
   byId('result-hint').textContent = notes.hint ?? '';
+  byId('result-lines').textContent = notes.lines ?? '';
   byId('result-totals').textContent = notes.totalsText ?? '';
   byId('result-warnings').replaceChildren(
     ...notes.warnings.map((text) => {
@@ -22,6 +23,7 @@ export function showResultNotes(notes) {
 
 export function clearResultNotes() {
   byId('result-hint').textContent = '';
+  byId('result-lines').textContent = '';
   byId('result-totals').textContent = '';
   byId('result-warnings').replaceChildren();
 }
