@@ -58,13 +58,22 @@ export function calculate() {
   const recorded = pieces.length >= LONG_ENTRY_LINES ? { ...shipment, pieces: collapsedLines(pieces) } : shipment;
   const entry = buildHistoryEntry(recorded, outcome.density, outcome.cls, appState.units, new Date(), scale);
   recordHistoryEntry(appState.history, entry);
-  if (!saveState()) return;
+  if (!saveState(longEntryWhat(recorded.pieces))) return;
   renderHistory();
   showResult(entry.Density, outcome.cls, scale, outcome.density);
   showResultNotes(resultNotes(pieces, appState.units, scale));
   rememberResultBasis();
   announceResult();
   refreshIcons();
+}
+
+// What a refused save names for a long shipment: its lines and the room the
+// page's storage has (WebKit keeps 5 MB for a page's local storage).
+function longEntryWhat(recordedPieces) {
+  if (recordedPieces.length < LONG_ENTRY_LINES) return undefined;
+  const megabytes = (JSON.stringify(recordedPieces).length / 1e6).toFixed(1);
+  const lines = recordedPieces.length.toLocaleString('en-US');
+  return `The calculation of ${lines} lines (${megabytes} MB in the history, which may hold 5 MB in all)`;
 }
 
 function announceResult() {
