@@ -85,10 +85,10 @@ test('a header names its columns in any order, case and blanks aside, with unit 
       { dim: 'cm', wt: 'kg' },
     ],
     [
-      'Len,Wd?,Ht,Gross Weight (lbs),Quantity,Commodity',
+      'Len,Width,Ht,Gross Weight (lbs),Quantity,Commodity',
       '48,9,36,500,3,Bolts',
-      { L: '48', W: undefined, H: '36', Weight: '500', Qty: '3', Desc: 'Bolts' },
-      null,
+      { L: '48', W: '9', H: '36', Weight: '500', Qty: '3', Desc: 'Bolts' },
+      { dim: null, wt: 'lbs' },
     ],
     [
       'length in cm;width;height;wt (lbs);Qty (pcs);Desc',
@@ -105,11 +105,6 @@ test('a header names its columns in any order, case and blanks aside, with unit 
   ];
   for (const [header, line, first, units] of cases) {
     const read = readPastedPieces(`${header}\n${line}`);
-    if (units === null) {
-      // "Wd?" names no column, so the width column is missing
-      assert.match(read.refusal, /no column is headed width/);
-      continue;
-    }
     assert.equal(read.refusal, null, header);
     assert.deepEqual(read.pieces, [first], header);
     assert.deepEqual(read.units, units, header);
@@ -122,6 +117,8 @@ test('headers that cannot be used are refused with the reason', () => {
     ['L\tW\tH\tWeight (cm)', /weight column is headed with a length unit \(cm\)/],
     ['L mm\tW mm\tH mm\tWeight', /lengths in mm cannot be entered; use in or cm/],
     ['L\tW\tL\tWeight', /two columns are headed length/],
+    // "Wd?" names no column, so no column gives the width
+    ['L\tWd?\tH\tWeight', /no column is headed width/],
   ];
   for (const [header, reason] of cases) {
     const read = readPastedPieces(`${header}\n1\t2\t3\t4`);
