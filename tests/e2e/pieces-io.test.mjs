@@ -264,7 +264,8 @@ describe('ten thousand lines', () => {
       const rows = document.querySelectorAll('#pieces-container .piece-row');
       const row = rows[rows.length - 1];
       const tabbable = [...row.querySelectorAll('input, button, select')].filter((el) => el.tabIndex >= 0);
-      tabbable.at(-1).focus();
+      // no scrolling on the way: the row stays the last one built
+      tabbable.at(-1).focus({ preventScroll: true });
       return {
         lastBuilt: Number(row.dataset.rowIndex),
         controls: tabbable.length,
