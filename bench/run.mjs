@@ -2,7 +2,7 @@
 // which builds what is measured and provides a session bus.
 //   BENCH_RUNS   measured runs per figure (default 11, at least 10 for the record)
 //   BENCH_PARTS  comma-separated subset of: startup, page, sizes (default all)
-//   BENCH_PAGE   comma-separated subset of the page work: rows, history, csv, pdf (default all)
+//   BENCH_PAGE   comma-separated subset of the page work: rows, history, csv, pdf, long-list (default all)
 //   BENCH_TARNWICK  another Tarnwick executable to compare (default the release build)
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -19,7 +19,7 @@ import { Table } from './lib/table.mjs';
 const root = join(dirname(fileURLToPath(import.meta.url)), '..');
 const runs = Number(process.env.BENCH_RUNS ?? 11);
 const parts = (process.env.BENCH_PARTS ?? 'startup,page,sizes').split(',');
-const pageOperations = (process.env.BENCH_PAGE ?? 'rows,history,csv,pdf').split(',');
+const pageOperations = (process.env.BENCH_PAGE ?? 'rows,history,csv,pdf,long-list').split(',');
 const paths = {
   tarnwick: process.env.BENCH_TARNWICK ?? join(root, 'build/release/host/tarnwick'),
   floor: join(root, 'build/bench/tarnwick-floor'),
@@ -135,6 +135,25 @@ const pageGroups = [
     floor: { group: 'pdf-floor', name: 'library floor', limit: 1.1 },
   },
   {
+    group: 'paste',
+    title: 'Paste lines into the editor (read, place, draw the rows in view)',
+    targets: true,
+    at10k: 250,
+  },
+  {
+    group: 'restore',
+    title: 'Restore an entry of n lines (rows in view drawn through the windowed list)',
+    targets: true,
+    at10k: 250,
+    floor: { group: 'restore-floor', name: 'engine floor', limit: 0.5 },
+  },
+  {
+    group: 'restore-floor',
+    title: 'engine floor: n rows of 4 bare number inputs, no page styles (create, style, layout)',
+    targets: false,
+  },
+  { group: 'long-calculation', title: 'Calculate with n lines in the editor', targets: true, at10k: 250 },
+  {
     group: 'pdf-floor',
     title: "library floor: jsPDF + AutoTable alone, the quote's table with the page's own options",
     targets: false,
@@ -159,7 +178,7 @@ function floorRatioRow(table, work, group, floor) {
 }
 
 function pageRows(table, work) {
-  for (const { group, title, targets, floor } of pageGroups) {
+  for (const { group, title, targets, floor, at10k } of pageGroups) {
     const records = work.filter((w) => w.group === group);
     if (records.length === 0) continue;
     const { unit } = records[0];
@@ -191,6 +210,19 @@ function pageRows(table, work) {
     if (atThousand && targets) {
       const s = summary(atThousand.samples);
       table.row(['  blocks the page at 1,000 (median)', ms(s.median), '', '', '', '≤ 100 ms', met(s.median <= 100)]);
+    }
+    const atTenThousand = records.find((r) => r.size === 10000);
+    if (atTenThousand && at10k) {
+      const s = summary(atTenThousand.samples);
+      table.row([
+        '  blocks the page at 10,000 (median)',
+        ms(s.median),
+        '',
+        '',
+        '',
+        `≤ ${at10k} ms`,
+        met(s.median <= at10k),
+      ]);
     }
     if (floor) floorRatioRow(table, work, group, floor);
   }

@@ -208,8 +208,58 @@ async function pdfQuote(app, count, runs) {
   return { quote: rounds.map((r) => r.quote), floor: rounds.map((r) => r.floor) };
 }
 
+// Lines pasted into the first field of the editor as a spreadsheet's text
+// (tab-separated), through a paste event carrying it, as Ctrl+V delivers it;
+// the span ends when the rows are drawn and laid out.
+function pasteLines(driver, count) {
+  const text = makePieces(count)
+    .map(({ L, W, H, Weight }) => [L, W, H, Weight].join('\t'))
+    .join('\n');
+  return driver.executeScript(
+    `
+    const field = document.querySelector('#pieces-container input[data-field="L"]');
+    const data = new DataTransfer();
+    data.setData('text/plain', arguments[0]);
+    const started = performance.now();
+    field.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+    void document.body.offsetHeight;
+    return performance.now() - started;`,
+    text,
+  );
+}
+
+// The long-list editor: pasting `count` lines into an emptied editor,
+// restoring a `count`-line entry (its engine floor, `count` bare rows, in
+// the same round, first in every other round), and Calculate with the
+// `count` lines in the editor (the history emptied first, so each run
+// records, saves and draws one entry).
+async function longList(app, count, runs) {
+  await loadState(app, stateWithHistory([makeEntry(makePieces(count))]));
+  const clickClear = "document.getElementById('clear-btn').click()";
+  let round = 0;
+  const rounds = await repeat(runs, async () => {
+    const floorFirst = round++ % 2 === 1;
+    const floorBefore = floorFirst ? await engineRowFloor(app.driver, count) : null;
+    await timed(app.driver, clickClear);
+    const paste = await pasteLines(app.driver, count);
+    const restore = await timed(app.driver, clickFirstHistoryItem);
+    const floor = floorFirst ? floorBefore : await engineRowFloor(app.driver, count);
+    await timed(app.driver, clickClearAll);
+    const calculation = await timed(app.driver, clickCalculate);
+    return { paste, restore, floor, calculation };
+  });
+  const column = (name) => rounds.map((r) => r[name]);
+  return {
+    paste: column('paste'),
+    restore: column('restore'),
+    floor: column('floor'),
+    calculation: column('calculation'),
+  };
+}
+
 export const sizes = {
   calculation: [1, 100, 1000, 5000],
+  longList: [100, 1000, 10000],
   csvLines: [50, 100, 1000, 10000],
   pdfPieces: [1, 60, 100, 500, 1000],
 };
@@ -217,7 +267,8 @@ export const sizes = {
 // Returns one record per measured operation and size: { group, unit, size,
 // samples } (samples in ms; the history records also carry a label).
 // `operations` picks among 'rows' (calculation and row redraw), 'history',
-// 'csv' and 'pdf'.
+// 'csv', 'pdf' and 'long-list' (paste, restore and Calculate up to 10,000
+// lines).
 export async function measurePageWork(runs, log, operations) {
   const app = await launch();
   const results = [];
@@ -235,6 +286,14 @@ export async function measurePageWork(runs, log, operations) {
         size,
         samples: calculation.map((c, i) => c + rows[i]),
       });
+    }
+    for (const size of operations.includes('long-list') ? sizes.longList : []) {
+      log(`page work: long list, ${size} lines`);
+      const { paste, restore, floor, calculation } = await longList(app, size, runs);
+      results.push({ group: 'paste', unit: 'line', size, samples: paste });
+      results.push({ group: 'restore', unit: 'line', size, samples: restore });
+      results.push({ group: 'restore-floor', unit: 'row', size, samples: floor });
+      results.push({ group: 'long-calculation', unit: 'line', size, samples: calculation });
     }
     if (operations.includes('history')) {
       log('page work: history list of 50 entries');

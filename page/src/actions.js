@@ -9,6 +9,7 @@ import { evaluateShipment } from './core/freight.js';
 import { buildHistoryEntry, entryScale, entryShipment, entryUnits, recordHistoryEntry } from './core/history-entry.js';
 import { withImportedEntries } from './core/csv.js';
 import { classAnnouncement } from './core/announcement.js';
+import { LONG_ENTRY_LINES, collapsedLines } from './core/collapsed-lines.js';
 import { fieldText } from './core/numbers.js';
 import { resultNotes } from './core/result-notes.js';
 import { hasDefaultPiece } from './core/units.js';
@@ -25,10 +26,13 @@ import { nameUseButtons } from './ui/nmfc.js';
 import {
   applyUnitToggleUI,
   clearErrors,
+  editorRecord,
   prefillDefaultPiece,
+  recordPiecesChange,
   renderPieces,
   showLineClasses,
   showPieceErrors,
+  undoPiecesChange,
 } from './ui/pieces.js';
 import { showDetails } from './ui/quote-details.js';
 import { clearResultNotes, showResultNotes } from './ui/result-notes.js';
@@ -50,15 +54,27 @@ export function calculate() {
     showPieceErrors(outcome.marks, outcome.message);
     return;
   }
-  const entry = buildHistoryEntry(shipment, outcome.density, outcome.cls, appState.units, new Date(), scale);
+  // A long shipment is recorded with its identical neighbouring lines
+  // collapsed: the same class and density in far less of the storage.
+  const recorded = pieces.length >= LONG_ENTRY_LINES ? { ...shipment, pieces: collapsedLines(pieces) } : shipment;
+  const entry = buildHistoryEntry(recorded, outcome.density, outcome.cls, appState.units, new Date(), scale);
   recordHistoryEntry(appState.history, entry);
-  if (!saveState()) return;
+  if (!saveState(longEntryWhat(recorded.pieces))) return;
   renderHistory();
   showResult(entry.Density, outcome.cls, scale, outcome.density);
   showResultNotes(resultNotes(pieces, appState.units, scale));
   rememberResultBasis();
   announceResult();
   refreshIcons();
+}
+
+// What a refused save names for a long shipment: its lines and the room the
+// page's storage has (WebKit keeps 5 MB for a page's local storage).
+function longEntryWhat(recordedPieces) {
+  if (recordedPieces.length < LONG_ENTRY_LINES) return undefined;
+  const megabytes = (JSON.stringify(recordedPieces).length / 1e6).toFixed(1);
+  const lines = recordedPieces.length.toLocaleString('en-US');
+  return `The calculation of ${lines} lines (${megabytes} MB in the history, which may hold 5 MB in all)`;
 }
 
 function announceResult() {
@@ -72,8 +88,10 @@ function announceResult() {
 // recorded; the lines under it are taken from the restored pieces. When that
 // scale is not the chosen one, a notice says which one Calculate will use.
 export function restoreEntry(entry) {
+  const before = editorRecord();
   Object.assign(session.appState.units, entryUnits(entry));
   if (!saveState()) return;
+  recordPiecesChange(before);
   session.shipment = entryShipment(entry);
   applyUnitToggleUI();
   renderPieces();
@@ -99,12 +117,22 @@ export function startNewShipment() {
   showDetails();
 }
 
+// The shipment can be had back with Undo (the result cannot: Calculate again).
 export function clearForm() {
+  recordPiecesChange();
   startNewShipment();
   clearResult(chosenScale());
   clearResultNotes();
   showStaleLook();
   clearErrors();
+  showNotice('Cleared the pieces.', { label: 'Undo', run: undoPiecesChange });
+}
+
+// After a change of the shipment made other than by typing or a click (a
+// paste, an undo): its details and whether the result still matches it.
+export function followShipmentChange() {
+  showDetails();
+  showStaleLook();
 }
 
 // A shown result keeps the scale that gave its class, with its table; without
@@ -134,9 +162,11 @@ export function followQuoteNumbering(previousOffer) {
 // A commodity's code and description on the piece that last had the focus.
 export function useCommodity({ code, desc }) {
   const index = Math.min(session.focusedPiece, session.shipment.pieces.length - 1);
-  const piece = session.shipment.pieces[index];
+  // A changed copy in the piece's place: undo steps share pieces.
+  const piece = { ...session.shipment.pieces[index] };
   putLineField(piece, 'Nmfc', code);
   putLineField(piece, 'Desc', desc);
+  session.shipment.pieces[index] = piece;
   renderPieces();
   announce(`Piece ${index + 1}: NMFC ${code}, ${desc}`);
 }
@@ -145,6 +175,7 @@ export function useCommodity({ code, desc }) {
 // Defaults fields but not saved are not used.
 export function useDefaultPiece() {
   if (!hasDefaultPiece(session.appState.defaults)) return;
+  recordPiecesChange();
   prefillDefaultPiece();
   revertAndClose();
 }

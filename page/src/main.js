@@ -7,6 +7,7 @@ import {
   followPieceFocus,
   followQuoteNumbering,
   followScale,
+  followShipmentChange,
   importEntries,
   restoreEntry,
   showSavedState,
@@ -22,7 +23,8 @@ import { refreshIcons } from './ui/icons.js';
 import { bindCommodityLookup } from './ui/nmfc.js';
 import { bindPdfExport } from './ui/pdf-export.js';
 import { bindShortcuts } from './ui/shortcuts.js';
-import { applyUnitToggleUI, bindPieceEditor, prefillDefaultPiece } from './ui/pieces.js';
+import { applyUnitToggleUI, bindPieceEditor, importPiecesText, prefillDefaultPiece } from './ui/pieces.js';
+import { bindPiecesImport } from './ui/pieces-import.js';
 import { bindQuoteDetails } from './ui/quote-details.js';
 import { bindQuoteSettings } from './ui/quote-settings.js';
 import { pointAtClass, showScale } from './ui/results.js';
@@ -41,7 +43,13 @@ bindSettings({ onUseDefault: useDefaultPiece });
 bindDensityScale({ onChange: followScale });
 bindHistory({ onRestore: restoreEntry });
 bindCsvExchange({ onEntriesRead: importEntries });
-bindPieceEditor({ onCalculate: calculate, onClear: clearForm, onPieceFocus: followPieceFocus });
+bindPieceEditor({
+  onCalculate: calculate,
+  onClear: clearForm,
+  onPieceFocus: followPieceFocus,
+  onChange: followShipmentChange,
+});
+bindPiecesImport({ onTextRead: importPiecesText });
 bindQuoteDetails();
 bindQuoteSettings({ onNumbering: followQuoteNumbering });
 bindCommodityLookup({ onChoose: pointAtClass, onUse: useCommodity });

@@ -58,6 +58,8 @@ test('the message names the piece, the field and the reason', () => {
       'Piece 2: weight is past what any LTL piece can be: at most 50,000 lbs (22,680 kg)',
       IN_LBS,
     ],
+    // a long list groups the piece number by thousands
+    [4811, 'H', FIELD_FAULTS.notPositive, 'Piece 4,812: height must be a number greater than 0'],
     // a quantity fails for not being a whole count, whatever its value
     [1, 'Qty', FIELD_FAULTS.outOfRange, 'Piece 2: quantity must be a whole number from 1 to 999'],
     [0, 'Qty', FIELD_FAULTS.notPositive, 'Piece 1: quantity must be a whole number from 1 to 999'],
@@ -72,6 +74,7 @@ test('accessible names of the piece fields follow the units', () => {
     [0, 'W', { dim: 'in', wt: 'kg' }, 'Piece 1 width, inches'],
     [4, 'Weight', { dim: 'cm', wt: 'kg' }, 'Piece 5 weight, kilograms'],
     [4, 'Weight', { dim: 'in', wt: 'lbs' }, 'Piece 5 weight, pounds'],
+    [9999, 'L', { dim: 'in', wt: 'lbs' }, 'Piece 10,000 length, inches'],
   ];
   for (const [index, field, units, label] of cases) assert.equal(fieldLabel(index, field, units), label);
 });

@@ -14,6 +14,7 @@ import { filePieces } from './file-pieces.js';
 import { storedQuantity } from './quantity.js';
 import { CLASSIC_SCALE, DENSITY_SCALES } from './density-scales.js';
 import { importedEntryFault, importedTime } from './imported-entry-check.js';
+import { countOf, skippedLinesSentence } from './skipped-lines.js';
 import {
   SHIPMENT_HEADERS,
   hasShipmentFields,
@@ -323,10 +324,6 @@ export function readHistoryCsv(text) {
   }
 }
 
-const SKIPPED_LINES_NAMED = 3;
-
-const count = (n, one, many) => `${n} ${n === 1 ? one : many}`;
-
 // The notice after an import: what was taken, what was skipped and why
 // (the first few lines by number), and how much of it the history keeps.
 export function importNotice({ taken, skipped }) {
@@ -334,13 +331,8 @@ export function importNotice({ taken, skipped }) {
   if (taken === 0) parts.push('Nothing was imported: the file holds no history entry this page can read.');
   else if (taken > HISTORY_LIMIT) {
     parts.push(`Imported the first ${HISTORY_LIMIT} of ${taken} entries (the history keeps ${HISTORY_LIMIT}).`);
-  } else parts.push(`Imported ${count(taken, 'entry', 'entries')}.`);
-  if (skipped.length > 0) {
-    const named = skipped.slice(0, SKIPPED_LINES_NAMED).map(({ line, reason }) => `line ${line}: ${reason}`);
-    const rest = skipped.length - named.length;
-    const more = rest > 0 ? `; and ${count(rest, 'more line', 'more lines')}` : '';
-    parts.push(`Skipped ${count(skipped.length, 'line', 'lines')} (${named.join('; ')}${more}).`);
-  }
+  } else parts.push(`Imported ${countOf(taken, 'entry', 'entries')}.`);
+  if (skipped.length > 0) parts.push(skippedLinesSentence(skipped));
   return parts.join(' ');
 }
 
@@ -367,7 +359,7 @@ export function importQuestion(existing, taken) {
   const importing =
     taken > HISTORY_LIMIT
       ? `This file holds ${taken} entries and the history keeps ${HISTORY_LIMIT}: importing it keeps the file's first ${HISTORY_LIMIT} and removes`
-      : `The history keeps ${HISTORY_LIMIT} entries: importing ${count(taken, 'entry', 'entries')} removes`;
+      : `The history keeps ${HISTORY_LIMIT} entries: importing ${countOf(taken, 'entry', 'entries')} removes`;
   return `${importing} ${yours}. Export the history first to keep a copy. Import the file?`;
 }
 

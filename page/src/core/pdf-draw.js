@@ -102,14 +102,18 @@ function drawClosing(doc, closing, fontLoaded) {
   }
 }
 
-// Draws the plan. `font` is the embedded face ({ normal, bold } base64
-// files) when the plan needs it and it could be loaded, else null: texts
-// that need it are then printed in Helvetica as far as it can.
-export function drawQuote(doc, plan, font = null) {
+// The quote's first page (the embedded face made known first, when the plan
+// needs it and it could be loaded); returns whether it was.
+function beginQuote(doc, plan, font) {
   const fontLoaded = Boolean(plan.fontNeeded && font);
   if (fontLoaded) addQuoteFont(doc, font);
   plan.shapes.forEach((shape) => drawShape(doc, shape, fontLoaded));
-  doc.autoTable(plan.table);
+  return fontLoaded;
+}
+
+// The closing lines once the table is drawn, then every page's header and
+// number, and the footer.
+function finishQuote(doc, plan, fontLoaded) {
   drawClosing(doc, plan.closing, fontLoaded);
   const pages = doc.getNumberOfPages();
   for (let page = 1; page <= pages; page += 1) {
@@ -119,4 +123,59 @@ export function drawQuote(doc, plan, font = null) {
   }
   // The loop leaves the document on its last page.
   drawShape(doc, plan.footer, fontLoaded);
+}
+
+// Draws the plan. `font` is the embedded face ({ normal, bold } base64
+// files) when the plan needs it and it could be loaded, else null: texts
+// that need it are then printed in Helvetica as far as it can.
+export function drawQuote(doc, plan, font = null) {
+  const fontLoaded = beginQuote(doc, plan, font);
+  doc.autoTable(plan.table);
+  finishQuote(doc, plan, fontLoaded);
+}
+
+// Lines of the pieces table drawn in one go: a quote of up to this many is
+// drawn as drawQuote draws it; a longer one in parts of about this many.
+export const LINES_PER_PART = 1000;
+
+// The size of every part after the first: whole pages of as many rows as
+// the first part put on a full page (its second), and an even count, so
+// that each part ends at a page's end and the rows keep their stripes.
+export function laterPartSize(rowsPerPage, partLines) {
+  if (rowsPerPage === 0) return partLines - (partLines % 2);
+  let pages = Math.max(1, Math.round(partLines / rowsPerPage));
+  if ((pages * rowsPerPage) % 2 === 1) pages += 1;
+  return pages * rowsPerPage;
+}
+
+// Draws the plan as drawQuote does, the pieces table a part at a time:
+// after each part but the last it awaits `pause()` (the page gets its turn)
+// and tells `onProgress(linesDone, lines)`. Later parts start on a page of
+// their own, the head at its top, and the totals come after the last.
+export async function drawQuoteInParts(doc, plan, font, { pause, onProgress, partLines = LINES_PER_PART }) {
+  const fontLoaded = beginQuote(doc, plan, font);
+  const { body, foot, margin } = plan.table;
+  let rowsOnSecondPage = 0;
+  const countRows = (data) => {
+    if (data.section === 'body' && data.column.index === 0 && data.pageNumber === 2) rowsOnSecondPage += 1;
+  };
+  let done = 0;
+  let size = partLines;
+  for (;;) {
+    const part = body.slice(done, done + size);
+    const last = done + part.length >= body.length;
+    if (done > 0) doc.addPage();
+    doc.autoTable({
+      ...plan.table,
+      body: part,
+      foot: last ? foot : [],
+      ...(done > 0 ? { startY: margin.top } : { didDrawCell: countRows }),
+    });
+    if (done === 0) size = laterPartSize(doc.lastAutoTable.pageCount > 2 ? rowsOnSecondPage : 0, partLines);
+    done += part.length;
+    if (last) break;
+    onProgress(done, body.length);
+    await pause();
+  }
+  finishQuote(doc, plan, fontLoaded);
 }

@@ -22,8 +22,11 @@ export function fieldFault(value, { badInput = false, typedComma = false, field 
   return field && units && isPastLimit(value, field, units) ? FIELD_FAULTS.pastLimit : FIELD_FAULTS.outOfRange;
 }
 
+// Piece numbers are grouped by thousands, as in a long list ("Piece 4,812").
+const pieceNumber = (index) => (index + 1).toLocaleString('en-US');
+
 export function fieldMessage(index, field, fault, units = null) {
-  const subject = `Piece ${index + 1}: ${FIELD_NAMES[field]}`;
+  const subject = `Piece ${pieceNumber(index)}: ${FIELD_NAMES[field]}`;
   // A quantity counts whole units, so "greater than 0" would not say enough.
   if (field === QTY_FIELD) return `${subject} must be a whole number from 1 to ${MAX_QUANTITY}`;
   switch (fault) {
@@ -43,5 +46,5 @@ const UNIT_NAMES = { in: 'inches', cm: 'centimetres', lbs: 'pounds', kg: 'kilogr
 
 export function fieldLabel(index, field, units) {
   const unit = field === 'Weight' ? units.wt : units.dim;
-  return `Piece ${index + 1} ${FIELD_NAMES[field]}, ${UNIT_NAMES[unit] ?? unit}`;
+  return `Piece ${pieceNumber(index)} ${FIELD_NAMES[field]}, ${UNIT_NAMES[unit] ?? unit}`;
 }

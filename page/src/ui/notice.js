@@ -1,6 +1,7 @@
 // A short message at the bottom of the window for failures the user must
-// hear about (a refused save, unreadable saved settings). One at a time: a
-// new message replaces the shown one. It goes away after a while or on a click.
+// hear about (a refused save, unreadable saved settings) and for changes
+// that can be taken back (with an "Undo" button). One at a time: a new
+// message replaces the shown one. It goes away after a while or on a click.
 const NOTICE_ID = 'page-notice';
 const NOTICE_SHOWN_MS = 8000;
 
@@ -24,9 +25,25 @@ function noticeElement() {
   return notice;
 }
 
-export function showNotice(text) {
+// `action` ({ label, run }) adds a button that runs it and hides the notice.
+export function showNotice(text, action = null) {
   const notice = noticeElement();
-  notice.textContent = text;
+  const message = document.createElement('span');
+  message.className = 'notice-text';
+  message.textContent = text;
+  notice.replaceChildren(message);
+  if (action) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.className = 'notice-action';
+    button.textContent = action.label;
+    button.addEventListener('click', (event) => {
+      event.stopPropagation();
+      hideNotice();
+      action.run();
+    });
+    notice.append(' ', button);
+  }
   notice.classList.add('visible');
   clearTimeout(hideTimer);
   hideTimer = setTimeout(hideNotice, NOTICE_SHOWN_MS);

@@ -7,7 +7,8 @@
 import { session } from '../session.js';
 import { resultIsStale } from './stale-result.js';
 import { saveState } from './storage.js';
-import { drawQuote } from '../core/pdf-draw.js';
+import { LINES_PER_PART, drawQuote, drawQuoteInParts } from '../core/pdf-draw.js';
+import { showNotice } from './notice.js';
 import { quoteFileName, quotePlan, quoteProperties } from '../core/pdf-layout.js';
 import { QUOTE_FONT_FILES, fontFileBase64, unprintableCharacters, unprintableMessage } from '../core/quote-font.js';
 import { nextAfterQuote, validUntil } from '../core/quote-number.js';
@@ -121,8 +122,22 @@ async function drawnQuote(doing) {
     lineScale: scaleById(appState.densityScale),
   });
   const font = plan.fontNeeded ? await loadQuoteFont() : null;
-  drawQuote(doc, plan, font);
+  if (shipment.pieces.length <= LINES_PER_PART) drawQuote(doc, plan, font);
+  else await drawInParts(doc, plan, font);
   return { doc, classText, now };
+}
+
+const nextTurn = () => new Promise((resolve) => setTimeout(resolve, 0));
+const lineCount = (n) => n.toLocaleString('en-US');
+
+// A long quote is drawn a part at a time, the page answering in between,
+// with a line that tells how far it has come.
+async function drawInParts(doc, plan, font) {
+  await drawQuoteInParts(doc, plan, font, {
+    pause: nextTurn,
+    onProgress: (done, lines) => showNotice(`Drawing the quote: ${lineCount(done)} of ${lineCount(lines)} lines…`),
+  });
+  showNotice(`The quote of ${lineCount(plan.table.body.length)} lines is drawn.`);
 }
 
 // The quote number is used: a new shipment is offered the next one.
@@ -159,7 +174,19 @@ async function printQuote() {
   quoteSent();
 }
 
+// One quote at a time: a click while a long one is being drawn is ignored.
+let drawing = false;
+const oneAtATime = (action) => async () => {
+  if (drawing) return;
+  drawing = true;
+  try {
+    await action();
+  } finally {
+    drawing = false;
+  }
+};
+
 export function bindPdfExport() {
-  document.getElementById('pdf-btn').addEventListener('click', savePdf);
-  document.getElementById('print-btn').addEventListener('click', printQuote);
+  document.getElementById('pdf-btn').addEventListener('click', oneAtATime(savePdf));
+  document.getElementById('print-btn').addEventListener('click', oneAtATime(printQuote));
 }

@@ -1,0 +1,68 @@
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { collapsedLines } from '../../page/src/core/collapsed-lines.js';
+import { evaluateShipment } from '../../page/src/core/freight.js';
+
+const a = { L: '48', W: '40', H: '36', Weight: '500' };
+const b = { L: '24.5', W: '24', H: '24', Weight: '81.25' };
+
+test('runs of identical neighbouring lines become one line of their summed quantity', () => {
+  const cases = [
+    // lines, collapsed
+    [[a, a, a], [{ ...a, Qty: '3' }]],
+    [
+      [a, { ...a, Qty: '2' }, b],
+      [{ ...a, Qty: '3' }, b],
+    ],
+    // only neighbours: the order of the lines is kept
+    [
+      [a, b, a],
+      [a, b, a],
+    ],
+    // a quantity never passes 999
+    [
+      [{ ...a, Qty: '998' }, a, a],
+      [{ ...a, Qty: '999' }, a],
+    ],
+    // values of another kind, or other fields, make another line
+    [
+      [a, { ...a, L: 48 }],
+      [a, { ...a, L: 48 }],
+    ],
+    [
+      [
+        { ...a, Desc: 'Crate' },
+        { ...a, Desc: 'Drum' },
+        { ...a, Desc: 'Drum' },
+      ],
+      [
+        { ...a, Desc: 'Crate' },
+        { ...a, Desc: 'Drum', Qty: '2' },
+      ],
+    ],
+    [
+      [a, { ...a, Desc: 'Drum' }],
+      [a, { ...a, Desc: 'Drum' }],
+    ],
+    [[], []],
+  ];
+  for (const [lines, collapsed] of cases) assert.deepEqual(collapsedLines(lines), collapsed);
+});
+
+test('a collapsed shipment gives the very same density and class', () => {
+  const lines = Array.from({ length: 3000 }, (_, i) => {
+    const piece = Math.floor(i / 25) % 2 ? a : b;
+    return { ...piece, H: String(10 + Math.floor(i / 50) * 0.1) };
+  });
+  const collapsed = collapsedLines(lines);
+  assert.ok(collapsed.length < lines.length / 10, `${collapsed.length} lines`);
+  for (const units of [
+    { dim: 'in', wt: 'lbs' },
+    { dim: 'cm', wt: 'kg' },
+  ]) {
+    const before = evaluateShipment(lines, units);
+    const after = evaluateShipment(collapsed, units);
+    assert.equal(after.density, before.density);
+    assert.equal(after.cls, before.cls);
+  }
+});
