@@ -9,7 +9,8 @@ import {
 
 const DEFAULT_TEXT =
   '{"theme":"light","branding":{"name":"","color":"#2563eb","logo":""},"history":[],' +
-  '"units":{"dim":"in","wt":"lbs"},"defaults":{"L":"","W":"","H":"","Weight":""},"densityScale":"classic"}';
+  '"units":{"dim":"in","wt":"lbs"},"defaults":{"L":"","W":"","H":"","Weight":""},"densityScale":"classic",' +
+  '"dockRounding":"inch","unstackableHeight":96}';
 
 const load = (text) => readStateDocument(text);
 
@@ -54,7 +55,8 @@ test('stored top-level fields replace the defaults; nested records whole', () =>
   assert.equal(
     serializeStateDocument(state),
     '{"theme":"dark","branding":{"name":"Acme","color":"#ff0000","logo":"","x":1},"history":[],' +
-      '"units":{"dim":"cm","wt":"kg"},"defaults":{"L":"","W":"","H":"","Weight":""},"densityScale":"classic"}',
+      '"units":{"dim":"cm","wt":"kg"},"defaults":{"L":"","W":"","H":"","Weight":""},"densityScale":"classic",' +
+      '"dockRounding":"inch","unstackableHeight":96}',
   );
 });
 
@@ -159,6 +161,12 @@ test('a field or entry of the wrong shape is repaired or dropped, the rest kept,
     ['defaults a list', { defaults: ['48'] }, 'defaults', { L: '', W: '', H: '', Weight: '' }],
     ['a density scale of no known id', { densityScale: 'nmfc2030' }, 'densityScale', 'classic'],
     ['a density scale that is no text', { densityScale: { id: 'nmfc2025' } }, 'densityScale', 'classic'],
+    ['a dock rounding of no known id', { dockRounding: 'quarter-inch' }, 'dockRounding', 'inch'],
+    ['a dock rounding that is no text', { dockRounding: 1 }, 'dockRounding', 'inch'],
+    ['a rated height under 60 in', { unstackableHeight: 59.9 }, 'unstackableHeight', 96],
+    ['a rated height over 120 in', { unstackableHeight: 121 }, 'unstackableHeight', 96],
+    ['a rated height as text', { unstackableHeight: '100' }, 'unstackableHeight', 96],
+    ['a rated height of null', { unstackableHeight: null }, 'unstackableHeight', 96],
     [
       'default values of the wrong kind',
       { defaults: { L: 48, W: true, H: '48', Weight: null } },
@@ -176,7 +184,7 @@ test('a field or entry of the wrong shape is repaired or dropped, the rest kept,
       // Every other field is as stored or as the defaults have it.
       assert.equal(result.state.theme, 'dark');
       assert.deepEqual(result.state.extra, [1]);
-      const fields = ['branding', 'history', 'units', 'defaults', 'densityScale'];
+      const fields = ['branding', 'history', 'units', 'defaults', 'densityScale', 'dockRounding', 'unstackableHeight'];
       for (const other of fields.filter((f) => f !== field && !(f in stored))) {
         assert.deepEqual(result.state[other], defaultState()[other], other);
       }
@@ -213,6 +221,11 @@ test('records of the right shape need no repair', async (t) => {
       },
     ],
     ['the 2025 scale chosen', { densityScale: 'nmfc2025' }],
+    ['half-inch rounding', { dockRounding: 'half-inch' }],
+    ['rounding off', { dockRounding: 'off' }],
+    ['the lowest rated height', { unstackableHeight: 60 }],
+    ['the highest rated height', { unstackableHeight: 120 }],
+    ['a rated height between whole inches', { unstackableHeight: 100.5 }],
   ];
   for (const [name, stored] of cases) {
     await t.test(name, () => {
@@ -257,7 +270,7 @@ test('unknown top-level fields are kept and written after the known ones', () =>
     text,
     '{"theme":"blue","branding":{"name":"","color":"#2563eb","logo":""},"history":[],' +
       '"units":{"dim":"cm","wt":"kg"},"defaults":{"L":"","W":"","H":"","Weight":""},"densityScale":"classic",' +
-      '"7":true,"zeta":{"a":[1,"x"]},"__proto__":{"polluted":1}}',
+      '"dockRounding":"inch","unstackableHeight":96,"7":true,"zeta":{"a":[1,"x"]},"__proto__":{"polluted":1}}',
   );
   assert.equal(serializeStateDocument(load(text).state), text);
 });

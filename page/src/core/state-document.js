@@ -4,6 +4,7 @@ import { emptyPiece } from './piece.js';
 import { isRecord, repairStateShape } from './state-shape.js';
 import { defaultUnits } from './units.js';
 import { CLASSIC_SCALE } from './density-scales.js';
+import { DEFAULT_DOCK_ROUNDING, UNSTACKABLE_HEIGHT } from './carrier-practice.js';
 
 export const STATE_KEY = 'tarnwickState';
 
@@ -22,6 +23,10 @@ export function defaultState() {
     // density-scales.js); a document written before there was a choice has
     // none and is classic.
     densityScale: CLASSIC_SCALE.id,
+    // How the carrier's view measures (see carrier-practice.js): the dock's
+    // rounding mode and the height unstackable freight is rated at, in inches.
+    dockRounding: DEFAULT_DOCK_ROUNDING,
+    unstackableHeight: UNSTACKABLE_HEIGHT.defaultInches,
   };
 }
 

@@ -6,6 +6,7 @@ import { PIECE_FIELDS } from './piece.js';
 import { fixed, toNumber } from './numbers.js';
 import { DENSITY_SCALES } from './density-scales.js';
 import { QTY_FIELD } from './quantity.js';
+import { DOCK_ROUNDING_MODES, isRatedHeight } from './carrier-practice.js';
 
 export const isRecord = (value) => typeof value === 'object' && value !== null && !Array.isArray(value);
 
@@ -28,6 +29,12 @@ export function repairStateShape(state, defaults) {
     resetTo(defaults.defaults, 'the default piece', note);
   if (!DENSITY_SCALES.some((scale) => scale.id === state.densityScale)) {
     state.densityScale = resetTo(defaults.densityScale, 'the density scale', note);
+  }
+  if (!DOCK_ROUNDING_MODES.some((mode) => mode.id === state.dockRounding)) {
+    state.dockRounding = resetTo(defaults.dockRounding, 'the dock rounding', note);
+  }
+  if (!isRatedHeight(state.unstackableHeight)) {
+    state.unstackableHeight = resetTo(defaults.unstackableHeight, 'the height for unstackable freight', note);
   }
   return repairs;
 }
