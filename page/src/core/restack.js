@@ -11,22 +11,26 @@ const reaches = (pieces, units, boundary) => {
   return pounds / cubicFeet >= boundary;
 };
 
-const withHeight = (pieces, index, height) =>
-  pieces.map((piece, k) => (k === index ? { ...piece, H: height } : piece));
+const withHeight = (pieces, index, height) => pieces.map((piece, k) => (k === index ? { ...piece, H: height } : piece));
 
-// The whole height piece `index` must come down to for the shipment to reach
-// `boundary`, or null when even the lowest whole height does not. The height
-// is worked out from the volume to shed, then checked by recomputing the
-// shipment with it, one unit lower if rounding in doubles left it a hair short.
+// The highest whole height, under the piece's own, that piece `index` must
+// come down to for the shipment to reach `boundary`, or null when even the
+// lowest whole height does not. The height is worked out from the volume to
+// shed, then checked by recomputing the shipment with it; the whole heights
+// either side are tried too, since rounding in doubles can put a height that
+// lands exactly on the boundary a hair either way.
 function loweredHeight(pieces, index, units, totals, boundary) {
   const excess = totals.cubicFeet - totals.pounds / boundary;
   const line = shipmentTotals([pieces[index]], units).cubicFeet;
   if (!(line > excess)) return null;
-  const height = Math.floor(toNumber(pieces[index].H) * (1 - excess / line));
-  for (const candidate of [height, height - 1]) {
-    if (candidate >= 1 && reaches(withHeight(pieces, index, candidate), units, boundary)) return candidate;
-  }
-  return null;
+  const own = toNumber(pieces[index].H);
+  const height = Math.floor(own * (1 - excess / line));
+  return (
+    [height + 1, height, height - 1].find(
+      (candidate) =>
+        candidate >= 1 && candidate < own && reaches(withHeight(pieces, index, candidate), units, boundary),
+    ) ?? null
+  );
 }
 
 // "or restack piece 2 from 60 in to 53 in", said beside the next-class hint;
