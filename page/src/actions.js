@@ -10,6 +10,7 @@ import { withImportedEntries } from './core/csv.js';
 import { classAnnouncement } from './core/announcement.js';
 import { fieldText } from './core/numbers.js';
 import { resultNotes } from './core/result-notes.js';
+import { carrierSettings } from './core/carrier-practice.js';
 import { hasDefaultPiece } from './core/units.js';
 import { chosenScale, showChosenScale } from './ui/density-scale.js';
 import { renderHistory } from './ui/history.js';
@@ -23,10 +24,11 @@ import {
   resetPieces,
   showPieceErrors,
 } from './ui/pieces.js';
+import { showCarrierSettings } from './ui/carrier-settings.js';
 import { clearResultNotes, showResultNotes } from './ui/result-notes.js';
 import { clearResult, showResult, showScale } from './ui/results.js';
 import { applyBrandingToPage, revertAndClose } from './ui/settings.js';
-import { rememberResultBasis, showStaleLook } from './ui/stale-result.js';
+import { rememberResultBasis, resultIsStale, showStaleLook } from './ui/stale-result.js';
 import { saveState } from './ui/storage.js';
 import { applySavedTheme } from './ui/theme.js';
 
@@ -46,7 +48,7 @@ export function calculate() {
   if (!saveState()) return;
   renderHistory();
   showResult(entry.Density, outcome.cls, scale, outcome.density);
-  showResultNotes(resultNotes(pieces, appState.units, scale));
+  showResultNotes(resultNotes(pieces, appState.units, scale, carrierSettings(appState)));
   rememberResultBasis();
   announceResult();
   refreshIcons();
@@ -69,7 +71,7 @@ export function restoreEntry(entry) {
   renderPieces();
   const scale = entryScale(entry);
   showResult(fieldText(entry.Density), entry.Class, scale);
-  showResultNotes(resultNotes(session.pieces, session.appState.units, scale));
+  showResultNotes(resultNotes(session.pieces, session.appState.units, scale, carrierSettings(session.appState)));
   rememberResultBasis();
   clearErrors();
   revertAndClose();
@@ -88,6 +90,15 @@ export function clearForm() {
 // one the table shows the chosen scale at once.
 export function followScale(scale) {
   if (!session.result) showScale(scale);
+}
+
+// A shown result's lines follow a change of the carrier settings, taken from
+// the pieces it was calculated from; a stale result waits for the next
+// calculation.
+export function followCarrierSettings() {
+  const { result, pieces, appState } = session;
+  if (!result || resultIsStale()) return;
+  showResultNotes(resultNotes(pieces, appState.units, result.scale, carrierSettings(appState)));
 }
 
 // Places the saved default exactly as start-up does; values typed into the
@@ -114,5 +125,7 @@ export function showSavedState() {
   renderHistory();
   applyUnitToggleUI();
   showChosenScale();
+  showCarrierSettings();
   followScale(chosenScale());
+  followCarrierSettings();
 }

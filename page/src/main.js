@@ -5,6 +5,7 @@ import { session } from './session.js';
 import {
   calculate,
   clearForm,
+  followCarrierSettings,
   followScale,
   importEntries,
   restoreEntry,
@@ -12,6 +13,7 @@ import {
   useDefaultPiece,
 } from './actions.js';
 import { emptyPiece } from './core/piece.js';
+import { bindCarrierSettings, showCarrierSettings } from './ui/carrier-settings.js';
 import { bindCopy } from './ui/copy.js';
 import { bindCsvExchange } from './ui/csv-exchange.js';
 import { bindDensityScale, chosenScale, showChosenScale } from './ui/density-scale.js';
@@ -35,6 +37,7 @@ bindStorage({ redraw: showSavedState });
 bindThemeToggle();
 bindSettings({ onUseDefault: useDefaultPiece });
 bindDensityScale({ onChange: followScale });
+bindCarrierSettings({ onChange: followCarrierSettings });
 bindHistory({ onRestore: restoreEntry });
 bindCsvExchange({ onEntriesRead: importEntries });
 bindPieceEditor({ onCalculate: calculate, onClear: clearForm });
@@ -55,5 +58,6 @@ window.addEventListener('load', () => {
   prefillDefaultPiece(); // the saved default piece, if any, in place of the empty row
   showChosenScale(); // the saved density scale in the settings dialog
   showScale(chosenScale()); // its reference table and gauge labels
+  showCarrierSettings(); // dock rounding and the height for unstackable freight
   refreshIcons(); // every icon placeholder drawn, those in the markup included
 });

@@ -45,6 +45,7 @@ function copyResult() {
   const text = buildSummary(classText, densityText, session.pieces, session.appState.units, {
     scaleLabel: scale.label,
     notes: [notes.hint, ...notes.warnings].filter(Boolean),
+    carrier: notes.carrier,
   });
   navigator.clipboard.writeText(text).then(confirmCopied, () => {});
 }

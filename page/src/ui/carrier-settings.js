@@ -1,0 +1,64 @@
+// "Dock rounding" and "Height for unstackable freight" in Settings → Defaults.
+// Each is saved at once, like the density scale, and handed on so that a
+// shown result's carrier's view can follow it.
+import { session } from '../session.js';
+import { shortest } from '../core/numbers.js';
+import { DOCK_ROUNDING_MODES, UNSTACKABLE_HEIGHT, carrierSettings, isRatedHeight } from '../core/carrier-practice.js';
+import { saveState } from './storage.js';
+
+const ERROR_CLASS = 'input-error';
+const RANGE_TEXT = `any value from ${UNSTACKABLE_HEIGHT.minInches} to ${UNSTACKABLE_HEIGHT.maxInches} in`;
+const HEIGHT_HINT =
+  `The height many carriers rate freight that nothing can go on top of: ${RANGE_TEXT}. ` +
+  'A piece already taller keeps its height.';
+
+const byId = (id) => document.getElementById(id);
+const roundingChooser = () => byId('setting-dock-rounding');
+const heightField = () => byId('setting-unstackable-height');
+
+function showHeightFault(fault) {
+  const field = heightField();
+  field.classList.toggle(ERROR_CLASS, fault !== null);
+  field.setAttribute('aria-invalid', String(fault !== null));
+  byId('unstackable-height-hint').textContent = fault ?? HEIGHT_HINT;
+}
+
+// The options and both saved values (unknown ones show their defaults).
+export function showCarrierSettings() {
+  const chooser = roundingChooser();
+  chooser.replaceChildren(
+    ...DOCK_ROUNDING_MODES.map((mode) => {
+      const option = document.createElement('option');
+      option.value = mode.id;
+      option.textContent = mode.label;
+      return option;
+    }),
+  );
+  const { rounding, ratedInches } = carrierSettings(session.appState);
+  chooser.value = rounding.id;
+  heightField().value = shortest(ratedInches);
+  showHeightFault(null);
+}
+
+// A change is saved, then `onChange` runs; a refused save ends it at the
+// save. A height out of range is not saved: the field says so and the saved
+// height stays in use.
+export function bindCarrierSettings({ onChange }) {
+  roundingChooser().addEventListener('change', (event) => {
+    session.appState.dockRounding = event.target.value;
+    if (!saveState()) return;
+    onChange();
+  });
+  heightField().addEventListener('change', (event) => {
+    const height = event.target.valueAsNumber;
+    if (!isRatedHeight(height)) {
+      const kept = shortest(carrierSettings(session.appState).ratedInches);
+      showHeightFault(`Enter ${RANGE_TEXT}; ${kept} in is still used.`);
+      return;
+    }
+    showHeightFault(null);
+    session.appState.unstackableHeight = height;
+    if (!saveState()) return;
+    onChange();
+  });
+}
