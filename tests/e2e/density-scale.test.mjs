@@ -4,6 +4,7 @@ import { By, Key } from 'selenium-webdriver';
 import { launch } from './harness.mjs';
 import { byId, closeIfOpen, openSettings, showTab } from './dialog.mjs';
 import { pdfLines } from '../pdf-text.mjs';
+import { fillPieces } from './pieces.mjs';
 
 const CLASSIC = 'Classic (18 classes)';
 const NMFC_2025 = 'NMFC 2025 (13 steps)';
@@ -29,21 +30,6 @@ function resultView(driver) {
       marker: document.getElementById('gauge-marker').style.left,
     };
   });
-}
-
-// The page's own Clear and Add Piece, then each input given its text the way
-// typing reports it; a piece without `Qty` leaves its Qty field as drawn.
-function fillPieces(driver, pieces) {
-  return driver.executeScript((list) => {
-    document.getElementById('clear-btn').click();
-    for (let i = 1; i < list.length; i++) document.getElementById('add-piece-btn').click();
-    for (const input of document.querySelectorAll('#pieces-container input[data-field]')) {
-      const value = list[Number(input.dataset.idx)][input.dataset.field];
-      if (value === undefined) continue;
-      input.value = value;
-      input.dispatchEvent(new Event('input', { bubbles: true }));
-    }
-  }, pieces);
 }
 
 async function calculate(driver, pieces) {

@@ -41,24 +41,27 @@ export function showCarrierSettings() {
 }
 
 // A change is saved, then `onChange` runs; a refused save ends it at the
-// save. A height out of range is not saved: the field says so and the saved
-// height stays in use.
+// save. A height is saved as soon as what is typed is in range; one out of
+// range is not saved, and once the field is left (or Enter) it says so while
+// the saved height stays in use.
 export function bindCarrierSettings({ onChange }) {
   roundingChooser().addEventListener('change', (event) => {
     session.appState.dockRounding = event.target.value;
     if (!saveState()) return;
     onChange();
   });
-  heightField().addEventListener('change', (event) => {
-    const height = event.target.valueAsNumber;
-    if (!isRatedHeight(height)) {
-      const kept = shortest(carrierSettings(session.appState).ratedInches);
-      showHeightFault(`Enter ${RANGE_TEXT}; ${kept} in is still used.`);
-      return;
-    }
+  const field = heightField();
+  field.addEventListener('input', () => {
+    const height = field.valueAsNumber;
+    if (!isRatedHeight(height)) return;
     showHeightFault(null);
     session.appState.unstackableHeight = height;
     if (!saveState()) return;
     onChange();
+  });
+  field.addEventListener('change', () => {
+    if (isRatedHeight(field.valueAsNumber)) return;
+    const kept = shortest(carrierSettings(session.appState).ratedInches);
+    showHeightFault(`Enter ${RANGE_TEXT}; ${kept} in is still used.`);
   });
 }
