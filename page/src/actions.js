@@ -1,29 +1,35 @@
 // The operations that reach across features: calculate, restore a history
-// entry, clear, use the default piece, keep imported entries and follow a
-// change of the density scale. Feature
+// entry, clear, use the default piece, keep imported entries, follow a change
+// of the density scale and put a commodity on a piece. They take and give the
+// working shipment ({ pieces, details }) whole. Feature
 // modules never import each other; they hand these requests up through the
 // handlers given to their bind functions, and this module calls down.
 import { session } from './session.js';
 import { evaluateShipment } from './core/freight.js';
-import { buildHistoryEntry, entryPieces, entryScale, entryUnits, recordHistoryEntry } from './core/history-entry.js';
+import { buildHistoryEntry, entryScale, entryShipment, entryUnits, recordHistoryEntry } from './core/history-entry.js';
 import { withImportedEntries } from './core/csv.js';
 import { classAnnouncement } from './core/announcement.js';
 import { fieldText } from './core/numbers.js';
 import { resultNotes } from './core/result-notes.js';
 import { carrierSettings } from './core/carrier-practice.js';
 import { hasDefaultPiece } from './core/units.js';
+import { newShipment } from './core/shipment.js';
+import { putLineField } from './core/line-fields.js';
+import { quoteReference } from './core/quote-number.js';
 import { chosenScale, showChosenScale } from './ui/density-scale.js';
 import { renderHistory } from './ui/history.js';
 import { refreshIcons } from './ui/icons.js';
 import { announce } from './ui/live-region.js';
+import { nameUseButtons } from './ui/nmfc.js';
 import {
   applyUnitToggleUI,
   clearErrors,
   prefillDefaultPiece,
   renderPieces,
-  resetPieces,
+  showLineClasses,
   showPieceErrors,
 } from './ui/pieces.js';
+import { showDetails } from './ui/quote-details.js';
 import { showCarrierSettings } from './ui/carrier-settings.js';
 import { clearResultNotes, showResultNotes } from './ui/result-notes.js';
 import { clearResult, showResult, showScale } from './ui/results.js';
@@ -36,14 +42,15 @@ import { applySavedTheme } from './ui/theme.js';
 // history and only then shows the result. A refused save ends it at the save.
 export function calculate() {
   clearErrors();
-  const { appState, pieces } = session;
+  const { appState, shipment } = session;
+  const { pieces } = shipment;
   const scale = chosenScale();
   const outcome = evaluateShipment(pieces, appState.units, scale);
   if (!outcome.ok) {
     showPieceErrors(outcome.marks, outcome.message);
     return;
   }
-  const entry = buildHistoryEntry(pieces, outcome.density, outcome.cls, appState.units, new Date(), scale);
+  const entry = buildHistoryEntry(shipment, outcome.density, outcome.cls, appState.units, new Date(), scale);
   recordHistoryEntry(appState.history, entry);
   if (!saveState()) return;
   renderHistory();
@@ -59,27 +66,40 @@ function announceResult() {
   announce(classAnnouncement(classText, densityText));
 }
 
-// Puts the entry's pieces (copies: editing them must not change the stored
+// Puts the entry's shipment (a copy: editing it must not change the stored
 // entry), units and result back as recorded, on the scale that gave its
 // class: values are not converted and the class is not recalculated or
 // recorded; the lines under it are taken from the restored pieces.
 export function restoreEntry(entry) {
   Object.assign(session.appState.units, entryUnits(entry));
   if (!saveState()) return;
-  session.pieces = entryPieces(entry);
+  session.shipment = entryShipment(entry);
   applyUnitToggleUI();
   renderPieces();
+  showDetails();
   const scale = entryScale(entry);
   showResult(fieldText(entry.Density), entry.Class, scale);
-  showResultNotes(resultNotes(session.pieces, session.appState.units, scale, carrierSettings(session.appState)));
+  showResultNotes(
+    resultNotes(session.shipment.pieces, session.appState.units, scale, carrierSettings(session.appState)),
+  );
   rememberResultBasis();
   clearErrors();
   revertAndClose();
   announceResult();
 }
 
+// The quote number a new shipment is offered.
+const offeredReference = () => quoteReference(session.appState.quote);
+
+// A new shipment: one empty piece and no details but the offered number.
+export function startNewShipment() {
+  session.shipment = newShipment(offeredReference());
+  renderPieces();
+  showDetails();
+}
+
 export function clearForm() {
-  resetPieces();
+  startNewShipment();
   clearResult(chosenScale());
   clearResultNotes();
   showStaleLook();
@@ -88,17 +108,36 @@ export function clearForm() {
 
 // A shown result keeps the scale that gave its class, with its table; without
 // one the table shows the chosen scale at once.
+// Each line's own class is always on the chosen scale.
 export function followScale(scale) {
   if (!session.result) showScale(scale);
+  showLineClasses();
+}
+
+// The piece whose fields last had the focus is the one a commodity's "Use"
+// fills; the buttons say which.
+export function followPieceFocus(index) {
+  session.focusedPiece = index;
+  nameUseButtons(index);
+}
+
+// A commodity's code and description on the piece that last had the focus.
+export function useCommodity({ code, desc }) {
+  const index = Math.min(session.focusedPiece, session.shipment.pieces.length - 1);
+  const piece = session.shipment.pieces[index];
+  putLineField(piece, 'Nmfc', code);
+  putLineField(piece, 'Desc', desc);
+  renderPieces();
+  announce(`Piece ${index + 1}: NMFC ${code}, ${desc}`);
 }
 
 // A shown result's lines follow a change of the carrier settings, taken from
 // the pieces it was calculated from; a stale result waits for the next
 // calculation.
 export function followCarrierSettings() {
-  const { result, pieces, appState } = session;
+  const { result, shipment, appState } = session;
   if (!result || resultIsStale()) return;
-  showResultNotes(resultNotes(pieces, appState.units, result.scale, carrierSettings(appState)));
+  showResultNotes(resultNotes(shipment.pieces, appState.units, result.scale, carrierSettings(appState)));
 }
 
 // Places the saved default exactly as start-up does; values typed into the

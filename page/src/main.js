@@ -1,18 +1,19 @@
 // Entry module: loads the saved record, binds every control (the operations
 // that reach across features come from actions.js), and draws the page from
 // the record once the document has loaded.
-import { session } from './session.js';
 import {
   calculate,
   clearForm,
   followCarrierSettings,
+  followPieceFocus,
   followScale,
   importEntries,
   restoreEntry,
   showSavedState,
+  startNewShipment,
+  useCommodity,
   useDefaultPiece,
 } from './actions.js';
-import { emptyPiece } from './core/piece.js';
 import { bindCarrierSettings, showCarrierSettings } from './ui/carrier-settings.js';
 import { bindCopy } from './ui/copy.js';
 import { bindCsvExchange } from './ui/csv-exchange.js';
@@ -22,7 +23,8 @@ import { refreshIcons } from './ui/icons.js';
 import { bindCommodityLookup } from './ui/nmfc.js';
 import { bindPdfExport } from './ui/pdf-export.js';
 import { bindShortcuts } from './ui/shortcuts.js';
-import { applyUnitToggleUI, bindPieceEditor, prefillDefaultPiece, renderPieces } from './ui/pieces.js';
+import { applyUnitToggleUI, bindPieceEditor, prefillDefaultPiece } from './ui/pieces.js';
+import { bindQuoteDetails } from './ui/quote-details.js';
 import { pointAtClass, showScale } from './ui/results.js';
 import { applyBrandingToPage, bindSettings } from './ui/settings.js';
 import { bindStaleResultLook } from './ui/stale-result.js';
@@ -30,9 +32,8 @@ import { bindStorage, loadState } from './ui/storage.js';
 import { applySavedTheme, bindThemeToggle } from './ui/theme.js';
 import { bindHostNotices } from './ui/notice.js';
 
-// --- script start: the saved record, the working pieces, every control ------
+// --- script start: the saved record, every control ------------------------
 loadState();
-session.pieces = [emptyPiece()];
 bindStorage({ redraw: showSavedState });
 bindThemeToggle();
 bindSettings({ onUseDefault: useDefaultPiece });
@@ -40,8 +41,9 @@ bindDensityScale({ onChange: followScale });
 bindCarrierSettings({ onChange: followCarrierSettings });
 bindHistory({ onRestore: restoreEntry });
 bindCsvExchange({ onEntriesRead: importEntries });
-bindPieceEditor({ onCalculate: calculate, onClear: clearForm });
-bindCommodityLookup({ onChoose: pointAtClass });
+bindPieceEditor({ onCalculate: calculate, onClear: clearForm, onPieceFocus: followPieceFocus });
+bindQuoteDetails();
+bindCommodityLookup({ onChoose: pointAtClass, onUse: useCommodity });
 bindCopy();
 bindPdfExport();
 bindHostNotices();
@@ -53,7 +55,7 @@ window.addEventListener('load', () => {
   applySavedTheme(); // dark theme on the body, the toggle's icon
   applyBrandingToPage(); // logo, business name, accent colour
   renderHistory(); // the list in the settings dialog
-  renderPieces(); // the one empty row
+  startNewShipment(); // the one empty row, the details with the offered quote number
   applyUnitToggleUI(); // saved units on the toggles and column headers
   prefillDefaultPiece(); // the saved default piece, if any, in place of the empty row
   showChosenScale(); // the saved density scale in the settings dialog

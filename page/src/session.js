@@ -1,9 +1,16 @@
 // The page's one saved record and its working variables, shared by every
 // module of the page. `appState` is set by the load at script start; the rest
 // live only in memory for the life of the page.
+import { newShipment } from './core/shipment.js';
+
 export const session = {
   appState: null,
-  pieces: [],
+  // The shipment being worked on: { pieces, details } (core/shipment.js).
+  // Calculate, restore, Clear and the quote take and give it whole.
+  shipment: newShipment(),
+  // The index of the piece whose row last had the focus: a commodity's "Use"
+  // fills that piece.
+  focusedPiece: 0,
   // The shown result ({ classText, densityText, scale, notes }: the scale
   // that gave the class, the lines under it) or null, and what it was
   // calculated from (core/calculation-basis.js): Copy and PDF hand it on only

@@ -226,7 +226,7 @@ test('the class and density of an entry survive a trip through the file in every
     for (const units of unitSets) {
       await t.test(`${name} as ${units.dim}/${units.wt}`, () => {
         const result = evaluateShipment(pieces, units);
-        const entry = buildHistoryEntry(pieces, result.density, result.cls, units, new Date(0));
+        const entry = buildHistoryEntry({ pieces }, result.density, result.cls, units, new Date(0));
         const [read] = csvToEntries(historyToCsv([entry]));
         const again = evaluateShipment(read.pieces, entryUnits(read));
         assert.equal(fixed(again.density, 2), entry.Density);

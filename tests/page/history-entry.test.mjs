@@ -5,16 +5,18 @@ import {
   buildHistoryEntry,
   entryPieces,
   entryScale,
+  entryShipment,
   entryUnits,
   recordHistoryEntry,
 } from '../../page/src/core/history-entry.js';
+import { emptyDetails } from '../../page/src/core/quote-details.js';
 
 const piece = (L, W, H, Weight) => ({ L, W, H, Weight });
 
 test('the entry of a calculation: fields, their order and their forms', () => {
   const pieces = [piece('48', 101.6, '48', '500'), piece('', '', '', '')];
   const units = { dim: 'cm', wt: 'lbs' };
-  const entry = buildHistoryEntry(pieces, 10.125, 77.5, units, new Date(Date.UTC(2025, 2, 14, 9, 26, 53, 589)));
+  const entry = buildHistoryEntry({ pieces }, 10.125, 77.5, units, new Date(Date.UTC(2025, 2, 14, 9, 26, 53, 589)));
   assert.equal(
     JSON.stringify(entry),
     '{"pieces":[{"L":"48","W":101.6,"H":"48","Weight":"500"},{"L":"","W":"","H":"","Weight":""}],' +
@@ -30,7 +32,7 @@ test('the entry of a calculation: fields, their order and their forms', () => {
 
 test('timestamps keep milliseconds and the UTC suffix', () => {
   const entry = buildHistoryEntry(
-    [piece('1', '1', '1', '1')],
+    { pieces: [piece('1', '1', '1', '1')] },
     1,
     400,
     { dim: 'in', wt: 'lbs' },
@@ -91,7 +93,14 @@ test('the shorter entry shape stands for one piece in inches and pounds; the pie
 test('an entry records the scale of its class; one without a scale is classic', async (t) => {
   const now = new Date(Date.UTC(2026, 0, 2, 3, 4, 5, 0));
   const build = (...scale) =>
-    buildHistoryEntry([piece('24', '24', '24', '81')], 10.125, 92.5, { dim: 'in', wt: 'lbs' }, now, ...scale);
+    buildHistoryEntry(
+      { pieces: [piece('24', '24', '24', '81')] },
+      10.125,
+      92.5,
+      { dim: 'in', wt: 'lbs' },
+      now,
+      ...scale,
+    );
   const cases = [
     ['no scale given', build(), undefined, CLASSIC_SCALE],
     ['classic', build(CLASSIC_SCALE), undefined, CLASSIC_SCALE],
@@ -103,6 +112,34 @@ test('an entry records the scale of its class; one without a scale is classic', 
       assert.equal(entry.scale, stored);
       assert.equal(entryScale(entry), scale);
       assert.equal(Object.keys(entry).at(-1), stored === undefined ? 'units' : 'scale');
+    });
+  }
+});
+
+test('an entry records the details and line fields that are set, and reads back whole without them', async (t) => {
+  const now = new Date(0);
+  const units = { dim: 'in', wt: 'lbs' };
+  const cases = [
+    ['nothing set', { pieces: [piece('48', '40', '48', '500')], details: emptyDetails() }, undefined],
+    [
+      'details and line fields',
+      {
+        pieces: [{ ...piece('48', '40', '48', '500'), Desc: 'Bolts', Hazmat: true }],
+        details: { ...emptyDetails(), reference: 'Q-000124', accessorials: ['residential'] },
+      },
+      { reference: 'Q-000124', accessorials: ['residential'] },
+    ],
+  ];
+  for (const [name, shipment, stored] of cases) {
+    await t.test(name, () => {
+      const entry = buildHistoryEntry(shipment, 9.375, 100, units, now);
+      assert.deepEqual(entry.details, stored);
+      assert.equal('details' in entry, stored !== undefined);
+      assert.deepEqual(entryShipment(entry), shipment);
+      // The shipment restored is a copy.
+      entryShipment(entry).details.accessorials.push('appointment');
+      entryShipment(entry).pieces[0].Desc = 'changed';
+      assert.deepEqual(entryShipment(entry), shipment);
     });
   }
 });

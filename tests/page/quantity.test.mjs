@@ -125,7 +125,7 @@ test('a quantity that is no whole number from 1 to 999 is marked', async (t) => 
 
 test('history: entries keep quantities, summaries count them', () => {
   const now = new Date(Date.UTC(2026, 0, 2));
-  const entry = buildHistoryEntry([pallet('26'), piece('1', '1', '1', '1')], 9.375, 100, IN_LBS, now);
+  const entry = buildHistoryEntry({ pieces: [pallet('26'), piece('1', '1', '1', '1')] }, 9.375, 100, IN_LBS, now);
   assert.deepEqual(entry.pieces, [pallet('26'), piece('1', '1', '1', '1')]);
   assert.equal(entry.Qty, undefined); // the first-piece copy is the four fields
   assert.deepEqual(entryPieces(entry), [pallet('26'), piece('1', '1', '1', '1')]);

@@ -10,7 +10,7 @@ import {
 const DEFAULT_TEXT =
   '{"theme":"light","branding":{"name":"","color":"#2563eb","logo":""},"history":[],' +
   '"units":{"dim":"in","wt":"lbs"},"defaults":{"L":"","W":"","H":"","Weight":""},"densityScale":"classic",' +
-  '"dockRounding":"inch","unstackableHeight":96}';
+  '"quote":{"prefix":"Q-","next":1,"validDays":30},"dockRounding":"inch","unstackableHeight":96}';
 
 const load = (text) => readStateDocument(text);
 
@@ -56,7 +56,7 @@ test('stored top-level fields replace the defaults; nested records whole', () =>
     serializeStateDocument(state),
     '{"theme":"dark","branding":{"name":"Acme","color":"#ff0000","logo":"","x":1},"history":[],' +
       '"units":{"dim":"cm","wt":"kg"},"defaults":{"L":"","W":"","H":"","Weight":""},"densityScale":"classic",' +
-      '"dockRounding":"inch","unstackableHeight":96}',
+      '"quote":{"prefix":"Q-","next":1,"validDays":30},"dockRounding":"inch","unstackableHeight":96}',
   );
 });
 
@@ -64,8 +64,9 @@ test('units and defaults that hold no record are repaired without a notice; the 
   const cases = [null, false, 0, '""'];
   for (const value of cases) {
     await t.test(String(value), () => {
-      const { state, noticeDue } = load(`{"units":${value},"defaults":${value},"theme":${value}}`);
+      const { state, noticeDue } = load(`{"units":${value},"defaults":${value},"quote":${value},"theme":${value}}`);
       assert.deepEqual(state.units, { dim: 'in', wt: 'lbs' });
+      assert.deepEqual(state.quote, { prefix: 'Q-', next: 1, validDays: 30 });
       assert.deepEqual(state.defaults, { L: '', W: '', H: '', Weight: '' });
       assert.equal(state.theme, JSON.parse(String(value)));
       assert.equal(noticeDue, false);
@@ -147,6 +148,37 @@ test('a field or entry of the wrong shape is repaired or dropped, the rest kept,
       'history',
       [{ ...ENTRY, units: { wt: 'kg' } }],
     ],
+    [
+      'line fields of the wrong kind go, those of the right kind stay',
+      {
+        history: [
+          { ...ENTRY, pieces: [{ ...PIECE, Desc: 5, Type: 'Barrel', Nmfc: '156600', Hazmat: 'yes', Stack: false }] },
+        ],
+      },
+      'history',
+      [{ ...ENTRY, pieces: [{ ...PIECE, Nmfc: '156600', Stack: false }] }],
+    ],
+    [
+      'details of the wrong kind go, those of the right kind stay',
+      {
+        history: [
+          {
+            ...ENTRY,
+            details: { reference: 7, shipper: 'Acme', pickupDate: 'soon', accessorials: ['residential', 'x'] },
+          },
+        ],
+      },
+      'history',
+      [{ ...ENTRY, details: { shipper: 'Acme', accessorials: ['residential'] } }],
+    ],
+    ['details that are no record', { history: [{ ...ENTRY, details: 'Acme' }] }, 'history', [ENTRY]],
+    [
+      'quote settings of the wrong kind',
+      { quote: { prefix: 7, next: 0, validDays: 30.5 } },
+      'quote',
+      { prefix: 'Q-', next: 1, validDays: 30 },
+    ],
+    ['quote settings that are no record', { quote: 'Q-' }, 'quote', { prefix: 'Q-', next: 1, validDays: 30 }],
     ['branding null', { branding: null }, 'branding', { name: '', color: '#2563eb', logo: '' }],
     ['branding a string', { branding: 'Acme' }, 'branding', { name: '', color: '#2563eb', logo: '' }],
     [
@@ -184,7 +216,16 @@ test('a field or entry of the wrong shape is repaired or dropped, the rest kept,
       // Every other field is as stored or as the defaults have it.
       assert.equal(result.state.theme, 'dark');
       assert.deepEqual(result.state.extra, [1]);
-      const fields = ['branding', 'history', 'units', 'defaults', 'densityScale', 'dockRounding', 'unstackableHeight'];
+      const fields = [
+        'branding',
+        'history',
+        'units',
+        'defaults',
+        'densityScale',
+        'quote',
+        'dockRounding',
+        'unstackableHeight',
+      ];
       for (const other of fields.filter((f) => f !== field && !(f in stored))) {
         assert.deepEqual(result.state[other], defaultState()[other], other);
       }
@@ -226,6 +267,19 @@ test('records of the right shape need no repair', async (t) => {
     ['the lowest rated height', { unstackableHeight: 60 }],
     ['the highest rated height', { unstackableHeight: 120 }],
     ['a rated height between whole inches', { unstackableHeight: 100.5 }],
+    [
+      'line fields and details as the page writes them',
+      {
+        history: [
+          {
+            ...ENTRY,
+            pieces: [{ ...PIECE, Desc: 'Steel brackets', Type: 'Crate', Nmfc: '156600', Hazmat: true, Stack: false }],
+            details: { reference: 'Q-000124', consignee: 'Beta Ltd\nMain St 1', accessorials: ['appointment'] },
+          },
+        ],
+      },
+    ],
+    ['quote settings', { quote: { prefix: 'ACME/', next: 124, validDays: 14 } }],
   ];
   for (const [name, stored] of cases) {
     await t.test(name, () => {
@@ -270,7 +324,8 @@ test('unknown top-level fields are kept and written after the known ones', () =>
     text,
     '{"theme":"blue","branding":{"name":"","color":"#2563eb","logo":""},"history":[],' +
       '"units":{"dim":"cm","wt":"kg"},"defaults":{"L":"","W":"","H":"","Weight":""},"densityScale":"classic",' +
-      '"dockRounding":"inch","unstackableHeight":96,"7":true,"zeta":{"a":[1,"x"]},"__proto__":{"polluted":1}}',
+      '"quote":{"prefix":"Q-","next":1,"validDays":30},"dockRounding":"inch","unstackableHeight":96,' +
+      '"7":true,"zeta":{"a":[1,"x"]},"__proto__":{"polluted":1}}',
   );
   assert.equal(serializeStateDocument(load(text).state), text);
 });

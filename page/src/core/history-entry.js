@@ -1,21 +1,29 @@
 // History entries: the record one calculation writes, and how readers take
-// the shorter entry shape (no `pieces`, no `units`).
+// the shorter entry shape (no `pieces`, no `units`) and an entry without
+// details or line fields.
 import { fixed } from './numbers.js';
 import { copyPiece } from './piece.js';
 import { CLASSIC_SCALE, scaleById } from './density-scales.js';
+import { setLineFields } from './line-fields.js';
+import { readDetails, setDetails } from './quote-details.js';
 
 export const HISTORY_LIMIT = 50;
 
-// A piece of the list with its quantity, when it has one; a piece without
-// one stays the four-field record it always was.
-export const copyListedPiece = (piece) =>
-  piece.Qty === undefined ? copyPiece(piece) : { ...copyPiece(piece), Qty: piece.Qty };
+// A piece of the list with its quantity and line fields, those it has; a
+// piece without them stays the four-field record it always was.
+export const copyListedPiece = (piece) => ({
+  ...copyPiece(piece),
+  ...(piece.Qty === undefined ? {} : { Qty: piece.Qty }),
+  ...setLineFields(piece),
+});
 
-// The entry of a successful calculation, fields in their stored order. Only
-// a class read from another scale than the classic one records its scale, so
-// a classic entry is the very record it was before there was a choice.
-export function buildHistoryEntry(pieces, density, cls, units, now, scale = CLASSIC_SCALE) {
+// The entry of a successful calculation of `shipment` ({ pieces, details }),
+// fields in their stored order. Only a class read from another scale than the
+// classic one records its scale, and only details that are set are kept, so a
+// classic entry without details is the very record it was before either.
+export function buildHistoryEntry({ pieces, details }, density, cls, units, now, scale = CLASSIC_SCALE) {
   const first = pieces[0];
+  const kept = setDetails(details);
   return {
     pieces: pieces.map(copyListedPiece),
     ...copyPiece(first),
@@ -24,6 +32,7 @@ export function buildHistoryEntry(pieces, density, cls, units, now, scale = CLAS
     timestamp: now.toISOString(),
     units: { dim: units.dim, wt: units.wt },
     ...(scale === CLASSIC_SCALE ? {} : { scale: scale.id }),
+    ...(Object.keys(kept).length > 0 ? { details: kept } : {}),
   };
 }
 
@@ -38,6 +47,12 @@ export function recordHistoryEntry(history, entry) {
 export function entryPieces(entry) {
   if (Array.isArray(entry.pieces)) return entry.pieces.map(copyListedPiece);
   return [copyPiece(entry)];
+}
+
+// The shipment the entry was calculated from, as copies; an entry without
+// details has none set.
+export function entryShipment(entry) {
+  return { pieces: entryPieces(entry), details: readDetails(entry.details) };
 }
 
 // The units the entry's values are in; missing ones are inches and pounds.

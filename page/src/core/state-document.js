@@ -4,6 +4,7 @@ import { emptyPiece } from './piece.js';
 import { isRecord, repairStateShape } from './state-shape.js';
 import { defaultUnits } from './units.js';
 import { CLASSIC_SCALE } from './density-scales.js';
+import { DEFAULT_QUOTE_SETTINGS } from './quote-number.js';
 import { DEFAULT_DOCK_ROUNDING, UNSTACKABLE_HEIGHT } from './carrier-practice.js';
 
 export const STATE_KEY = 'tarnwickState';
@@ -23,6 +24,8 @@ export function defaultState() {
     // density-scales.js); a document written before there was a choice has
     // none and is classic.
     densityScale: CLASSIC_SCALE.id,
+    // Quote numbers and validity (quote-number.js).
+    quote: { ...DEFAULT_QUOTE_SETTINGS },
     // How the carrier's view measures (see carrier-practice.js): the dock's
     // rounding mode and the height unstackable freight is rated at, in inches.
     dockRounding: DEFAULT_DOCK_ROUNDING,
@@ -61,7 +64,7 @@ export function readStateDocument(storedText) {
 
 // The defaults with every stored top-level field put in place of the default
 // of the same name (nested records replaced whole); fields the page does not
-// know are kept after the known ones. Then `units` and `defaults` are repaired.
+// know are kept after the known ones. Then `units`, `defaults` and `quote` are repaired.
 export function mergeStateDocument(stored) {
   const state = defaultState();
   for (const [field, value] of Object.entries(stored)) {
@@ -70,6 +73,7 @@ export function mergeStateDocument(stored) {
   }
   if (!state.units) state.units = defaultUnits();
   if (!state.defaults) state.defaults = emptyPiece();
+  if (!state.quote) state.quote = { ...DEFAULT_QUOTE_SETTINGS };
   return state;
 }
 

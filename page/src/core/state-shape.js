@@ -6,6 +6,9 @@ import { PIECE_FIELDS } from './piece.js';
 import { fixed, toNumber } from './numbers.js';
 import { DENSITY_SCALES } from './density-scales.js';
 import { QTY_FIELD } from './quantity.js';
+import { wrongLineFields } from './line-fields.js';
+import { setDetails } from './quote-details.js';
+import { QUOTE_SETTING_CHECKS, readQuoteSettings } from './quote-number.js';
 import { DOCK_ROUNDING_MODES, isRatedHeight } from './carrier-practice.js';
 
 export const isRecord = (value) => typeof value === 'object' && value !== null && !Array.isArray(value);
@@ -30,6 +33,7 @@ export function repairStateShape(state, defaults) {
   if (!DENSITY_SCALES.some((scale) => scale.id === state.densityScale)) {
     state.densityScale = resetTo(defaults.densityScale, 'the density scale', note);
   }
+  state.quote = repairQuoteSettings(state.quote, note);
   if (!DOCK_ROUNDING_MODES.some((mode) => mode.id === state.dockRounding)) {
     state.dockRounding = resetTo(defaults.dockRounding, 'the dock rounding', note);
   }
@@ -50,6 +54,14 @@ function repairBranding(branding, fallback, note) {
   for (const field of ['name', 'color', 'logo']) {
     if (typeof branding[field] !== 'string') repaired[field] = resetTo(fallback[field], `the branding ${field}`, note);
   }
+  return repaired;
+}
+
+function repairQuoteSettings(quote, note) {
+  const repaired = readQuoteSettings(quote);
+  const record = isRecord(quote) ? quote : {};
+  const wrong = Object.keys(QUOTE_SETTING_CHECKS).filter((key) => !QUOTE_SETTING_CHECKS[key](record[key]));
+  if (wrong.length > 0) note(`the quote settings: ${wrong.join(', ')} replaced by the default`);
   return repaired;
 }
 
@@ -75,6 +87,9 @@ function repairPieceFields(piece, what, note) {
     delete repaired[QTY_FIELD];
     note(`${what}: the quantity was removed`);
   }
+  const wrongLines = wrongLineFields(piece);
+  for (const field of wrongLines) delete repaired[field];
+  if (wrongLines.length > 0) note(`${what}: ${wrongLines.join(', ')} removed`);
   return repaired;
 }
 
@@ -130,6 +145,13 @@ function repairEntry(entry, what, note) {
     const piece = repairPieceFields(entry, what, note);
     for (const field of PIECE_FIELDS) repaired[field] = piece[field];
     if (PIECE_FIELDS.every((field) => repaired[field] === '')) return dropped(what, 'no piece', note);
+  }
+  if ('details' in entry) {
+    // Details keep what reads as set; the rest goes, and none at all is no field.
+    const details = setDetails(entry.details);
+    if (Object.keys(details).length > 0) repaired.details = details;
+    else delete repaired.details;
+    if (JSON.stringify(details) !== JSON.stringify(entry.details)) note(`${what}: details of the wrong kind removed`);
   }
   if ('timestamp' in entry && typeof entry.timestamp !== 'string') {
     delete repaired.timestamp;

@@ -42,7 +42,7 @@ function copyResult() {
     return;
   }
   const { classText, densityText, scale, notes } = session.result;
-  const text = buildSummary(classText, densityText, session.pieces, session.appState.units, {
+  const text = buildSummary(classText, densityText, session.shipment.pieces, session.appState.units, {
     scaleLabel: scale.label,
     notes: [notes.hint, ...notes.warnings].filter(Boolean),
     carrier: notes.carrier,

@@ -1,14 +1,20 @@
-// The piece editor: rows drawn whole from `session.pieces`, adding and
-// deleting pieces, unit switches and error marks. Calculate and Clear are
-// handed on.
+// The piece editor: rows drawn whole from `session.shipment.pieces`, each by
+// one row builder from its piece, adding and deleting pieces, unit switches,
+// the freight-line fields and error marks. Calculate, Clear and the piece
+// that last had the focus are handed on.
 import { session } from '../session.js';
 import { PIECE_FIELDS, emptyPiece, pieceTexts } from '../core/piece.js';
+import { scaleById } from '../core/density-scales.js';
+import { LINE_FIELDS, lineTextFault, putLineField } from '../core/line-fields.js';
+import { lineClassText } from '../core/line-classes.js';
 import { fieldFault, fieldLabel, fieldMessage } from '../core/piece-messages.js';
 import { fieldText } from '../core/numbers.js';
 import { copyListedPiece } from '../core/history-entry.js';
 import { MAX_QUANTITY, QTY_FIELD } from '../core/quantity.js';
 import { convertPiecesDim, convertPiecesWt, defaultPieceInUnits, hasDefaultPiece } from '../core/units.js';
+import { acceptText, refuseText } from './field-limit.js';
 import { refreshIcons } from './icons.js';
+import { lineControlValue, pieceLine } from './piece-line.js';
 import { saveState } from './storage.js';
 
 const ERROR_CLASS = 'input-error';
@@ -86,29 +92,38 @@ function rowActions(index, onlyPiece) {
   return actions;
 }
 
-function pieceRow(piece, index, onlyPiece) {
+// The line's own density and class on the chosen scale.
+const classTextOf = (piece) => lineClassText(piece, session.appState.units, scaleById(session.appState.densityScale));
+
+// The row builder: everything a row shows comes from its piece.
+export function pieceRow(piece, index, onlyPiece) {
   const row = document.createElement('div');
   row.className = 'piece-row';
+  row.dataset.idx = String(index);
   const texts = pieceTexts(piece);
   row.append(
     pieceNumber(index),
     ...PIECE_FIELDS.map((field, k) => pieceInput(texts[k], index, field)),
     quantityInput(piece, index),
     rowActions(index, onlyPiece),
+    pieceLine(piece, index, classTextOf(piece)),
   );
   return row;
 }
 
-export function renderPieces() {
-  const onlyPiece = session.pieces.length === 1;
-  piecesContainer().replaceChildren(...session.pieces.map((piece, index) => pieceRow(piece, index, onlyPiece)));
-  refreshIcons();
+// Every drawn row's density and class, after a change of units or scale.
+export function showLineClasses() {
+  for (const row of piecesContainer().children) {
+    row.querySelector('.piece-class').textContent = classTextOf(session.shipment.pieces[Number(row.dataset.idx)]);
+  }
 }
 
-// One empty piece, as at start.
-export function resetPieces() {
-  session.pieces = [emptyPiece()];
-  renderPieces();
+export function renderPieces() {
+  const onlyPiece = session.shipment.pieces.length === 1;
+  piecesContainer().replaceChildren(
+    ...session.shipment.pieces.map((piece, index) => pieceRow(piece, index, onlyPiece)),
+  );
+  refreshIcons();
 }
 
 function focusRow(index) {
@@ -116,14 +131,14 @@ function focusRow(index) {
 }
 
 function addPiece() {
-  session.pieces.push(emptyPiece());
+  session.shipment.pieces.push(emptyPiece());
   renderPieces();
-  focusRow(session.pieces.length - 1);
+  focusRow(session.shipment.pieces.length - 1);
 }
 
 // A copy of the row, its quantity included, right after it.
 function duplicatePiece(index) {
-  session.pieces.splice(index + 1, 0, copyListedPiece(session.pieces[index]));
+  session.shipment.pieces.splice(index + 1, 0, copyListedPiece(session.shipment.pieces[index]));
   renderPieces();
   focusRow(index + 1);
 }
@@ -139,9 +154,9 @@ function focusAfterDelete(index) {
 }
 
 function deletePiece(index) {
-  if (session.pieces.length < 2) return;
+  if (session.shipment.pieces.length < 2) return;
   const hadFocus = piecesContainer().contains(document.activeElement);
-  session.pieces.splice(index, 1);
+  session.shipment.pieces.splice(index, 1);
   renderPieces();
   if (hadFocus) focusAfterDelete(index);
 }
@@ -174,9 +189,34 @@ function switchUnit(unitField, newUnit, convert) {
   if (units[unitField] === newUnit) return;
   units[unitField] = newUnit;
   if (!saveState()) return;
-  session.pieces = convert(session.pieces, newUnit);
+  session.shipment.pieces = convert(session.shipment.pieces, newUnit);
   renderPieces();
   applyUnitToggleUI();
+}
+
+// A description or NMFC item too long for its field is refused there; any
+// other line field is stored as it changes (a default one is removed).
+function storeLineField(control, piece, index) {
+  const field = control.dataset.field;
+  const value = lineControlValue(control);
+  const messageLine = byId('piece-line-message');
+  const fault = typeof value === 'string' ? lineTextFault(field, value, index + 1) : null;
+  if (fault) {
+    refuseText(control, piece[field] ?? '', fault, messageLine);
+    return;
+  }
+  acceptText(control, messageLine);
+  putLineField(piece, field, value);
+}
+
+// A measure or quantity is stored as typed; the row's own class follows it.
+function storeMeasure(input, piece, event) {
+  piece[input.dataset.field] = input.value;
+  input.closest('.piece-row').querySelector('.piece-class').textContent = classTextOf(piece);
+  // A number field reports no text it cannot read; whether that text came
+  // with a comma is remembered for the message the field may get.
+  if (!input.validity.badInput) delete input.dataset.typedComma;
+  else if (event.data?.includes(',')) input.dataset.typedComma = 'true';
 }
 
 export function clearErrors() {
@@ -194,7 +234,7 @@ function faultLine(input, index, field) {
   const line = document.createElement('li');
   line.id = `piece-fault-${index}-${field}`;
   const state = { badInput: input.validity.badInput, typedComma: input.dataset.typedComma === 'true' };
-  line.textContent = fieldMessage(index, field, fieldFault(session.pieces[index][field], state));
+  line.textContent = fieldMessage(index, field, fieldFault(session.shipment.pieces[index][field], state));
   input.setAttribute('aria-invalid', 'true');
   input.setAttribute('aria-describedby', `err-pieces ${line.id}`);
   return line;
@@ -222,24 +262,33 @@ export function showPieceErrors(marks, message) {
 export function prefillDefaultPiece() {
   const { defaults, units } = session.appState;
   if (!hasDefaultPiece(defaults)) return;
-  session.pieces = [defaultPieceInUnits(defaults, units)];
+  session.shipment.pieces = [defaultPieceInUnits(defaults, units)];
   renderPieces();
 }
 
 // The rows are redrawn whole, so their inputs and delete buttons are served
 // by listeners on the container. An input's value is stored as it changes;
 // nothing is checked or saved. Enter in an input and the Calculate button
-// call `onCalculate`; the Clear button calls `onClear`.
-export function bindPieceEditor({ onCalculate, onClear }) {
+// call `onCalculate`; the Clear button calls `onClear`; a field of another
+// piece taking the focus calls `onPieceFocus` with that piece's index.
+export function bindPieceEditor({ onCalculate, onClear, onPieceFocus }) {
   const container = piecesContainer();
   container.addEventListener('input', (event) => {
-    const input = event.target.closest('input[data-field]');
-    if (!input) return;
-    session.pieces[Number(input.dataset.idx)][input.dataset.field] = input.value;
-    // A number field reports no text it cannot read; whether that text came
-    // with a comma is remembered for the message the field may get.
-    if (!input.validity.badInput) delete input.dataset.typedComma;
-    else if (event.data?.includes(',')) input.dataset.typedComma = 'true';
+    const control = event.target.closest('[data-field]');
+    if (!control) return;
+    const index = Number(control.dataset.idx);
+    const piece = session.shipment.pieces[index];
+    if (LINE_FIELDS.includes(control.dataset.field)) storeLineField(control, piece, index);
+    else storeMeasure(control, piece, event);
+  });
+  // Not every engine reports a check box's change as an input.
+  container.addEventListener('change', (event) => {
+    const box = event.target.closest('input[type="checkbox"][data-field]');
+    if (box) storeLineField(box, session.shipment.pieces[Number(box.dataset.idx)], Number(box.dataset.idx));
+  });
+  container.addEventListener('focusin', (event) => {
+    const control = event.target.closest('[data-idx]');
+    if (control) onPieceFocus(Number(control.dataset.idx));
   });
   // Ctrl+Enter is the page's own shortcut for the same calculation.
   container.addEventListener('keydown', (event) => {

@@ -12,7 +12,7 @@ const byId = (id) => document.getElementById(id);
 
 // True when a result is shown that no longer matches the working pieces.
 export function resultIsStale() {
-  return session.result !== null && !matchesBasis(session.resultBasis, session.pieces, session.appState.units);
+  return session.result !== null && !matchesBasis(session.resultBasis, session.shipment.pieces, session.appState.units);
 }
 
 function staleNote() {
@@ -34,7 +34,7 @@ export function showStaleLook() {
 
 // Called right after a result is shown for the working pieces as they are.
 export function rememberResultBasis() {
-  session.resultBasis = calculationBasis(session.pieces, session.appState.units);
+  session.resultBasis = calculationBasis(session.shipment.pieces, session.appState.units);
   showStaleLook();
 }
 

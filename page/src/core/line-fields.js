@@ -1,0 +1,60 @@
+// The freight-line fields a piece may carry besides its measures: what it is
+// (`Desc`), its handling unit (`Type`), its NMFC item (`Nmfc`), whether it is
+// hazardous (`Hazmat`) and whether it may be stacked (`Stack`). A piece holds
+// only the fields that differ from the defaults, so a piece nobody described
+// is the very record it was before lines had fields, and a stored piece
+// without them reads as a stackable pallet with nothing more said.
+
+export const LINE_TYPES = ['Pallet', 'Skid', 'Crate', 'Carton', 'Drum', 'Bundle', 'Roll', 'Loose', 'Other'];
+
+export const LINE_FIELDS = ['Desc', 'Type', 'Nmfc', 'Hazmat', 'Stack'];
+
+export const LINE_DEFAULTS = Object.freeze({ Desc: '', Type: 'Pallet', Nmfc: '', Hazmat: false, Stack: true });
+
+// The longest texts a line field takes; longer text is refused, never cut.
+export const LINE_TEXT_LIMITS = { Desc: 100, Nmfc: 20 };
+
+// What each field accepts; anything else reads as the default.
+const ACCEPTS = {
+  Desc: (value) => typeof value === 'string',
+  Type: (value) => LINE_TYPES.includes(value),
+  Nmfc: (value) => typeof value === 'string',
+  Hazmat: (value) => typeof value === 'boolean',
+  Stack: (value) => typeof value === 'boolean',
+};
+
+const readField = (piece, field) => (ACCEPTS[field](piece[field]) ? piece[field] : LINE_DEFAULTS[field]);
+
+// Every line field of `piece`, defaults standing for what it does not hold.
+export function lineFields(piece) {
+  return Object.fromEntries(LINE_FIELDS.map((field) => [field, readField(piece, field)]));
+}
+
+// The fields of `piece` that are set (readable and not the default), in
+// their stored order: what a copy or a stored entry keeps.
+export function setLineFields(piece) {
+  return Object.fromEntries(
+    LINE_FIELDS.map((field) => [field, readField(piece, field)]).filter(
+      ([field, value]) => value !== LINE_DEFAULTS[field],
+    ),
+  );
+}
+
+// Sets one field on a working piece; a default value removes the field.
+export function putLineField(piece, field, value) {
+  if (value === LINE_DEFAULTS[field] || !ACCEPTS[field](value)) delete piece[field];
+  else piece[field] = value;
+}
+
+// The message for a text too long for its field, or null when it fits.
+export function lineTextFault(field, text, pieceNumber) {
+  const limit = LINE_TEXT_LIMITS[field];
+  if (limit === undefined || text.length <= limit) return null;
+  const name = field === 'Desc' ? 'description' : 'NMFC item';
+  return `Piece ${pieceNumber} ${name} can hold at most ${limit} characters; ${text.length} were given. Shorten it.`;
+}
+
+// Of a stored piece, the line fields of the wrong kind, to be removed.
+export function wrongLineFields(piece) {
+  return LINE_FIELDS.filter((field) => field in piece && !ACCEPTS[field](piece[field]));
+}

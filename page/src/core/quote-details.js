@@ -1,0 +1,81 @@
+// The details of a quote: who ships to whom, from where to where, when, the
+// services asked for and notes. Held by the working shipment beside its
+// pieces; a stored entry keeps only the details that are set.
+
+// Text fields in the order the page, the quote and Copy show them, with the
+// longest text each takes (longer text is refused, never cut).
+export const DETAIL_TEXT_FIELDS = [
+  { key: 'reference', id: 'quote-reference', label: 'Quote number', limit: 40 },
+  { key: 'shipper', id: 'quote-shipper', label: 'Shipper', limit: 300 },
+  { key: 'consignee', id: 'quote-consignee', label: 'Consignee', limit: 300 },
+  { key: 'origin', id: 'quote-origin', label: 'Origin', limit: 40 },
+  { key: 'destination', id: 'quote-destination', label: 'Destination', limit: 40 },
+  { key: 'pickupDate', id: 'quote-pickup-date', label: 'Pickup date', limit: 10 },
+  { key: 'notes', id: 'quote-notes', label: 'Notes', limit: 1000 },
+];
+
+export const ACCESSORIALS = [
+  { value: 'liftgate-pickup', label: 'Liftgate at pickup' },
+  { value: 'liftgate-delivery', label: 'Liftgate at delivery' },
+  { value: 'residential', label: 'Residential delivery' },
+  { value: 'inside-delivery', label: 'Inside delivery' },
+  { value: 'appointment', label: 'Delivery appointment' },
+  { value: 'limited-access', label: 'Limited access' },
+];
+
+const PICKUP_DATE = /^\d{4}-\d{2}-\d{2}$/;
+
+export const emptyDetails = () => ({
+  reference: '',
+  shipper: '',
+  consignee: '',
+  origin: '',
+  destination: '',
+  pickupDate: '',
+  accessorials: [],
+  notes: '',
+});
+
+const isText = (value) => typeof value === 'string';
+
+// Full details from what was stored (or nothing): text of another kind, a
+// pickup date that is no date and services this page does not know read as
+// not set; services keep the page's order, once each.
+export function readDetails(stored) {
+  const details = emptyDetails();
+  if (typeof stored !== 'object' || stored === null) return details;
+  for (const { key } of DETAIL_TEXT_FIELDS) if (isText(stored[key])) details[key] = stored[key];
+  if (!PICKUP_DATE.test(details.pickupDate)) details.pickupDate = '';
+  const chosen = Array.isArray(stored.accessorials) ? stored.accessorials : [];
+  details.accessorials = ACCESSORIALS.map(({ value }) => value).filter((value) => chosen.includes(value));
+  return details;
+}
+
+// Only the details that are set, in their order: what an entry stores.
+export function setDetails(details) {
+  const full = readDetails(details);
+  return Object.fromEntries(
+    Object.entries(full).filter(([, value]) => (Array.isArray(value) ? value.length > 0 : value !== '')),
+  );
+}
+
+export const hasDetails = (details) => Object.keys(setDetails(details)).length > 0;
+
+// Whether the details say more than a new shipment's: its offered quote
+// number alone does not count.
+export function detailsBeyond(details, offeredReference) {
+  const set = setDetails(details);
+  if (set.reference === offeredReference) delete set.reference;
+  return Object.keys(set).length > 0;
+}
+
+const textField = (key) => DETAIL_TEXT_FIELDS.find((field) => field.key === key);
+
+// The message for a text too long for its field, or null when it fits.
+export function detailTextFault(key, text) {
+  const { label, limit } = textField(key);
+  if (text.length <= limit) return null;
+  return `${label} can hold at most ${limit} characters; ${text.length} were given. Shorten it.`;
+}
+
+export const accessorialLabel = (value) => ACCESSORIALS.find((item) => item.value === value)?.label ?? value;

@@ -1,0 +1,54 @@
+// Quote numbers and how long a quote holds: the settings (prefix, the next
+// number, days valid), the number a new shipment is offered, and the next
+// number once a quote carrying one has gone out.
+
+export const DEFAULT_QUOTE_SETTINGS = Object.freeze({ prefix: 'Q-', next: 1, validDays: 30 });
+
+export const QUOTE_PREFIX_LIMIT = 20;
+export const MAX_QUOTE_NUMBER = 999999999;
+export const MAX_VALID_DAYS = 365;
+const NUMBER_DIGITS = 6;
+
+const wholeIn = (value, low, high) => Number.isInteger(value) && value >= low && value <= high;
+
+// Checks of each setting: a wrong one reads as its default.
+export const QUOTE_SETTING_CHECKS = {
+  prefix: (value) => typeof value === 'string' && value.length <= QUOTE_PREFIX_LIMIT,
+  next: (value) => wholeIn(value, 1, MAX_QUOTE_NUMBER),
+  validDays: (value) => wholeIn(value, 1, MAX_VALID_DAYS),
+};
+
+// The settings as stored, a setting of the wrong kind replaced by its default.
+export function readQuoteSettings(stored) {
+  const record = typeof stored === 'object' && stored !== null ? stored : {};
+  return Object.fromEntries(
+    Object.entries(QUOTE_SETTING_CHECKS).map(([key, check]) => [
+      key,
+      check(record[key]) ? record[key] : DEFAULT_QUOTE_SETTINGS[key],
+    ]),
+  );
+}
+
+// "Q-000124": the prefix and the number, at least six digits.
+export function quoteReference({ prefix, next }) {
+  return `${prefix}${String(next).padStart(NUMBER_DIGITS, '0')}`;
+}
+
+// The next number after a quote with `reference` was saved or printed: one
+// past the reference's number when it is the prefix and digits at or past the
+// next number (an offered number, or one the user typed ahead), otherwise as
+// it was. A number is never handed out twice by advancing past it.
+export function nextAfterQuote({ prefix, next }, reference) {
+  if (!reference.startsWith(prefix)) return next;
+  const digits = reference.slice(prefix.length);
+  if (!/^\d{1,9}$/.test(digits)) return next;
+  const number = Number(digits);
+  return number >= next ? Math.min(number + 1, MAX_QUOTE_NUMBER) : next;
+}
+
+// The day a quote made on `day` (a local date) stops being valid.
+export function validUntil(day, validDays) {
+  const until = new Date(day.getFullYear(), day.getMonth(), day.getDate());
+  until.setDate(until.getDate() + validDays);
+  return until;
+}
