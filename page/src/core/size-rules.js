@@ -3,6 +3,11 @@
 import { fixed, shortest } from './numbers.js';
 import { CUBIC_CAPACITY_RULE, VOLUME_QUOTE_THRESHOLDS } from './carrier-practice.js';
 import { linearFeet } from './linear-feet.js';
+import { lineFields } from './line-fields.js';
+
+// Pallets when every line is one, handling units otherwise.
+const unitsWord = (pieces) =>
+  pieces.every((piece) => lineFields(piece).Type === 'Pallet') ? 'pallets' : 'handling units';
 
 // "Large for LTL (8 pallets, 14 linear feet): ask carriers for a volume
 // quote." naming each threshold reached; null when none is. `totals` as
@@ -11,7 +16,7 @@ export function volumeQuoteLine(pieces, units, totals) {
   const limits = VOLUME_QUOTE_THRESHOLDS;
   const feet = linearFeet(pieces, units);
   const reached = [
-    totals.pieceCount >= limits.handlingUnits && `${totals.pieceCount} pallets`,
+    totals.pieceCount >= limits.handlingUnits && `${totals.pieceCount} ${unitsWord(pieces)}`,
     feet >= limits.linearFeet && `${fixed(feet, 0)} linear feet`,
     totals.pounds >= limits.pounds && `${fixed(totals.weight, 0)} ${units.wt}`,
     totals.cubicFeet >= limits.cubicFeet && `${fixed(totals.cubicFeet, 0)} ft³`,
