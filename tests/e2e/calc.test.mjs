@@ -301,7 +301,7 @@ describe('calculation in the page', () => {
     await copyButton.click();
     await driver.wait(async () => (await copyButton.getText()) === 'Copied!', 2000);
     const scaleLine = 'Density scale: Classic (18 classes)';
-    const hint = 'Class 92.5 needs 10.50 lb/ft³: add 60 lbs, or cut 5.8 ft³.';
+    const hint = 'Class 92.5 needs 10.50 lb/ft³: add 60 lbs, or cut 5.8 ft³, or restack piece 1 from 48 in to 42 in.';
     assert.equal(
       await app.clipboard(),
       `Freight Class: 100\nDensity: 9.38 lb/ft³\n${scaleLine}\n  Piece 1: 48×40×48 in, 500 lbs\n${hint}`,

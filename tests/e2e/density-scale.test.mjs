@@ -12,6 +12,7 @@ const NMFC_2025 = 'NMFC 2025 (13 steps)';
 // 12 × 12 × 12 in weighing 14 lbs: 14 lb/ft³, class 77.5 on the classic
 // table and 85 on the 2025 scale.
 const CUBE_14 = { L: '12', W: '12', H: '12', Weight: '14' };
+const CUBE_14_HINT = 'Class 70 needs 15.00 lb/ft³: add 1 lbs, or cut 0.1 ft³, or restack piece 1 from 12 in to 11 in.';
 
 // Everything the page shows of a result and its scale, read in one script.
 function resultView(driver) {
@@ -75,7 +76,7 @@ describe('density scales', () => {
       cls: '77.5',
       density: '14.00',
       scale: `Density scale: ${CLASSIC}`,
-      hint: 'Class 70 needs 15.00 lb/ft³: add 1 lbs, or cut 0.1 ft³.',
+      hint: CUBE_14_HINT,
       totals: '1 piece · 14.0 lbs · 1.000 ft³',
       warnings: [],
       tableRows: classicRows,
@@ -95,7 +96,7 @@ describe('density scales', () => {
       {
         cls: '85',
         scale: `Density scale: ${NMFC_2025}`,
-        hint: 'Class 70 needs 15.00 lb/ft³: add 1 lbs, or cut 0.1 ft³.',
+        hint: CUBE_14_HINT,
       },
     );
     assert.deepEqual(
@@ -166,7 +167,7 @@ describe('a restored entry on its own scale', () => {
       [view.cls, view.scale, view.tableRows, view.highlighted, view.gaugeEnds],
       ['77.5', `Density scale: ${CLASSIC}`, classicRows, ['row-77.5'], ['Class 500', 'Class 50']],
     );
-    assert.equal(view.hint, 'Class 70 needs 15.00 lb/ft³: add 1 lbs, or cut 0.1 ft³.');
+    assert.equal(view.hint, CUBE_14_HINT);
     assert.equal(view.totals, '1 piece · 14.0 lbs · 1.000 ft³');
 
     const back = await restore(0);
@@ -189,7 +190,7 @@ describe('a restored entry on its own scale', () => {
         'Density: 14.00 lb/ft³',
         `Density scale: ${CLASSIC}`,
         '  Piece 1: 12×12×12 in, 14 lbs',
-        'Class 70 needs 15.00 lb/ft³: add 1 lbs, or cut 0.1 ft³.',
+        CUBE_14_HINT,
       ].join('\n'),
     );
   });
@@ -214,15 +215,25 @@ describe('quantities, totals and warnings', () => {
     );
     const typedSummary = await summaryOfNewest();
     const counted = await calculate(driver, [{ ...PALLET, Qty: '26' }]);
-    assert.deepEqual(counted, typed);
+    // What names lines differs: one line of 26 can be restacked as a whole.
+    const figures = ({ hint, warnings, ...rest }) => rest;
+    assert.deepEqual(figures(counted), figures(typed));
     assert.equal(await summaryOfNewest(), typedSummary);
     assert.deepEqual(
       [counted.cls, counted.density, counted.totals, typedSummary],
       ['100', '9.38', '26 pieces · 13000.0 lbs · 1386.667 ft³', '26 pieces · 13000.0 lbs total'],
     );
-    assert.deepEqual(counted.warnings, [
-      'About 52 linear feet of trailer: carriers may rate this by linear foot or cubic capacity.',
-    ]);
+    const floor = (lines) =>
+      `About 52 linear feet of trailer (${lines}): carriers may rate this by linear foot or cubic capacity.`;
+    assert.deepEqual(
+      [typed.hint, typed.warnings, counted.hint, counted.warnings],
+      [
+        'Class 92.5 needs 10.50 lb/ft³: add 1560 lbs, or cut 148.6 ft³.',
+        [floor('pieces 1–26')],
+        'Class 92.5 needs 10.50 lb/ft³: add 1560 lbs, or cut 148.6 ft³, or restack piece 1 from 48 in to 42 in.',
+        [floor('piece 1')],
+      ],
+    );
     // The quote: one row of Qty 26, totals over the 26 units, the notes.
     const quote = await quoteLines(app, '100');
     const from = quote.indexOf('48 in');
@@ -293,7 +304,7 @@ describe('quantities, totals and warnings', () => {
       [
         'ten pallets take 20 ft of floor',
         [{ ...PALLET, Qty: '10' }],
-        ['About 20 linear feet of trailer: carriers may rate this by linear foot or cubic capacity.'],
+        ['About 20 linear feet of trailer (piece 1): carriers may rate this by linear foot or cubic capacity.'],
       ],
       ['under 1 lb/ft³', [{ L: '90', W: '90', H: '90', Weight: '100' }], ['Unusual density: check the units.']],
       ['over 100 lb/ft³', [{ L: '12', W: '12', H: '12', Weight: '150' }], ['Unusual density: check the units.']],
@@ -316,7 +327,9 @@ describe('quantities, totals and warnings', () => {
       await calculate(driver, [{ L: '110', W: '40', H: '48', Weight: '1000', Qty: '12' }]);
       const layout = await driver.executeScript(() => {
         const box = document.querySelector('.result-box').getBoundingClientRect();
-        const lines = [...document.querySelectorAll('#result-hint, #result-totals, #result-warnings li')];
+        const lines = [
+          ...document.querySelectorAll('#result-hint, #result-totals, #result-warnings li, #result-carrier li'),
+        ];
         const field = (name) => document.querySelector(`#pieces-container input[data-field="${name}"]`);
         return {
           lines: lines.length,
@@ -333,7 +346,8 @@ describe('quantities, totals and warnings', () => {
           lengthWidth: field('L').getBoundingClientRect().width,
         };
       });
-      assert.equal(layout.lines, 4);
+      // The hint, the totals, the overlength and floor warnings, the volume quote.
+      assert.equal(layout.lines, 5);
       assert.deepEqual(layout.outside, []);
       assert.ok(layout.qtyWidth <= 40, `Qty is ${layout.qtyWidth}px wide`);
       assert.ok(layout.lengthWidth >= layout.qtyWidth, 'no measure field is narrower than Qty');

@@ -22,11 +22,13 @@ const WARNING_INK = [180, 83, 9];
 
 const TABLE_TOP = 83;
 const SECTION_TITLE_Y = 78;
-// The lines about the result (the hint, then the warnings) stand between the
-// class box and the section title, which move down by a step per line.
+// The lines about the result (the hint, the warnings, then the carrier's
+// view under its title) stand between the class box and the section title,
+// which move down by a step per line.
 const FIRST_NOTE_Y = 74.5;
 const NOTE_STEP = 5;
 const SIDE_MARGIN = 14;
+const CARRIER_TITLE = "Carrier's view";
 // jsPDF's own default line width, drawn explicitly so the outline never
 // depends on what an earlier step left behind.
 const CLASS_BOX_LINE_WIDTH = 0.200025;
@@ -206,13 +208,14 @@ export function pageNumberText(page, pages) {
 // page size comes from the document. `fontNeeded` tells whether a text
 // needs the embedded face (quote-font.js). `scaleLabel` names the scale that
 // gave the class, at the top of the class box; the `hint` about the next
-// class, then the `warnings`, stand under the box.
+// class, the `warnings` and the `carrier` lines stand under the box.
 export function quotePlan({
   classText,
   densityText,
   scaleLabel,
   hint = null,
   warnings = [],
+  carrier = [],
   pieces,
   units,
   branding,
@@ -267,10 +270,12 @@ export function quotePlan({
   const notes = [
     ...(hint ? [{ note: hint, color: INK }] : []),
     ...warnings.map((warning) => ({ note: warning, color: WARNING_INK })),
+    ...(carrier.length > 0 ? [{ note: CARRIER_TITLE, color: INK, bold: true }] : []),
+    ...carrier.map((line) => ({ note: line, color: INK })),
   ];
-  notes.forEach(({ note, color }, i) => {
+  notes.forEach(({ note, color, bold = false }, i) => {
     shapes.push(
-      text(note, centre, FIRST_NOTE_Y + i * NOTE_STEP, { align: 'center', size: 9, color, within: pageSpan }),
+      text(note, centre, FIRST_NOTE_Y + i * NOTE_STEP, { align: 'center', bold, size: 9, color, within: pageSpan }),
     );
   });
   const notesHeight = notes.length * NOTE_STEP;

@@ -62,6 +62,7 @@ async function exportPDF() {
     scaleLabel: scale.label,
     hint: notes.hint,
     warnings: notes.warnings,
+    carrier: notes.carrier,
     pieces,
     units: appState.units,
     branding: appState.branding,
