@@ -3,16 +3,20 @@
 // the copied text, and dimmed with a stale result.
 import { after, afterEach, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { By } from 'selenium-webdriver';
+import { By, Key } from 'selenium-webdriver';
 import { launch } from './harness.mjs';
 import { byId, closeIfOpen, openSettings, showTab, textOf } from './dialog.mjs';
 import { fillPieces } from './pieces.mjs';
+import { pdfLines } from '../pdf-text.mjs';
 
 // 47.2 in long: 9.06 lb/ft³, class 100; a dock's 48 in gives 8.91, class 110.
 const SHORT_OF_AN_INCH = { L: '47.2', W: '40', H: '48', Weight: '475' };
 const ROUNDED_LINE = 'Rounded up to the next inch, as a dock dimensioner records it: class 110 (8.91 lb/ft³).';
 const PALLET = { L: '48', W: '40', H: '48', Weight: '500' };
 const VOLUME_QUOTE_LINE = 'Large for LTL (6 pallets, 12 linear feet): ask carriers for a volume quote.';
+// Two pallets, the second unstackable: 9.38 lb/ft³ as entered, class 100.
+const UNSTACKABLE_AT_96 = "Piece 2 can't be stacked: rated at 96 in tall, the shipment bills class 150 (6.25 lb/ft³).";
+const UNSTACKABLE_AT_60 = "Piece 2 can't be stacked: rated at 60 in tall, the shipment bills class 110 (8.33 lb/ft³).";
 
 function carrierView(driver) {
   return driver.executeScript(() => ({
@@ -26,6 +30,22 @@ async function calculate(driver, pieces) {
   await fillPieces(driver, pieces);
   await byId(driver, 'calculate-btn').click();
   return carrierView(driver);
+}
+
+// Exports the shown result and returns the quote's lines of text.
+async function quoteLines(app, cls) {
+  await byId(app.driver, 'pdf-btn').click();
+  return pdfLines(await app.waitForDownload(new RegExp(`^freight-class-${cls}-.*\\.pdf$`))).map((l) => l.text);
+}
+
+async function setRatedHeight(driver, inches) {
+  await openSettings(driver);
+  await showTab(driver, 'defaults');
+  const height = byId(driver, 'setting-unstackable-height');
+  await driver.executeScript((element) => element.scrollIntoView({ block: 'center' }), height);
+  await height.clear();
+  await height.sendKeys(inches, '\n');
+  await byId(driver, 'modal-close-btn').click();
 }
 
 async function restoreNewest(driver) {
@@ -60,6 +80,33 @@ describe("the carrier's view", () => {
     await driver.wait(async () => (await textOf(driver, 'copy-btn')).trim() === 'Copied!', 5000);
     const copied = (await app.clipboard()).split('\n');
     assert.deepEqual(copied.slice(-2), ["Carrier's view:", `  ${VOLUME_QUOTE_LINE}`]);
+  });
+
+  test('an unstackable pallet is billed at the rated height, on the card, in the PDF and restored', async () => {
+    const { driver } = app;
+    await fillPieces(driver, [PALLET, PALLET]);
+    const stackable = driver.findElement(By.css('#pieces-container input[data-idx="1"][data-field="Stack"]'));
+    assert.equal(await stackable.isSelected(), true);
+    // By keyboard, as a user who tabbed there: Space ticks it off, Enter
+    // calculates. (A mouse click on Calculate right after leaving the row
+    // can be lost while the row's layout changes under the pointer.)
+    await stackable.sendKeys(Key.SPACE, Key.ENTER);
+    assert.deepEqual(await carrierView(driver), { cls: '100', shown: true, lines: [UNSTACKABLE_AT_96] });
+    const [entry] = (await app.storedState()).history;
+    assert.equal(entry.pieces[1].Stack, false);
+
+    const quote = await quoteLines(app, '100');
+    const block = quote.indexOf("Carrier's view");
+    assert.ok(block > quote.indexOf('Class 100'), JSON.stringify(quote));
+    assert.equal(quote[block + 1], UNSTACKABLE_AT_96);
+    assert.ok(block < quote.indexOf('Shipment Pieces'));
+
+    await setRatedHeight(driver, '60');
+    assert.deepEqual((await carrierView(driver)).lines, [UNSTACKABLE_AT_60]);
+    await byId(driver, 'clear-btn').click();
+    assert.deepEqual(await restoreNewest(driver), { cls: '100', shown: true, lines: [UNSTACKABLE_AT_60] });
+    await setRatedHeight(driver, '96');
+    assert.deepEqual((await carrierView(driver)).lines, [UNSTACKABLE_AT_96]);
   });
 
   test('a restored entry shows its lines again, worked out from its pieces', async () => {
