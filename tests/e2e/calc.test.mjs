@@ -12,7 +12,9 @@ function pageView(driver) {
     const text = (id) => document.getElementById(id).textContent;
     const rows = [...document.querySelectorAll('#pieces-container .piece-row')];
     return {
-      rows: rows.map((row) => [...row.querySelectorAll('input:not([data-field="Qty"])')].map((input) => input.value)),
+      rows: rows.map((row) =>
+        [...row.querySelectorAll(':scope > input:not([data-field="Qty"])')].map((input) => input.value),
+      ),
       numbers: rows.map((row) => row.querySelector('.piece-num').textContent),
       marked: [...document.querySelectorAll('.input-error')].map((el) => `${el.dataset.idx}${el.dataset.field}`),
       errorLine: document.getElementById('err-pieces').classList.contains('visible') ? text('err-pieces') : null,
@@ -151,7 +153,10 @@ describe('calculation in the page', () => {
         'Class',
         'timestamp',
         'units',
+        // the quote number a new shipment is offered
+        'details',
       ]);
+      assert.deepEqual(entry.details, { reference: 'Q-000001' });
     });
   }
 

@@ -22,7 +22,7 @@ const writeScratch = (name, text) => {
 const click = (driver, id) => byId(driver, id).click();
 
 async function typePiece(driver, values) {
-  const inputs = await driver.findElements(By.css('#pieces-container input[data-field]'));
+  const inputs = await driver.findElements(By.css('#pieces-container .piece-row > input[data-field]'));
   for (const [k, value] of values.entries()) {
     await inputs[k].sendKeys(Key.chord(Key.CONTROL, 'a'), Key.BACK_SPACE);
     await inputs[k].sendKeys(value);

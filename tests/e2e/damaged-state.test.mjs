@@ -50,7 +50,7 @@ describe('start-up from a damaged stored record', () => {
       const kept = await driver.executeScript((key) => localStorage.getItem(`${key}.unreadable`), STATE_KEY);
       assert.deepEqual(JSON.parse(kept), state);
 
-      const inputs = await driver.findElements(By.css('#pieces-container input[data-field]'));
+      const inputs = await driver.findElements(By.css('#pieces-container .piece-row > input[data-field]'));
       for (const [k, value] of ['48', '40', '48', '500'].entries()) await inputs[k].sendKeys(value);
       await byId(driver, 'calculate-btn').click();
       assert.equal(await textOf(driver, 'class-result'), '100');

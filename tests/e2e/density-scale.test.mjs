@@ -216,7 +216,7 @@ describe('quantities, totals and warnings', () => {
     const typedSummary = await summaryOfNewest();
     const counted = await calculate(driver, [{ ...PALLET, Qty: '26' }]);
     // What names lines differs: one line of 26 can be restacked as a whole.
-    const figures = ({ hint, warnings, ...rest }) => rest;
+    const figures = (view) => ({ ...view, hint: null, warnings: null });
     assert.deepEqual(figures(counted), figures(typed));
     assert.equal(await summaryOfNewest(), typedSummary);
     assert.deepEqual(
@@ -271,7 +271,7 @@ describe('quantities, totals and warnings', () => {
     await button.click();
     const rows = await driver.executeScript(() =>
       [...document.querySelectorAll('#pieces-container .piece-row')].map((row) =>
-        [...row.querySelectorAll('input')].map((input) => input.value),
+        [...row.querySelectorAll(':scope > input')].map((input) => input.value),
       ),
     );
     assert.deepEqual(rows, [

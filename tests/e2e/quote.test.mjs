@@ -30,7 +30,7 @@ function fillPieces(driver, pieces) {
   return driver.executeScript((list) => {
     document.getElementById('clear-btn').click();
     for (let i = 1; i < list.length; i++) document.getElementById('add-piece-btn').click();
-    for (const input of document.querySelectorAll('#pieces-container input[data-field]')) {
+    for (const input of document.querySelectorAll('#pieces-container .piece-row > input[data-field]')) {
       input.value = list[Number(input.dataset.idx)][input.dataset.field];
       input.dispatchEvent(new Event('input', { bubbles: true }));
     }

@@ -30,7 +30,7 @@ function nextWebProcess(app, previous = null) {
 // One calculation, which the page adds to its history and saves.
 const CALCULATE = `(() => {
   for (const [i, value] of ['48', '40', '48', '500'].entries()) {
-    const input = document.querySelectorAll('#pieces-container .piece-row input')[i];
+    const input = document.querySelectorAll('#pieces-container .piece-row > input')[i];
     input.value = value;
     input.dispatchEvent(new Event('input', { bubbles: true }));
   }

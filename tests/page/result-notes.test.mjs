@@ -18,6 +18,7 @@ test('the notes of a result follow its pieces, units and scale', async (t) => {
         totalsText: '1 piece · 500.0 lbs · 53.333 ft³',
         hint: 'Class 92.5 needs 10.50 lb/ft³: add 60 lbs, or cut 5.8 ft³, or restack piece 1 from 48 in to 42 in.',
         warnings: [],
+        lines: null,
         carrier: [],
       },
     ],
@@ -30,6 +31,7 @@ test('the notes of a result follow its pieces, units and scale', async (t) => {
         totalsText: '1 piece · 500.0 lbs · 53.333 ft³',
         hint: 'Class 92.5 needs 10.00 lb/ft³: add 34 lbs, or cut 3.4 ft³, or restack piece 1 from 48 in to 45 in.',
         warnings: [],
+        lines: null,
         carrier: [],
       },
     ],
@@ -44,7 +46,21 @@ test('the notes of a result follow its pieces, units and scale', async (t) => {
         warnings: [
           'About 52 linear feet of trailer (piece 1): carriers may rate this by linear foot or cubic capacity.',
         ],
+        lines: null,
         carrier: ['Large for LTL (26 pallets, 52 linear feet, 13000 lbs, 1387 ft³): ask carriers for a volume quote.'],
+      },
+    ],
+    [
+      'lines of different classes',
+      [piece('48', '40', '48', '1000'), piece('48', '40', '48', '400')],
+      IN_LBS,
+      CLASSIC_SCALE,
+      {
+        totalsText: '2 pieces · 1400.0 lbs · 106.667 ft³',
+        hint: 'Class 77.5 needs 13.50 lb/ft³: add 40 lbs, or cut 3.0 ft³, or restack piece 1 from 48 in to 45 in.',
+        warnings: [],
+        lines: 'Lines rate from class 70 to 125: carriers may rate each line by its own class.',
+        carrier: ['Piece 2 is 50 % of the volume and 29 % of the weight.'],
       },
     ],
     [
@@ -52,7 +68,7 @@ test('the notes of a result follow its pieces, units and scale', async (t) => {
       [piece('48', '', '48', '500')],
       IN_LBS,
       CLASSIC_SCALE,
-      { totalsText: null, hint: null, warnings: [], carrier: [] },
+      { totalsText: null, hint: null, warnings: [], lines: null, carrier: [] },
     ],
   ];
   for (const [name, pieces, units, scale, notes] of cases) {

@@ -76,6 +76,22 @@ function addQuoteFont(doc, font) {
   }
 }
 
+// The closing lines after the table, each `step` below the one before; a
+// line that would reach the footer starts a new page.
+function drawClosing(doc, closing, fontLoaded) {
+  const pageHeight = doc.internal.pageSize.getHeight();
+  const { margin } = doc.lastAutoTable.settings;
+  let y = doc.lastAutoTable.finalY;
+  for (const line of closing) {
+    y += line.step;
+    if (y > pageHeight - margin.bottom) {
+      doc.addPage();
+      y = margin.top + line.step;
+    }
+    drawShape(doc, { ...line, y }, fontLoaded);
+  }
+}
+
 // Draws the plan. `font` is the embedded face ({ normal, bold } base64
 // files) when the plan needs it and it could be loaded, else null: texts
 // that need it are then printed in Helvetica as far as it can.
@@ -84,6 +100,7 @@ export function drawQuote(doc, plan, font = null) {
   if (fontLoaded) addQuoteFont(doc, font);
   plan.shapes.forEach((shape) => drawShape(doc, shape, fontLoaded));
   doc.autoTable(plan.table);
+  drawClosing(doc, plan.closing, fontLoaded);
   const pages = doc.getNumberOfPages();
   for (let page = 1; page <= pages; page += 1) {
     doc.setPage(page);

@@ -79,3 +79,15 @@ export function detailTextFault(key, text) {
 }
 
 export const accessorialLabel = (value) => ACCESSORIALS.find((item) => item.value === value)?.label ?? value;
+
+// "From 60601 to Denver", "From 60601", "To Denver", or null.
+export function routeText({ origin, destination }) {
+  if (origin && destination) return `From ${origin} to ${destination}`;
+  if (origin) return `From ${origin}`;
+  return destination ? `To ${destination}` : null;
+}
+
+// "Accessorials: Liftgate at pickup, Residential delivery", or null.
+export function accessorialsText({ accessorials }) {
+  return accessorials.length > 0 ? `Accessorials: ${accessorials.map(accessorialLabel).join(', ')}` : null;
+}

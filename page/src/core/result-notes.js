@@ -8,6 +8,7 @@ import { carrierSettings } from './carrier-practice.js';
 import { restackHint } from './restack.js';
 import { shipmentTotals, totalsLine } from './shipment-totals.js';
 import { shipmentWarnings } from './shipment-warnings.js';
+import { lineRangeText } from './line-classes.js';
 
 // The restack goes beside the hint's other ways to the next class:
 // "… add 60 lbs, or cut 5.8 ft³, or restack piece 1 from 48 in to 42 in."
@@ -15,17 +16,22 @@ function withRestack(hint, restack) {
   return hint && restack ? `${hint.replace(/\.$/, '')}, ${restack}.` : hint;
 }
 
-// { totalsText, hint, warnings, carrier }. Pieces that give no density
-// (possible only for a restored entry read from a file) give none of them.
-// `settings` defaults to the carrier settings of a record that has none.
+// { totalsText, hint, warnings, lines, carrier }: `lines` says how far apart
+// the lines' own classes lie, when they differ; `carrier` is the carrier's
+// view. Pieces that give no density (possible only for a restored entry read
+// from a file) give none of them. `settings` defaults to the carrier
+// settings of a record that has none.
 export function resultNotes(pieces, units, scale, settings = carrierSettings({})) {
   const totals = shipmentTotals(pieces, units);
   const density = totals.pounds / totals.cubicFeet;
-  if (!(Number.isFinite(density) && density > 0)) return { totalsText: null, hint: null, warnings: [], carrier: [] };
+  if (!(Number.isFinite(density) && density > 0)) {
+    return { totalsText: null, hint: null, warnings: [], lines: null, carrier: [] };
+  }
   return {
     totalsText: totalsLine(totals, units),
     hint: withRestack(classHint(totals, units, scale), restackHint(pieces, units, scale)),
     warnings: shipmentWarnings(pieces, units, density),
+    lines: lineRangeText(pieces, units, scale),
     carrier: carrierLines(pieces, units, scale, totals, settings),
   };
 }

@@ -42,10 +42,12 @@ function copyResult() {
     return;
   }
   const { classText, densityText, scale, notes } = session.result;
-  const text = buildSummary(classText, densityText, session.shipment.pieces, session.appState.units, {
+  const { pieces, details } = session.shipment;
+  const text = buildSummary(classText, densityText, pieces, session.appState.units, {
     scaleLabel: scale.label,
-    notes: [notes.hint, ...notes.warnings].filter(Boolean),
+    notes: [notes.hint, notes.lines, ...notes.warnings].filter(Boolean),
     carrier: notes.carrier,
+    details,
   });
   navigator.clipboard.writeText(text).then(confirmCopied, () => {});
 }

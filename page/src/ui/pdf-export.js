@@ -1,17 +1,23 @@
-// "PDF": refuses with a message box, or draws the freight quote from the
-// shown result, the working pieces and the branding, and downloads it. The
-// embedded face for names outside Latin-1 is fetched only for a quote that
-// needs it.
+// "PDF" and "Print": both refuse with a message box, or draw the one quote
+// document from the shown result, the working shipment and the branding; PDF
+// downloads it, Print hands the very same document to the system's print
+// dialog. A quote that goes out with its quote number moves the counter on.
+// The embedded face for names outside Latin-1 is fetched only for a quote
+// that needs it.
 import { session } from '../session.js';
 import { resultIsStale } from './stale-result.js';
+import { saveState } from './storage.js';
 import { drawQuote } from '../core/pdf-draw.js';
 import { quoteFileName, quotePlan } from '../core/pdf-layout.js';
 import { QUOTE_FONT_FILES, fontFileBase64 } from '../core/quote-font.js';
+import { nextAfterQuote, validUntil } from '../core/quote-number.js';
+import { scaleById } from '../core/density-scales.js';
 
 const NO_RESULT_MESSAGE = 'Please calculate a freight class before exporting a PDF.';
 const NO_LIBRARY_MESSAGE = 'PDF library not loaded. Please check your internet connection.';
 const STALE_PIECES_MESSAGE =
   'Piece values have changed since the last calculation. Please recalculate before exporting a PDF.';
+const NO_PRINTER_MESSAGE = 'Printing is not available here. Save the PDF (Ctrl+S) and print the file.';
 
 // The writer and its table plugin; the quote cannot be drawn without both.
 function pdfWriter() {
@@ -45,36 +51,87 @@ async function loadQuoteFont() {
   }
 }
 
-async function exportPDF() {
+// A local day as "2026-12-13".
+function dayText(day) {
+  const pad = (n) => String(n).padStart(2, '0');
+  return `${day.getFullYear()}-${pad(day.getMonth() + 1)}-${pad(day.getDate())}`;
+}
+
+// The quote drawn into a new document, or null after the refusal's message.
+async function drawnQuote() {
   const jsPDF = pdfWriter();
   const message = refusal(jsPDF);
   if (message) {
     alert(message);
-    return;
+    return null;
   }
-  const generated = new Date().toLocaleString();
+  const now = new Date();
   const { classText, densityText, scale, notes } = session.result;
   const doc = new jsPDF({ unit: 'mm', format: 'letter' });
-  const { appState, pieces } = session;
+  const { appState, shipment } = session;
   const plan = quotePlan({
     classText,
     densityText,
     scaleLabel: scale.label,
     hint: notes.hint,
     warnings: notes.warnings,
+    extraLines: notes.lines ? [{ text: notes.lines, tone: 'ink' }] : [],
     carrier: notes.carrier,
-    pieces,
+    pieces: shipment.pieces,
     units: appState.units,
     branding: appState.branding,
-    generated,
+    generated: now.toLocaleString(),
     pageWidth: doc.internal.pageSize.getWidth(),
     pageHeight: doc.internal.pageSize.getHeight(),
+    details: shipment.details,
+    dates: { issued: dayText(now), validUntil: dayText(validUntil(now, appState.quote.validDays)) },
+    wrap: (line, width, size) => {
+      doc.setFont('helvetica', 'normal');
+      doc.setFontSize(size);
+      return doc.splitTextToSize(line, width);
+    },
+    lineScale: scaleById(appState.densityScale),
   });
   const font = plan.fontNeeded ? await loadQuoteFont() : null;
   drawQuote(doc, plan, font);
-  doc.save(quoteFileName(classText, new Date()));
+  return { doc, classText, now };
+}
+
+// The quote number is used: a new shipment is offered the next one.
+function quoteSent() {
+  const { quote } = session.appState;
+  const next = nextAfterQuote(quote, session.shipment.details.reference);
+  if (next === quote.next) return;
+  quote.next = next;
+  saveState();
+}
+
+async function savePdf() {
+  const quote = await drawnQuote();
+  if (!quote) return;
+  quote.doc.save(quoteFileName(quote.classText, quote.now, session.shipment.details.reference));
+  quoteSent();
+}
+
+// The host takes the document (base64 of the PDF file) and opens the print
+// dialog for it; a page shown anywhere else cannot print it.
+function printer() {
+  return window.webkit?.messageHandlers?.printQuote ?? null;
+}
+
+async function printQuote() {
+  const quote = await drawnQuote();
+  if (!quote) return;
+  const handler = printer();
+  if (!handler) {
+    alert(NO_PRINTER_MESSAGE);
+    return;
+  }
+  handler.postMessage(quote.doc.output('datauristring').split(',')[1]);
+  quoteSent();
 }
 
 export function bindPdfExport() {
-  document.getElementById('pdf-btn').addEventListener('click', exportPDF);
+  document.getElementById('pdf-btn').addEventListener('click', savePdf);
+  document.getElementById('print-btn').addEventListener('click', printQuote);
 }

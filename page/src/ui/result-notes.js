@@ -20,10 +20,11 @@ function showCarrierLines(lines) {
   byId('result-carrier-block').hidden = lines.length === 0;
 }
 
-// `notes` as resultNotes gives them: { totalsText, hint, warnings, carrier }.
+// `notes` as resultNotes gives them: { totalsText, hint, warnings, lines, carrier }.
 export function showResultNotes(notes) {
   session.result.notes = notes;
   byId('result-hint').textContent = notes.hint ?? '';
+  byId('result-lines').textContent = notes.lines ?? '';
   byId('result-totals').textContent = notes.totalsText ?? '';
   byId('result-warnings').replaceChildren(...listItems(notes.warnings));
   showCarrierLines(notes.carrier);
@@ -31,6 +32,7 @@ export function showResultNotes(notes) {
 
 export function clearResultNotes() {
   byId('result-hint').textContent = '';
+  byId('result-lines').textContent = '';
   byId('result-totals').textContent = '';
   byId('result-warnings').replaceChildren();
   showCarrierLines([]);

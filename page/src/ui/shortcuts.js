@@ -2,7 +2,8 @@
 // exactly what a click on it does; the button's tooltip names the keys.
 const SHORTCUTS = [
   { buttonId: 'calculate-btn', keys: 'Ctrl+Enter', matches: (event) => event.ctrlKey && event.key === 'Enter' },
-  { buttonId: 'pdf-btn', keys: 'Ctrl+P', matches: (event) => event.ctrlKey && event.key.toLowerCase() === 'p' },
+  { buttonId: 'pdf-btn', keys: 'Ctrl+S', matches: (event) => event.ctrlKey && event.key.toLowerCase() === 's' },
+  { buttonId: 'print-btn', keys: 'Ctrl+P', matches: (event) => event.ctrlKey && event.key.toLowerCase() === 'p' },
 ];
 
 // Tooltips of controls whose keys are handled where the control lives.
@@ -24,7 +25,7 @@ export function bindShortcuts() {
   document.addEventListener('keydown', (event) => {
     const shortcut = SHORTCUTS.find(({ matches }) => !event.altKey && !event.metaKey && matches(event));
     if (!shortcut) return;
-    // Ctrl+P never opens the print dialog of the web view.
+    // Ctrl+P prints the quote, never the page; Ctrl+S saves the quote, never the page.
     event.preventDefault();
     // The page behind the open dialog is out of reach, its shortcuts too.
     if (dialogOpen() || event.repeat) return;
