@@ -2,7 +2,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { carrierSettings, dockRoundingMode } from '../../page/src/core/carrier-practice.js';
 import { CLASSIC_SCALE, NMFC_2025_SCALE } from '../../page/src/core/density-scales.js';
-import { roundUp, roundedClassLine, unstackableLine } from '../../page/src/core/dock-measure.js';
+import { roundUp, roundedClassLine, roundingStep, unstackableLine } from '../../page/src/core/dock-measure.js';
 
 const IN_LBS = { dim: 'in', wt: 'lbs' };
 const CM_KG = { dim: 'cm', wt: 'kg' };
@@ -25,6 +25,20 @@ test('a side is rounded up to the step, a side already on one stays', async (t) 
   ];
   for (const [name, value, step, expected] of cases) {
     await t.test(name, () => assert.equal(roundUp(value, step), expected));
+  }
+});
+
+test('the rounding step in the pieces unit: centimetres go to the whole centimetre in either inch mode', async (t) => {
+  const cases = [
+    ['whole inch', INCH, IN_LBS, { size: 1, words: 'the next inch' }],
+    ['half inch', HALF, IN_LBS, { size: 0.5, words: 'the next half inch' }],
+    ['whole inch, metric', INCH, CM_KG, { size: 1, words: 'the next centimetre' }],
+    ['half inch, metric', HALF, CM_KG, { size: 1, words: 'the next centimetre' }],
+    ['off', OFF, IN_LBS, null],
+    ['off, metric', OFF, CM_KG, null],
+  ];
+  for (const [name, mode, units, expected] of cases) {
+    await t.test(name, () => assert.deepEqual(roundingStep(mode, units), expected));
   }
 });
 

@@ -22,7 +22,6 @@ const withHeight = (pieces, index, height) => pieces.map((piece, k) => (k === in
 function loweredHeight(pieces, index, units, totals, boundary) {
   const excess = totals.cubicFeet - totals.pounds / boundary;
   const line = shipmentTotals([pieces[index]], units).cubicFeet;
-  if (!(line > excess)) return null;
   const own = toNumber(pieces[index].H);
   const height = Math.floor(own * (1 - excess / line));
   return (
