@@ -7,7 +7,7 @@ import { By, Key } from 'selenium-webdriver';
 import { launch } from './harness.mjs';
 import { byId, closeIfOpen, openSettings, showTab, textOf } from './dialog.mjs';
 import { fillPieces } from './pieces.mjs';
-import { pdfLines } from '../pdf-text.mjs';
+import { quoteLines } from './quote-lines.mjs';
 
 // 47.2 in long: 9.06 lb/ft³, class 100; a dock's 48 in gives 8.91, class 110.
 const SHORT_OF_AN_INCH = { L: '47.2', W: '40', H: '48', Weight: '475' };
@@ -30,12 +30,6 @@ async function calculate(driver, pieces) {
   await fillPieces(driver, pieces);
   await byId(driver, 'calculate-btn').click();
   return carrierView(driver);
-}
-
-// Exports the shown result and returns the quote's lines of text.
-async function quoteLines(app, cls) {
-  await byId(app.driver, 'pdf-btn').click();
-  return pdfLines(await app.waitForDownload(new RegExp(`^freight-class-${cls}-.*\\.pdf$`))).map((l) => l.text);
 }
 
 async function setRatedHeight(driver, inches) {

@@ -3,8 +3,8 @@ import assert from 'node:assert/strict';
 import { By, Key } from 'selenium-webdriver';
 import { launch } from './harness.mjs';
 import { byId, closeIfOpen, openSettings, showTab } from './dialog.mjs';
-import { pdfLines } from '../pdf-text.mjs';
 import { fillPieces } from './pieces.mjs';
+import { quoteLines } from './quote-lines.mjs';
 
 const CLASSIC = 'Classic (18 classes)';
 const NMFC_2025 = 'NMFC 2025 (13 steps)';
@@ -46,12 +46,6 @@ async function chooseScale(driver, label) {
     .findElement(By.xpath(`option[. = "${label}"]`))
     .click();
   await byId(driver, 'modal-close-btn').click();
-}
-
-// Exports the shown result and returns the quote's lines of text.
-async function quoteLines(app, cls) {
-  await byId(app.driver, 'pdf-btn').click();
-  return pdfLines(await app.waitForDownload(new RegExp(`^freight-class-${cls}-.*\\.pdf$`))).map((l) => l.text);
 }
 
 const historyLength = (driver) => driver.executeScript(() => JSON.parse(localStorage.tarnwickState).history.length);

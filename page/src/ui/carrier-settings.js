@@ -4,6 +4,7 @@
 import { session } from '../session.js';
 import { shortest } from '../core/numbers.js';
 import { DOCK_ROUNDING_MODES, UNSTACKABLE_HEIGHT, carrierSettings, isRatedHeight } from '../core/carrier-practice.js';
+import { showChoices } from './select-options.js';
 import { saveState } from './storage.js';
 
 const ERROR_CLASS = 'input-error';
@@ -25,17 +26,8 @@ function showHeightFault(fault) {
 
 // The options and both saved values (unknown ones show their defaults).
 export function showCarrierSettings() {
-  const chooser = roundingChooser();
-  chooser.replaceChildren(
-    ...DOCK_ROUNDING_MODES.map((mode) => {
-      const option = document.createElement('option');
-      option.value = mode.id;
-      option.textContent = mode.label;
-      return option;
-    }),
-  );
   const { rounding, ratedInches } = carrierSettings(session.appState);
-  chooser.value = rounding.id;
+  showChoices(roundingChooser(), DOCK_ROUNDING_MODES, rounding.id);
   heightField().value = shortest(ratedInches);
   showHeightFault(null);
 }
