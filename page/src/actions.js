@@ -121,6 +121,15 @@ export function followPieceFocus(index) {
   nameUseButtons(index);
 }
 
+// A new quote numbering: a shipment still holding the number it was offered
+// is offered the new one.
+export function followQuoteNumbering(previousOffer) {
+  const { details } = session.shipment;
+  if (details.reference !== previousOffer) return;
+  details.reference = offeredReference();
+  showDetails();
+}
+
 // A commodity's code and description on the piece that last had the focus.
 export function useCommodity({ code, desc }) {
   const index = Math.min(session.focusedPiece, session.shipment.pieces.length - 1);

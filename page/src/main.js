@@ -6,6 +6,7 @@ import {
   clearForm,
   followCarrierSettings,
   followPieceFocus,
+  followQuoteNumbering,
   followScale,
   importEntries,
   restoreEntry,
@@ -25,6 +26,7 @@ import { bindPdfExport } from './ui/pdf-export.js';
 import { bindShortcuts } from './ui/shortcuts.js';
 import { applyUnitToggleUI, bindPieceEditor, prefillDefaultPiece } from './ui/pieces.js';
 import { bindQuoteDetails } from './ui/quote-details.js';
+import { bindQuoteSettings } from './ui/quote-settings.js';
 import { pointAtClass, showScale } from './ui/results.js';
 import { applyBrandingToPage, bindSettings } from './ui/settings.js';
 import { bindStaleResultLook } from './ui/stale-result.js';
@@ -43,6 +45,7 @@ bindHistory({ onRestore: restoreEntry });
 bindCsvExchange({ onEntriesRead: importEntries });
 bindPieceEditor({ onCalculate: calculate, onClear: clearForm, onPieceFocus: followPieceFocus });
 bindQuoteDetails();
+bindQuoteSettings({ onNumbering: followQuoteNumbering });
 bindCommodityLookup({ onChoose: pointAtClass, onUse: useCommodity });
 bindCopy();
 bindPdfExport();

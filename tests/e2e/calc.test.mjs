@@ -307,9 +307,11 @@ describe('calculation in the page', () => {
     await driver.wait(async () => (await copyButton.getText()) === 'Copied!', 2000);
     const scaleLine = 'Density scale: Classic (18 classes)';
     const hint = 'Class 92.5 needs 10.50 lb/ft³: add 60 lbs, or cut 5.8 ft³, or restack piece 1 from 48 in to 42 in.';
+    // The quote number a new shipment is offered comes with it.
+    const quoteLine = 'Quote: Q-000001';
     assert.equal(
       await app.clipboard(),
-      `Freight Class: 100\nDensity: 9.38 lb/ft³\n${scaleLine}\n  Piece 1: 48×40×48 in, 500 lbs\n${hint}`,
+      `Freight Class: 100\nDensity: 9.38 lb/ft³\n${scaleLine}\n${quoteLine}\n  Piece 1: 48×40×48 in, 500 lbs\n${hint}`,
     );
     assert.match(await copyButton.getAttribute('class'), /\bcopied\b/);
 
@@ -324,7 +326,7 @@ describe('calculation in the page', () => {
     assert.equal(await copyButton.getText(), 'Recalculate first');
     assert.equal(
       await app.clipboard(),
-      `Freight Class: 100\nDensity: 9.38 lb/ft³\n${scaleLine}\n  Piece 1: 48×40×48 in, 500 lbs\n${hint}`,
+      `Freight Class: 100\nDensity: 9.38 lb/ft³\n${scaleLine}\n${quoteLine}\n  Piece 1: 48×40×48 in, 500 lbs\n${hint}`,
     );
     await sleep(secondCopy + 2500 - Date.now());
     assert.equal(await copyButton.getText(), 'Copy');

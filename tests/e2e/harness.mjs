@@ -154,6 +154,9 @@ async function startWindowManager(display, runDir) {
   return proc;
 }
 
+/** The file the test build records a printed quote in. */
+export const printRecordPath = (profile) => join(profile.home, 'printed-quote.pdf');
+
 // The environment the host runs in: its own HOME and XDG folders, the private
 // display and bus, nothing of the caller's desktop session.
 function hostEnvironment(profile, session) {
@@ -167,6 +170,9 @@ function hostEnvironment(profile, session) {
     NO_AT_BRIDGE: '1',
     // Keeps the view from painting blank under Xvfb.
     WEBKIT_DISABLE_COMPOSITING_MODE: '1',
+    // The test build records a quote handed over for printing here instead
+    // of opening the print dialog, which no test can answer.
+    TARNWICK_PRINT_RECORD: printRecordPath(profile),
   };
 }
 

@@ -165,10 +165,11 @@ describe('keyboard', () => {
     assert.equal(await historyLength(app), before + 2);
 
     assert.equal(await byId(driver, 'calculate-btn').getAttribute('title'), 'Calculate Class (Ctrl+Enter)');
-    assert.equal(await byId(driver, 'pdf-btn').getAttribute('title'), 'PDF (Ctrl+P)');
+    assert.equal(await byId(driver, 'pdf-btn').getAttribute('title'), 'PDF (Ctrl+S)');
+    assert.equal(await byId(driver, 'print-btn').getAttribute('title'), 'Print (Ctrl+P)');
   });
 
-  test('Ctrl+P saves the quote instead of printing the page', async () => {
+  test('Ctrl+S saves the quote instead of the page, and never prints', async () => {
     const { driver } = app;
     await byId(driver, 'clear-btn').click();
     await typePiece(driver, 0, ['48', '40', '48', '500']);
@@ -179,13 +180,13 @@ describe('keyboard', () => {
         window.printCalls += 1;
       };
       document.addEventListener('keydown', (event) => {
-        window.lastCtrlP = event.defaultPrevented;
+        window.lastCtrlS = event.defaultPrevented;
       });
     });
-    await pressWithCtrl(driver, 'p');
+    await pressWithCtrl(driver, 's');
     const file = await app.waitForDownload(/^freight-class-100-.*\.pdf$/);
     assert.ok(file);
-    assert.deepEqual(await driver.executeScript(() => [window.printCalls, window.lastCtrlP]), [0, true]);
+    assert.deepEqual(await driver.executeScript(() => [window.printCalls, window.lastCtrlS]), [0, true]);
   });
 
   test('after a delete the focus goes to the neighbouring row, not to the top of the page', async () => {

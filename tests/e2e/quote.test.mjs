@@ -64,10 +64,11 @@ async function exportQuote(app, cls) {
 async function exportQuoteFile(app, cls) {
   const before = utcDay();
   await click(app.driver, 'pdf-btn');
+  // A new shipment carries the quote number it was offered, at the end of the name.
   const path = await app.waitForDownload(
-    new RegExp(`^freight-class-${cls.replace('.', '\\.')}-\\d{4}-\\d{2}-\\d{2}\\.pdf$`),
+    new RegExp(`^freight-class-${cls.replace('.', '\\.')}-\\d{4}-\\d{2}-\\d{2}-Q-\\d{6}\\.pdf$`),
   );
-  const day = basename(path).slice(`freight-class-${cls}-`.length, -'.pdf'.length);
+  const day = basename(path).slice(`freight-class-${cls}-`.length).slice(0, 10);
   assert.ok([before, utcDay()].includes(day), `file name date ${day} is today's UTC date`);
   return path;
 }

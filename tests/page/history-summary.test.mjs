@@ -3,6 +3,7 @@ import assert from 'node:assert/strict';
 import {
   clearAllQuestion,
   formatTimestamp,
+  historyQuoteLine,
   historySummary,
   totalWeightText,
 } from '../../page/src/core/history-summary.js';
@@ -85,4 +86,19 @@ test('timestamp without a readable date', () => {
 test('Clear All asks with the number of calculations it would remove', () => {
   assert.equal(clearAllQuestion(1), 'Clear the 1 saved calculation from the history? This cannot be undone.');
   assert.equal(clearAllQuestion(50), 'Clear all 50 saved calculations from the history? This cannot be undone.');
+});
+
+test('the history list names the quote number and the consignee, those an entry has', () => {
+  const entry = { Density: '9.38', Class: 100, L: '1', W: '1', H: '1', Weight: '1' };
+  const cases = [
+    ['an entry of today', entry, ''],
+    [
+      'both',
+      { ...entry, details: { reference: 'Q-000124', consignee: '\n Beta Ltd \nMain St 1' } },
+      'Q-000124 · Beta Ltd',
+    ],
+    ['the number alone', { ...entry, details: { reference: 'Q-000124' } }, 'Q-000124'],
+    ['the consignee alone', { ...entry, details: { consignee: 'Beta Ltd' } }, 'Beta Ltd'],
+  ];
+  for (const [name, stored, line] of cases) assert.equal(historyQuoteLine(stored), line, name);
 });

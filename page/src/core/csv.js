@@ -7,10 +7,18 @@
 import { fieldText, toNumber } from './numbers.js';
 import { HISTORY_LIMIT, entryPieces, entryScale, entryUnits } from './history-entry.js';
 import { copyPiece, pieceTexts } from './piece.js';
+import { setLineFields } from './line-fields.js';
 import { totalWeightText } from './history-summary.js';
 import { pieceInInchesAndPounds } from './units.js';
 import { expandQuantities } from './quantity.js';
 import { CLASSIC_SCALE, DENSITY_SCALES } from './density-scales.js';
+import {
+  SHIPMENT_HEADERS,
+  hasShipmentFields,
+  readShipmentColumns,
+  shipmentColumns,
+  shipmentLayout,
+} from './csv-shipment.js';
 
 const HEADER = ['Timestamp', 'Pieces', 'Total Weight (lbs)', 'Density (lb/ft³)', 'Freight Class'];
 // A sixth column, written only when an entry's class comes from another scale
@@ -38,9 +46,18 @@ export function spreadsheetText(text) {
   return /^[=+\-@\t\r]/.test(text) ? `'${text}` : text;
 }
 
-function entryFields(entry) {
+// Each unit of the entry's pieces as written, in inches and pounds, its line
+// fields kept beside it.
+function writtenPieces(entry) {
   const units = entryUnits(entry);
-  const pieces = expandQuantities(entryPieces(entry)).map((piece) => pieceInInchesAndPounds(piece, units));
+  return entryPieces(entry).flatMap((piece) => {
+    const lineFields = setLineFields(piece);
+    return expandQuantities([piece]).map((unit) => ({ ...pieceInInchesAndPounds(unit, units), ...lineFields }));
+  });
+}
+
+function entryFields(entry) {
+  const pieces = writtenPieces(entry);
   return [
     spreadsheetText(fieldText(entry.timestamp)),
     pieces.map((piece, i) => pieceCode(piece, i + 1)).join('; '),
@@ -50,12 +67,19 @@ function entryFields(entry) {
   ];
 }
 
+// The scale column is written when a class comes from another scale than
+// the classic one, and always before the shipment columns, which follow when
+// any entry has details or described lines.
 export function historyToCsv(history) {
-  const withScale = history.some((entry) => entryScale(entry) !== CLASSIC_SCALE);
-  const lines = withScale
-    ? [[...HEADER, SCALE_HEADER], ...history.map((entry) => [...entryFields(entry), entryScale(entry).id])]
-    : [HEADER, ...history.map(entryFields)];
-  return lines.map(csvLine).join('\n');
+  const withShipment = history.some((entry) => hasShipmentFields(entry, entryPieces(entry)));
+  const withScale = withShipment || history.some((entry) => entryScale(entry) !== CLASSIC_SCALE);
+  const header = [...HEADER, ...(withScale ? [SCALE_HEADER] : []), ...(withShipment ? SHIPMENT_HEADERS : [])];
+  const rows = history.map((entry) => [
+    ...entryFields(entry),
+    ...(withScale ? [entryScale(entry).id] : []),
+    ...(withShipment ? shipmentColumns(entry, writtenPieces(entry)) : []),
+  ]);
+  return [header, ...rows].map(csvLine).join('\n');
 }
 
 // The date is the UTC one, so an export just after local midnight can carry
@@ -172,7 +196,7 @@ export const MAX_FIELD_LENGTH = 1024 * 1024;
 // The entry of one line, or the reason it cannot give one. A class column
 // without a number is unfit too: a class that is not a number would be
 // stored as null and break every later reader of the entry.
-function readLine(line, shape) {
+function readLine(line, shape, layout) {
   const columns = splitColumns(line, shape.separator);
   if (columns.some((column) => column.length > MAX_FIELD_LENGTH))
     return { reason: 'a field is longer than a megabyte' };
@@ -183,14 +207,17 @@ function readLine(line, shape) {
   const Class = toNumber(shape.number(classText));
   if (!Number.isFinite(Class)) return { reason: 'the class is not a number' };
   const scale = scaleOfColumn(columns[5]);
+  const shipment = layout ? readShipmentColumns(columns, layout) : { details: {}, lines: [] };
+  const described = pieces.map((piece, i) => ({ ...piece, ...shipment.lines[i] }));
   return {
     entry: {
-      pieces,
+      pieces: described,
       ...copyPiece(pieces[0]),
       Density: shape.number(densityText),
       Class,
       timestamp,
       ...(scale === CLASSIC_SCALE ? {} : { scale: scale.id }),
+      ...(Object.keys(shipment.details).length > 0 ? { details: shipment.details } : {}),
     },
   };
 }
@@ -235,7 +262,9 @@ export function readHistoryCsv(text) {
   const body = text.trim();
   let lineNumber = leading.split('\n').length;
   let end = body.indexOf('\n');
-  const shape = fileShape(end === -1 ? body : body.slice(0, end));
+  const headerLine = end === -1 ? body : body.slice(0, end);
+  const shape = fileShape(headerLine);
+  const layout = shipmentLayout(splitColumns(headerLine.replace(/\r$/, ''), shape.separator));
   const entries = [];
   const skipped = [];
   let taken = 0;
@@ -247,8 +276,8 @@ export function readHistoryCsv(text) {
     // an ignored sixth column or after the class, where reading ignores it.
     const line = body.slice(start, end === -1 ? body.length : end);
     if (isEmptyRow(line)) continue;
-    let read = readLine(line, shape);
-    if (!read.entry && shape !== COMMA_FILE) read = readLine(line, COMMA_FILE);
+    let read = readLine(line, shape, layout);
+    if (!read.entry && shape !== COMMA_FILE) read = readLine(line, COMMA_FILE, layout);
     if (!read.entry) skipped.push({ line: lineNumber, reason: read.reason });
     else if (taken++ < HISTORY_LIMIT) entries.push(read.entry);
   }

@@ -1,7 +1,7 @@
 // Texts of one history item: the piece summary with its one-decimal weight
 // total, and the timestamp line. Piece values appear as stored, unconverted.
 import { fixed, toNumber } from './numbers.js';
-import { entryPieces, entryUnits } from './history-entry.js';
+import { entryPieces, entryShipment, entryUnits } from './history-entry.js';
 import { pieceTexts } from './piece.js';
 import { sumOverUnits, unitCount } from './quantity.js';
 
@@ -28,6 +28,14 @@ export function historySummary(entry) {
     return `${dims} · ${weight} ${wt}`;
   }
   return `${count} pieces · ${totalWeightText(pieces)} ${wt} total`;
+}
+
+// "Q-000124 · Beta Ltd": the entry's quote number and its consignee's first
+// line, those it has; empty text for an entry without either.
+export function historyQuoteLine(entry) {
+  const { reference, consignee } = entryShipment(entry).details;
+  const firstLine = consignee.split('\n').find((line) => line.trim() !== '') ?? '';
+  return [reference, firstLine.trim()].filter(Boolean).join(' · ');
 }
 
 // Month abbreviation and day, then two-digit hour and minute, in the user's

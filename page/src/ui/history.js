@@ -2,7 +2,7 @@
 // choice of an entry, which is handed on.
 import { session } from '../session.js';
 import { fieldText } from '../core/numbers.js';
-import { clearAllQuestion, formatTimestamp, historySummary } from '../core/history-summary.js';
+import { clearAllQuestion, formatTimestamp, historyQuoteLine, historySummary } from '../core/history-summary.js';
 import { entryScale } from '../core/history-entry.js';
 import { saveState } from './storage.js';
 
@@ -25,7 +25,9 @@ function historyItem(entry) {
   item.tabIndex = 0;
   item.setAttribute('role', 'button');
   const details = document.createElement('div');
+  const quoteLine = historyQuoteLine(entry);
   details.append(
+    ...(quoteLine ? [block('history-quote', quoteLine)] : []),
     block('history-summary', historySummary(entry)),
     block('history-item-timestamp', formatTimestamp(entry.timestamp)),
   );

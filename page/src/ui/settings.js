@@ -9,6 +9,7 @@ import { firstTabbable, trapFocus } from './focus-trap.js';
 import { refreshIcons } from './icons.js';
 import { readLogo } from './logo-image.js';
 import { showNotice } from './notice.js';
+import { showQuoteSettings } from './quote-settings.js';
 import { saveState } from './storage.js';
 
 const SAVED_CAPTION_MS = 1800;
@@ -106,6 +107,7 @@ function openSettings() {
   session.pendingBranding = structuredClone(session.appState.branding);
   populateSettingsForm();
   populateDefaultsForm();
+  showQuoteSettings();
   switchTab('branding');
   const modal = byId('settings-modal');
   modal.classList.add('open');

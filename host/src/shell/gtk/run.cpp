@@ -14,6 +14,7 @@
 #include "shell/gtk/exit_signals.hpp"
 #include "shell/gtk/glib_ptr.hpp"
 #include "shell/gtk/main_window.hpp"
+#include "shell/gtk/quote_printing.hpp"
 #include "shell/gtk/request_guard.hpp"
 #include "shell/gtk/signal.hpp"
 #include "shell/gtk/storage_warning.hpp"
@@ -42,6 +43,19 @@ gtk::Profile profileFolders() {
 }
 
 // Another start of the program asks for the window: bring it to the front.
+// A printed quote goes to the system print dialog. The test build, whose
+// driver cannot answer that dialog, records the document it was handed in
+// the file TARNWICK_PRINT_RECORD names, when set.
+gtk::QuotePrinter quotePrinter(GtkWindow* window) {
+  gtk::QuotePrinter printer{window, {}};
+#ifdef TARNWICK_AUTOMATION
+  if (const char* record = g_getenv("TARNWICK_PRINT_RECORD"); record != nullptr) {
+    printer.recordPath = record;
+  }
+#endif
+  return printer;
+}
+
 gtk::UniqueSource presentOnRequest(int requests, GtkWindow* window) {
   return gtk::UniqueSource(g_unix_fd_add_full(
       G_PRIORITY_DEFAULT, requests, G_IO_IN,
@@ -123,6 +137,7 @@ std::optional<std::string> run(const AppContext& context) {
 #endif
   const gtk::MainWindow main = gtk::createMainWindow(view, context.windowIcon);
   const gtk::SignalConnection downloads = gtk::saveDownloads(web.get(), main.notice);
+  const gtk::SignalConnection printing = gtk::printQuotes(view, quotePrinter(main.window));
   const gtk::UniqueSource requests = presentOnRequest(primary.requests.get(), main.window);
   const Startup startup(view);
   const gtk::WebProcessRecovery recovery(view, main.window, main.notice);
