@@ -12,6 +12,7 @@ import { classAnnouncement } from './core/announcement.js';
 import { LONG_ENTRY_LINES, collapsedLines } from './core/collapsed-lines.js';
 import { fieldText } from './core/numbers.js';
 import { resultNotes } from './core/result-notes.js';
+import { carrierSettings } from './core/carrier-practice.js';
 import { hasDefaultPiece } from './core/units.js';
 import { restoredScaleNotice } from './core/density-scales.js';
 import { newShipment } from './core/shipment.js';
@@ -35,10 +36,11 @@ import {
   undoPiecesChange,
 } from './ui/pieces.js';
 import { showDetails } from './ui/quote-details.js';
+import { showCarrierSettings } from './ui/carrier-settings.js';
 import { clearResultNotes, showResultNotes } from './ui/result-notes.js';
 import { clearResult, showResult, showScale } from './ui/results.js';
 import { applyBrandingToPage, revertAndClose } from './ui/settings.js';
-import { rememberResultBasis, showStaleLook } from './ui/stale-result.js';
+import { rememberResultBasis, resultIsStale, showStaleLook } from './ui/stale-result.js';
 import { saveState } from './ui/storage.js';
 import { applySavedTheme } from './ui/theme.js';
 
@@ -62,7 +64,7 @@ export function calculate() {
   if (!saveState(longEntryWhat(recorded.pieces))) return;
   renderHistory();
   showResult(entry.Density, outcome.cls, scale, outcome.density);
-  showResultNotes(resultNotes(pieces, appState.units, scale));
+  showResultNotes(resultNotes(pieces, appState.units, scale, carrierSettings(appState)));
   rememberResultBasis();
   announceResult();
   refreshIcons();
@@ -98,7 +100,9 @@ export function restoreEntry(entry) {
   showDetails();
   const scale = entryScale(entry);
   showResult(fieldText(entry.Density), entry.Class, scale);
-  showResultNotes(resultNotes(session.shipment.pieces, session.appState.units, scale));
+  showResultNotes(
+    resultNotes(session.shipment.pieces, session.appState.units, scale, carrierSettings(session.appState)),
+  );
   rememberResultBasis();
   clearErrors();
   revertAndClose();
@@ -171,6 +175,15 @@ export function useCommodity({ code, desc }) {
   announce(`Piece ${index + 1}: NMFC ${code}, ${desc}`);
 }
 
+// A shown result's lines follow a change of the carrier settings, taken from
+// the pieces it was calculated from; a stale result waits for the next
+// calculation.
+export function followCarrierSettings() {
+  const { result, shipment, appState } = session;
+  if (!result || resultIsStale()) return;
+  showResultNotes(resultNotes(shipment.pieces, appState.units, result.scale, carrierSettings(appState)));
+}
+
 // Places the saved default exactly as start-up does; values typed into the
 // Defaults fields but not saved are not used.
 export function useDefaultPiece() {
@@ -196,5 +209,7 @@ export function showSavedState() {
   renderHistory();
   applyUnitToggleUI();
   showChosenScale();
+  showCarrierSettings();
   followScale(chosenScale());
+  followCarrierSettings();
 }

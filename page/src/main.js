@@ -4,6 +4,7 @@
 import {
   calculate,
   clearForm,
+  followCarrierSettings,
   followPieceFocus,
   followQuoteNumbering,
   followScale,
@@ -15,6 +16,7 @@ import {
   useCommodity,
   useDefaultPiece,
 } from './actions.js';
+import { bindCarrierSettings, showCarrierSettings } from './ui/carrier-settings.js';
 import { bindCopy } from './ui/copy.js';
 import { bindCsvExchange } from './ui/csv-exchange.js';
 import { bindDensityScale, chosenScale, showChosenScale } from './ui/density-scale.js';
@@ -41,6 +43,7 @@ bindStorage({ redraw: showSavedState });
 bindThemeToggle();
 bindSettings({ onUseDefault: useDefaultPiece });
 bindDensityScale({ onChange: followScale });
+bindCarrierSettings({ onChange: followCarrierSettings });
 bindHistory({ onRestore: restoreEntry });
 bindCsvExchange({ onEntriesRead: importEntries });
 bindPieceEditor({
@@ -71,5 +74,6 @@ window.addEventListener('load', () => {
   prefillDefaultPiece(); // the saved default piece, if any, in place of the empty row
   showChosenScale(); // the saved density scale in the settings dialog
   showScale(chosenScale()); // its reference table and gauge labels
+  showCarrierSettings(); // dock rounding and the height for unstackable freight
   refreshIcons(); // every icon placeholder drawn, those in the markup included
 });

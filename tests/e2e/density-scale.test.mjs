@@ -3,7 +3,8 @@ import assert from 'node:assert/strict';
 import { By, Key } from 'selenium-webdriver';
 import { useApp } from './harness.mjs';
 import { byId, closeIfOpen, openSettings, showTab } from './dialog.mjs';
-import { pdfLines } from '../pdf-text.mjs';
+import { fillPieces } from './pieces.mjs';
+import { quoteLines } from './quote-lines.mjs';
 
 const CLASSIC = 'Classic (18 classes)';
 const NMFC_2025 = 'NMFC 2025 (13 steps)';
@@ -11,6 +12,7 @@ const NMFC_2025 = 'NMFC 2025 (13 steps)';
 // 12 × 12 × 12 in weighing 14 lbs: 14 lb/ft³, class 77.5 on the classic
 // table and 85 on the 2025 scale.
 const CUBE_14 = { L: '12', W: '12', H: '12', Weight: '14' };
+const CUBE_14_HINT = 'Class 70 needs 15.00 lb/ft³: add 1 lb, or cut 0.1 ft³, or restack piece 1 from 12 in to 11 in.';
 
 // Everything the page shows of a result and its scale, read in one script.
 function resultView(driver) {
@@ -31,27 +33,6 @@ function resultView(driver) {
   });
 }
 
-// The page's own Clear and Add Piece, then each input given its text the way
-// typing reports it; a piece without `Qty` leaves its Qty field as drawn.
-// The editor builds only the rows in view, so each row is scrolled to first.
-function fillPieces(driver, pieces) {
-  return driver.executeScript((list) => {
-    document.getElementById('clear-btn').click();
-    for (let i = 1; i < list.length; i++) document.getElementById('add-piece-btn').click();
-    const editor = document.getElementById('pieces-container');
-    list.forEach((piece, index) => {
-      editor.scrollTop = index * (editor.querySelector('.piece-row').offsetHeight + 8);
-      editor.dispatchEvent(new Event('scroll'));
-      for (const input of editor.querySelectorAll(`.piece-row > input[data-idx="${index}"][data-field]`)) {
-        const value = piece[input.dataset.field];
-        if (value === undefined) continue;
-        input.value = value;
-        input.dispatchEvent(new Event('input', { bubbles: true }));
-      }
-    });
-  }, pieces);
-}
-
 async function calculate(driver, pieces) {
   await fillPieces(driver, pieces);
   await byId(driver, 'calculate-btn').click();
@@ -66,12 +47,6 @@ async function chooseScale(driver, label) {
   await driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', select);
   await select.findElement(By.xpath(`option[. = "${label}"]`)).click();
   await byId(driver, 'modal-close-btn').click();
-}
-
-// Exports the shown result and returns the quote's lines of text.
-async function quoteLines(app, cls) {
-  await byId(app.driver, 'pdf-btn').click();
-  return pdfLines(await app.waitForDownload(new RegExp(`^freight-class-${cls}-.*\\.pdf$`))).map((l) => l.text);
 }
 
 const historyLength = (driver) => driver.executeScript(() => JSON.parse(localStorage.tarnwickState).history.length);
@@ -92,7 +67,7 @@ describe('density scales', () => {
       cls: '77.5',
       density: '14.00',
       scale: `Density scale: ${CLASSIC}`,
-      hint: 'Class 70 needs 15.00 lb/ft³: add 1 lb, or cut 0.1 ft³.',
+      hint: CUBE_14_HINT,
       totals: '1 piece · 14.0 lbs · 1.000 ft³',
       warnings: [],
       tableRows: classicRows,
@@ -112,7 +87,7 @@ describe('density scales', () => {
       {
         cls: '85',
         scale: `Density scale: ${NMFC_2025}`,
-        hint: 'Class 70 needs 15.00 lb/ft³: add 1 lb, or cut 0.1 ft³.',
+        hint: CUBE_14_HINT,
       },
     );
     assert.deepEqual(
@@ -192,7 +167,7 @@ describe('a restored entry on its own scale', () => {
       [view.cls, view.scale, view.tableRows, view.highlighted, view.gaugeEnds],
       ['77.5', `Density scale: ${CLASSIC}`, classicRows, ['row-77.5'], ['Class 500', 'Class 50']],
     );
-    assert.equal(view.hint, 'Class 70 needs 15.00 lb/ft³: add 1 lb, or cut 0.1 ft³.');
+    assert.equal(view.hint, CUBE_14_HINT);
     assert.equal(view.totals, '1 piece · 14.0 lbs · 1.000 ft³');
 
     const back = await restore(0);
@@ -216,7 +191,7 @@ describe('a restored entry on its own scale', () => {
         'Density: 14.00 lb/ft³',
         `Density scale: ${CLASSIC}`,
         '  Piece 1: 12×12×12 in, 14 lbs',
-        'Class 70 needs 15.00 lb/ft³: add 1 lb, or cut 0.1 ft³.',
+        CUBE_14_HINT,
       ].join('\n'),
     );
   });
@@ -237,15 +212,25 @@ describe('quantities, totals and warnings', () => {
     );
     const typedSummary = await summaryOfNewest();
     const counted = await calculate(driver, [{ ...PALLET, Qty: '26' }]);
-    assert.deepEqual(counted, typed);
+    // What names lines differs: one line of 26 can be restacked as a whole.
+    const figures = (view) => ({ ...view, hint: null, warnings: null });
+    assert.deepEqual(figures(counted), figures(typed));
     assert.equal(await summaryOfNewest(), typedSummary);
     assert.deepEqual(
       [counted.cls, counted.density, counted.totals, typedSummary],
       ['100', '9.38', '26 pieces · 13000.0 lbs · 1386.667 ft³', '26 pieces · 13000.0 lbs total'],
     );
-    assert.deepEqual(counted.warnings, [
-      'About 52 linear feet of trailer: carriers may rate this by linear foot or cubic capacity.',
-    ]);
+    const floor = (lines) =>
+      `About 52 linear feet of trailer (${lines}): carriers may rate this by linear foot or cubic capacity.`;
+    assert.deepEqual(
+      [typed.hint, typed.warnings, counted.hint, counted.warnings],
+      [
+        'Class 92.5 needs 10.50 lb/ft³: add 1560 lbs, or cut 148.6 ft³.',
+        [floor('pieces 1–26')],
+        'Class 92.5 needs 10.50 lb/ft³: add 1560 lbs, or cut 148.6 ft³, or restack piece 1 from 48 in to 42 in.',
+        [floor('piece 1')],
+      ],
+    );
     // The quote: one row of Qty 26, totals over the 26 units, the notes.
     const quote = await quoteLines(app, '100');
     const from = quote.indexOf('48 in');
@@ -316,7 +301,7 @@ describe('quantities, totals and warnings', () => {
       [
         'ten pallets take 20 ft of floor',
         [{ ...PALLET, Qty: '10' }],
-        ['About 20 linear feet of trailer: carriers may rate this by linear foot or cubic capacity.'],
+        ['About 20 linear feet of trailer (piece 1): carriers may rate this by linear foot or cubic capacity.'],
       ],
       ['under 1 lb/ft³', [{ L: '90', W: '90', H: '90', Weight: '100' }], ['Unusual density: check the units.']],
       ['over 100 lb/ft³', [{ L: '12', W: '12', H: '12', Weight: '150' }], ['Unusual density: check the units.']],
@@ -339,7 +324,9 @@ describe('quantities, totals and warnings', () => {
       await calculate(driver, [{ L: '110', W: '40', H: '48', Weight: '1000', Qty: '12' }]);
       const layout = await driver.executeScript(() => {
         const box = document.querySelector('.result-box').getBoundingClientRect();
-        const lines = [...document.querySelectorAll('#result-hint, #result-totals, #result-warnings li')];
+        const lines = [
+          ...document.querySelectorAll('#result-hint, #result-totals, #result-warnings li, #result-carrier li'),
+        ];
         const field = (name) => document.querySelector(`#pieces-container input[data-field="${name}"]`);
         return {
           lines: lines.length,
@@ -356,7 +343,8 @@ describe('quantities, totals and warnings', () => {
           lengthWidth: field('L').getBoundingClientRect().width,
         };
       });
-      assert.equal(layout.lines, 4);
+      // The hint, the totals, the overlength and floor warnings, the volume quote.
+      assert.equal(layout.lines, 5);
       assert.deepEqual(layout.outside, []);
       // room for 999, still far narrower than a measure field
       assert.ok(layout.qtyWidth <= 50, `Qty is ${layout.qtyWidth}px wide`);

@@ -226,7 +226,7 @@ test('quote plan: header, class box and section title in drawing order', () => {
   assert.equal(plan.fontNeeded, false);
 });
 
-test('the scale tops the class box; the hint and the warnings push the section title and the table down', async (t) => {
+test("the scale tops the class box; the hint, the warnings and the carrier's view push the section title and the table down", async (t) => {
   const ink = [30, 41, 59];
   const amber = [180, 83, 9];
   const cases = [
@@ -256,6 +256,26 @@ test('the scale tops the class box; the hint and the warnings push the section t
       93,
       98,
     ],
+    [
+      "the carrier's view under its title, after the hint",
+      {
+        scaleLabel: 'Classic (18 classes)',
+        hint: 'Class 92.5 needs 10.50 lb/ft³: add 360 lbs, or cut 34.3 ft³.',
+        carrier: [
+          'Rounded up to the next inch, as a dock dimensioner records it: class 110 (8.91 lb/ft³).',
+          'Large for LTL (6 pallets, 12 linear feet): ask carriers for a volume quote.',
+        ],
+      },
+      [
+        ['Class 92.5 needs 10.50 lb/ft³: add 360 lbs, or cut 34.3 ft³.', 74.5, ink],
+        ["Carrier's view", 79.5, ink],
+        ['Rounded up to the next inch, as a dock dimensioner records it: class 110 (8.91 lb/ft³).', 84.5, ink],
+        ['Large for LTL (6 pallets, 12 linear feet): ask carriers for a volume quote.', 89.5, ink],
+      ],
+      98,
+      103,
+    ],
+    ['no title without carrier lines', { scaleLabel: 'Classic (18 classes)', carrier: [] }, [], 78, 83],
   ];
   for (const [name, extra, notes, titleY, tableTop] of cases) {
     await t.test(name, () => {

@@ -2,6 +2,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { CLASSIC_SCALE, NMFC_2025_SCALE } from '../../page/src/core/density-scales.js';
 import { resultNotes } from '../../page/src/core/result-notes.js';
+import { dockRoundingMode } from '../../page/src/core/carrier-practice.js';
 
 const IN_LBS = { dim: 'in', wt: 'lbs' };
 const piece = (L, W, H, Weight, Qty) => (Qty === undefined ? { L, W, H, Weight } : { L, W, H, Weight, Qty });
@@ -15,9 +16,10 @@ test('the notes of a result follow its pieces, units and scale', async (t) => {
       CLASSIC_SCALE,
       {
         totalsText: '1 piece · 500.0 lbs · 53.333 ft³',
-        hint: 'Class 92.5 needs 10.50 lb/ft³: add 60 lbs, or cut 5.8 ft³.',
+        hint: 'Class 92.5 needs 10.50 lb/ft³: add 60 lbs, or cut 5.8 ft³, or restack piece 1 from 48 in to 42 in.',
         warnings: [],
         lines: null,
+        carrier: [],
       },
     ],
     [
@@ -27,9 +29,10 @@ test('the notes of a result follow its pieces, units and scale', async (t) => {
       NMFC_2025_SCALE,
       {
         totalsText: '1 piece · 500.0 lbs · 53.333 ft³',
-        hint: 'Class 92.5 needs 10.00 lb/ft³: add 34 lbs, or cut 3.4 ft³.',
+        hint: 'Class 92.5 needs 10.00 lb/ft³: add 34 lbs, or cut 3.4 ft³, or restack piece 1 from 48 in to 45 in.',
         warnings: [],
         lines: null,
+        carrier: [],
       },
     ],
     [
@@ -39,9 +42,12 @@ test('the notes of a result follow its pieces, units and scale', async (t) => {
       CLASSIC_SCALE,
       {
         totalsText: '26 pieces · 13000.0 lbs · 1386.667 ft³',
-        hint: 'Class 92.5 needs 10.50 lb/ft³: add 1560 lbs, or cut 148.6 ft³.',
-        warnings: ['About 52 linear feet of trailer: carriers may rate this by linear foot or cubic capacity.'],
+        hint: 'Class 92.5 needs 10.50 lb/ft³: add 1560 lbs, or cut 148.6 ft³, or restack piece 1 from 48 in to 42 in.',
+        warnings: [
+          'About 52 linear feet of trailer (piece 1): carriers may rate this by linear foot or cubic capacity.',
+        ],
         lines: null,
+        carrier: ['Large for LTL (26 pallets, 52 linear feet, 13000 lbs, 1387 ft³): ask carriers for a volume quote.'],
       },
     ],
     [
@@ -51,9 +57,10 @@ test('the notes of a result follow its pieces, units and scale', async (t) => {
       CLASSIC_SCALE,
       {
         totalsText: '2 pieces · 1400.0 lbs · 106.667 ft³',
-        hint: 'Class 77.5 needs 13.50 lb/ft³: add 40 lbs, or cut 3.0 ft³.',
+        hint: 'Class 77.5 needs 13.50 lb/ft³: add 40 lbs, or cut 3.0 ft³, or restack piece 1 from 48 in to 45 in.',
         warnings: [],
         lines: 'Lines rate from class 70 to 125: carriers may rate each line by its own class.',
+        carrier: ['Piece 2 is 50 % of the volume and 29 % of the weight.'],
       },
     ],
     [
@@ -61,10 +68,35 @@ test('the notes of a result follow its pieces, units and scale', async (t) => {
       [piece('48', '', '48', '500')],
       IN_LBS,
       CLASSIC_SCALE,
-      { totalsText: null, hint: null, warnings: [], lines: null },
+      { totalsText: null, hint: null, warnings: [], lines: null, carrier: [] },
     ],
   ];
   for (const [name, pieces, units, scale, notes] of cases) {
     await t.test(name, () => assert.deepEqual(resultNotes(pieces, units, scale), notes));
+  }
+});
+
+test('the carrier lines follow the carrier settings', async (t) => {
+  // 8.05 lb/ft³ as entered, class 110.
+  const pieces = [piece('47.2', '40', '48', '440'), { ...piece('40', '30', '30', '150'), Stack: false }];
+  const share = 'Piece 2 is 28 % of the volume and 25 % of the weight.';
+  const cases = [
+    [
+      'whole inches, rated at 96 in',
+      { rounding: dockRoundingMode('inch'), ratedInches: 96 },
+      [
+        'Rounded up to the next inch, as a dock dimensioner records it: class 125 (7.96 lb/ft³).',
+        "Piece 2 can't be stacked: rated at 96 in tall, the shipment bills class 200 (4.92 lb/ft³).",
+        share,
+      ],
+    ],
+    [
+      'rounding off, rated at 60 in',
+      { rounding: dockRoundingMode('off'), ratedInches: 60 },
+      ["Piece 2 can't be stacked: rated at 60 in tall, the shipment bills class 150 (6.27 lb/ft³).", share],
+    ],
+  ];
+  for (const [name, settings, carrier] of cases) {
+    await t.test(name, () => assert.deepEqual(resultNotes(pieces, IN_LBS, CLASSIC_SCALE, settings).carrier, carrier));
   }
 });

@@ -10,7 +10,7 @@ const pallets = (Qty) => piece('48', '40', '48', '500', Qty);
 const USUAL = 9;
 
 const FEE = ': carriers may charge an overlength fee.';
-const FLOOR = ' linear feet of trailer: carriers may rate this by linear foot or cubic capacity.';
+const FLOOR = ': carriers may rate this by linear foot or cubic capacity.';
 
 test('linear feet: upright, shorter side across a 96 in floor, first row with room', async (t) => {
   const cases = [
@@ -137,10 +137,21 @@ test('no warning at or under the limits', async (t) => {
 
 test('floor of 10 linear feet or more', async (t) => {
   const cases = [
-    ['exactly 10 ft', [piece('60', '50', '10', '1', '2')], 'About 10'],
-    ['5 pallets', [pallets('5')], 'About 12'],
-    ['26 pallets', [pallets('26')], 'About 52'],
-    ['10.5 ft rounds up', [piece('63', '50', '10', '1', '2')], 'About 11'],
+    ['exactly 10 ft', [piece('60', '50', '10', '1', '2')], 'About 10 linear feet of trailer (piece 1)'],
+    ['5 pallets', [pallets('5')], 'About 12 linear feet of trailer (piece 1)'],
+    ['26 pallets', [pallets('26')], 'About 52 linear feet of trailer (piece 1)'],
+    ['10.5 ft rounds up', [piece('63', '50', '10', '1', '2')], 'About 11 linear feet of trailer (piece 1)'],
+    // Nothing is stacked: every line takes floor and is named.
+    [
+      'six lines of one pallet',
+      Array.from({ length: 6 }, () => pallets()),
+      'About 12 linear feet of trailer (pieces 1–6)',
+    ],
+    [
+      'lines of several units',
+      [pallets('4'), piece('40', '30', '20', '100'), pallets('2')],
+      'About 15 linear feet of trailer (pieces 1–3)',
+    ],
   ];
   for (const [name, pieces, about] of cases) {
     await t.test(name, () => assert.deepEqual(shipmentWarnings(pieces, IN_LBS, USUAL), [`${about}${FLOOR}`]));
@@ -157,6 +168,6 @@ test('unusual density, and the order of several warnings', () => {
   assert.deepEqual(shipmentWarnings([piece('121.92', '101.6', '121.92', '500', '6')], IN_LBS, 0.56), [
     unusual,
     `Piece 1 is 121.92 in long, 101.6 in wide and 121.92 in tall${FEE}`,
-    `About 61${FLOOR}`,
+    `About 61 linear feet of trailer (piece 1)${FLOOR}`,
   ]);
 });

@@ -10,7 +10,7 @@ import {
 const DEFAULT_TEXT =
   '{"theme":"light","branding":{"name":"","color":"#2563eb","logo":""},"history":[],' +
   '"units":{"dim":"in","wt":"lbs"},"defaults":{"L":"","W":"","H":"","Weight":""},"densityScale":"classic",' +
-  '"quote":{"prefix":"Q-","next":1,"validDays":30}}';
+  '"quote":{"prefix":"Q-","next":1,"validDays":30},"dockRounding":"inch","unstackableHeight":96}';
 
 const load = (text) => readStateDocument(text);
 
@@ -56,7 +56,7 @@ test('stored top-level fields replace the defaults; nested records whole', () =>
     serializeStateDocument(state),
     '{"theme":"dark","branding":{"name":"Acme","color":"#ff0000","logo":"","x":1},"history":[],' +
       '"units":{"dim":"cm","wt":"kg"},"defaults":{"L":"","W":"","H":"","Weight":""},"densityScale":"classic",' +
-      '"quote":{"prefix":"Q-","next":1,"validDays":30}}',
+      '"quote":{"prefix":"Q-","next":1,"validDays":30},"dockRounding":"inch","unstackableHeight":96}',
   );
 });
 
@@ -193,6 +193,12 @@ test('a field or entry of the wrong shape is repaired or dropped, the rest kept,
     ['defaults a list', { defaults: ['48'] }, 'defaults', { L: '', W: '', H: '', Weight: '' }],
     ['a density scale of no known id', { densityScale: 'nmfc2030' }, 'densityScale', 'classic'],
     ['a density scale that is no text', { densityScale: { id: 'nmfc2025' } }, 'densityScale', 'classic'],
+    ['a dock rounding of no known id', { dockRounding: 'quarter-inch' }, 'dockRounding', 'inch'],
+    ['a dock rounding that is no text', { dockRounding: 1 }, 'dockRounding', 'inch'],
+    ['a rated height under 60 in', { unstackableHeight: 59.9 }, 'unstackableHeight', 96],
+    ['a rated height over 120 in', { unstackableHeight: 121 }, 'unstackableHeight', 96],
+    ['a rated height as text', { unstackableHeight: '100' }, 'unstackableHeight', 96],
+    ['a rated height of null', { unstackableHeight: null }, 'unstackableHeight', 96],
     [
       'default values of the wrong kind',
       { defaults: { L: 48, W: true, H: '48', Weight: null } },
@@ -209,7 +215,16 @@ test('a field or entry of the wrong shape is repaired or dropped, the rest kept,
       assert.ok(result.repairs.length > 0);
       // Every other field is as stored or as the defaults have it.
       assert.equal(result.state.theme, 'dark');
-      const fields = ['branding', 'history', 'units', 'defaults', 'densityScale', 'quote'];
+      const fields = [
+        'branding',
+        'history',
+        'units',
+        'defaults',
+        'densityScale',
+        'quote',
+        'dockRounding',
+        'unstackableHeight',
+      ];
       for (const other of fields.filter((f) => f !== field && !(f in stored))) {
         assert.deepEqual(result.state[other], defaultState()[other], other);
       }
@@ -248,6 +263,11 @@ test('records of the right shape need no repair', async (t) => {
       },
     ],
     ['the 2025 scale chosen', { densityScale: 'nmfc2025' }],
+    ['half-inch rounding', { dockRounding: 'half-inch' }],
+    ['rounding off', { dockRounding: 'off' }],
+    ['the lowest rated height', { unstackableHeight: 60 }],
+    ['the highest rated height', { unstackableHeight: 120 }],
+    ['a rated height between whole inches', { unstackableHeight: 100.5 }],
     [
       'line fields and details as the page writes them',
       {
@@ -313,7 +333,7 @@ test('unknown top-level fields are set aside, named in the repairs, and not writ
     text,
     '{"theme":"blue","branding":{"name":"","color":"#2563eb","logo":""},"history":[],' +
       '"units":{"dim":"cm","wt":"kg"},"defaults":{"L":"","W":"","H":"","Weight":""},"densityScale":"classic",' +
-      '"quote":{"prefix":"Q-","next":1,"validDays":30}}',
+      '"quote":{"prefix":"Q-","next":1,"validDays":30},"dockRounding":"inch","unstackableHeight":96}',
   );
   assert.deepEqual(load(text).repairs, []);
 });

@@ -45,6 +45,27 @@ test('the clipboard summary', async (t) => {
       'Freight Class: 60\nDensity: 30.20 lb/ft³\nDensity scale: NMFC 2025 (13 steps)\n  Piece 1: 12×12×12 in, 30.2 lbs\n' +
         'Class 55 needs 35.00 lb/ft³: add 5 lbs, or cut 0.2 ft³.\nUnusual density: check the units.',
     ],
+    [
+      "the carrier's view last, under its heading",
+      [
+        '100',
+        '9.38',
+        [{ ...piece('48', '40', '48', '500'), Qty: '6' }],
+        { dim: 'in', wt: 'lbs' },
+        {
+          notes: ['Class 92.5 needs 10.50 lb/ft³: add 360 lbs, or cut 34.3 ft³.'],
+          carrier: ['Large for LTL (6 pallets, 12 linear feet): ask carriers for a volume quote.'],
+        },
+      ],
+      'Freight Class: 100\nDensity: 9.38 lb/ft³\n  Piece 1: 48×40×48 in, 500 lbs, Qty 6\n' +
+        'Class 92.5 needs 10.50 lb/ft³: add 360 lbs, or cut 34.3 ft³.\n' +
+        "Carrier's view:\n  Large for LTL (6 pallets, 12 linear feet): ask carriers for a volume quote.",
+    ],
+    [
+      'no heading without carrier lines',
+      ['50', '60.00', [piece('12', '12', '12', '60')], { dim: 'in', wt: 'lbs' }, { carrier: [] }],
+      'Freight Class: 50\nDensity: 60.00 lb/ft³\n  Piece 1: 12×12×12 in, 60 lbs',
+    ],
   ];
   for (const [name, args, text] of cases) {
     await t.test(name, () => assert.equal(buildSummary(...args), text));

@@ -27,11 +27,13 @@ const WARNING_INK = [180, 83, 9];
 
 const TABLE_TOP = 83;
 const SECTION_TITLE_Y = 78;
-// The lines about the result (the hint, then the warnings) stand between the
-// class box and the section title, which move down by a step per line.
+// The lines about the result (the hint, the warnings, then the carrier's
+// view under its title) stand between the class box and the section title,
+// which move down by a step per line.
 const FIRST_NOTE_Y = 74.5;
 const NOTE_STEP = 5;
 const SIDE_MARGIN = 14;
+const CARRIER_TITLE = "Carrier's view";
 // jsPDF's own default line width, drawn explicitly so the outline never
 // depends on what an earlier step left behind.
 const CLASS_BOX_LINE_WIDTH = 0.200025;
@@ -332,6 +334,19 @@ function linesUnderClass(lines, pageWidth) {
   return { shapes, next: FIRST_NOTE_Y + lines.length * NOTE_STEP };
 }
 
+// The carrier's view under the lines about the result: its title, then one
+// centred line each. Nothing when there is no line.
+function carrierBlock(lines, next, pageWidth) {
+  if (lines.length === 0) return { shapes: [], next };
+  const span = { left: SIDE_MARGIN, right: pageWidth - SIDE_MARGIN };
+  const centred = (content, i, bold) =>
+    text(content, pageWidth / 2, next + i * NOTE_STEP, { align: 'center', bold, size: 9, color: INK, within: span });
+  return {
+    shapes: [centred(CARRIER_TITLE, 0, true), ...lines.map((line, i) => centred(line, i + 1, false))],
+    next: next + (lines.length + 1) * NOTE_STEP,
+  };
+}
+
 // The details block under the class box. Nothing that is empty is drawn.
 const DETAILS = {
   size: 9,
@@ -447,7 +462,8 @@ export function roughWrap(line, width, size) {
 // the document. `fontNeeded` tells whether a text needs the embedded face
 // (quote-font.js). `scaleLabel` names the scale that gave the class, at the
 // top of the class box; the `hint` about the next class, the `warnings` and
-// the `extraLines` stand under the box. `details` (quote-details.js) with
+// the `extraLines` stand under the box, then the `carrier` lines (the
+// carrier's view) under their title. `details` (quote-details.js) with
 // `dates` ({ issued, validUntil } texts) and `wrap` (text, width in mm, font
 // size → lines) give the details block; `lineScale` the scale of each line's
 // own class in the table.
@@ -458,6 +474,7 @@ export function quotePlan({
   hint = null,
   warnings = [],
   extraLines = [],
+  carrier = [],
   pieces,
   units,
   branding,
@@ -481,7 +498,8 @@ export function quotePlan({
     ],
     pageWidth,
   );
-  const detailsPart = detailsBlock(details, dates, { next: under.next, pageWidth, wrap });
+  const carrierPart = carrierBlock(carrier, under.next, pageWidth);
+  const detailsPart = detailsBlock(details, dates, { next: carrierPart.next, pageWidth, wrap });
   const titleY = detailsPart.next + TITLE_BELOW_NOTES;
   const shapes = [
     ...headerBlock(branding, brand, onBrand, pageWidth),
@@ -489,6 +507,7 @@ export function quotePlan({
     ...detailsPart.stamp.map((line) => text(line, SIDE_MARGIN, STAMP.y, { size: STAMP.size, color: INK, bold: true })),
     ...classBlock({ classText, densityText, scaleLabel }, brand, pageWidth),
     ...under.shapes,
+    ...carrierPart.shapes,
     ...detailsPart.shapes,
     text('Shipment Pieces', SIDE_MARGIN, titleY, { bold: true, size: 11, color: INK }),
   ];

@@ -1,22 +1,37 @@
 // What the results card shows beside the class and the density: the totals
-// line, the line about the next cheaper class, and the warnings. A calculation
-// and a history restore take them alike from the pieces and their units.
+// line, the line about the next cheaper class, the warnings and the
+// carrier's view. A calculation and a history restore take them alike from
+// the pieces, their units and the carrier settings.
 import { classHint } from './class-hints.js';
+import { carrierLines } from './carrier-view.js';
+import { carrierSettings } from './carrier-practice.js';
+import { restackHint } from './restack.js';
 import { shipmentTotals, totalsLine } from './shipment-totals.js';
 import { shipmentWarnings } from './shipment-warnings.js';
 import { lineRangeText } from './line-classes.js';
 
-// { totalsText, hint, warnings, lines }: `lines` says how far apart the
-// lines' own classes lie, when they differ. Pieces that give no density
-// (possible only for a restored entry read from a file) give none of them.
-export function resultNotes(pieces, units, scale) {
+// The restack goes beside the hint's other ways to the next class:
+// "… add 60 lbs, or cut 5.8 ft³, or restack piece 1 from 48 in to 42 in."
+function withRestack(hint, restack) {
+  return hint && restack ? `${hint.replace(/\.$/, '')}, ${restack}.` : hint;
+}
+
+// { totalsText, hint, warnings, lines, carrier }: `lines` says how far apart
+// the lines' own classes lie, when they differ; `carrier` is the carrier's
+// view. Pieces that give no density (possible only for a restored entry read
+// from a file) give none of them. `settings` defaults to the carrier
+// settings of a record that has none.
+export function resultNotes(pieces, units, scale, settings = carrierSettings({})) {
   const totals = shipmentTotals(pieces, units);
   const density = totals.pounds / totals.cubicFeet;
-  if (!(Number.isFinite(density) && density > 0)) return { totalsText: null, hint: null, warnings: [], lines: null };
+  if (!(Number.isFinite(density) && density > 0)) {
+    return { totalsText: null, hint: null, warnings: [], lines: null, carrier: [] };
+  }
   return {
     totalsText: totalsLine(totals, units),
-    hint: classHint(totals, units, scale),
+    hint: withRestack(classHint(totals, units, scale), restackHint(pieces, units, scale)),
     warnings: shipmentWarnings(pieces, units, density),
     lines: lineRangeText(pieces, units, scale),
+    carrier: carrierLines(pieces, units, scale, totals, settings),
   };
 }

@@ -3,6 +3,7 @@
 import { fieldText, fixed, shortest, toNumber } from './numbers.js';
 import { dimFactor, INCHES_PER_CM } from './units.js';
 import { linearFeet, TRAILER_WIDTH_INCHES } from './linear-feet.js';
+import { listText, pieceNumbersText } from './word-lists.js';
 
 // Longer than a trailer is wide (8 ft), a piece needs special handling.
 const OVERLENGTH_INCHES = TRAILER_WIDTH_INCHES;
@@ -31,11 +32,6 @@ function limitText(units) {
   return `${shortest(Number(fixed(limit, 2)))} ${units.dim}`;
 }
 
-// "a", "a and b", "a, b and c".
-function listText(items) {
-  return items.length < 2 ? items.join('') : `${items.slice(0, -1).join(', ')} and ${items.at(-1)}`;
-}
-
 // One piece over the limit is named with its dimensions; several are listed
 // by number (the first few, then how many more).
 function overlengthWarning(pieces, units) {
@@ -53,10 +49,13 @@ function overlengthWarning(pieces, units) {
   return `Pieces ${listText(listed)} are over ${limitText(units)}: ${FEE}`;
 }
 
+// Nothing is stacked, so every line takes floor (an unstackable one to the
+// roof) and is named as setting the length.
 function floorWarning(pieces, units) {
   const feet = linearFeet(pieces, units);
   if (!(feet >= LINEAR_FEET_NOTICE)) return null;
-  return `About ${fixed(feet, 0)} linear feet of trailer: carriers may rate this by linear foot or cubic capacity.`;
+  const lines = pieceNumbersText(pieces.map((piece, index) => index + 1));
+  return `About ${fixed(feet, 0)} linear feet of trailer (${lines}): carriers may rate this by linear foot or cubic capacity.`;
 }
 
 // The commonest cause is centimetres typed with inches selected.

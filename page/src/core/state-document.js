@@ -5,6 +5,7 @@ import { isRecord, repairStateShape } from './state-shape.js';
 import { defaultUnits } from './units.js';
 import { CLASSIC_SCALE } from './density-scales.js';
 import { DEFAULT_QUOTE_SETTINGS } from './quote-number.js';
+import { DEFAULT_DOCK_ROUNDING, UNSTACKABLE_HEIGHT } from './carrier-practice.js';
 
 export const STATE_KEY = 'tarnwickState';
 
@@ -25,6 +26,10 @@ export function defaultState() {
     densityScale: CLASSIC_SCALE.id,
     // Quote numbers and validity (quote-number.js).
     quote: { ...DEFAULT_QUOTE_SETTINGS },
+    // How the carrier's view measures (see carrier-practice.js): the dock's
+    // rounding mode and the height unstackable freight is rated at, in inches.
+    dockRounding: DEFAULT_DOCK_ROUNDING,
+    unstackableHeight: UNSTACKABLE_HEIGHT.defaultInches,
   };
 }
 

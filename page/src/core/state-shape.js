@@ -11,6 +11,7 @@ import { TEXT_LIMITS, isTooLong } from './text-limits.js';
 import { wrongLineFields } from './line-fields.js';
 import { setDetails } from './quote-details.js';
 import { QUOTE_SETTING_CHECKS, readQuoteSettings } from './quote-number.js';
+import { DOCK_ROUNDING_MODES, isRatedHeight } from './carrier-practice.js';
 
 export const isRecord = (value) => typeof value === 'object' && value !== null && !Array.isArray(value);
 
@@ -38,6 +39,12 @@ export function repairStateShape(state, defaults) {
     state.densityScale = resetTo(defaults.densityScale, 'the density scale', note);
   }
   state.quote = repairQuoteSettings(state.quote, note);
+  if (!DOCK_ROUNDING_MODES.some((mode) => mode.id === state.dockRounding)) {
+    state.dockRounding = resetTo(defaults.dockRounding, 'the dock rounding', note);
+  }
+  if (!isRatedHeight(state.unstackableHeight)) {
+    state.unstackableHeight = resetTo(defaults.unstackableHeight, 'the height for unstackable freight', note);
+  }
   return repairs;
 }
 

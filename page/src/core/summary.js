@@ -38,16 +38,19 @@ function quantityText(piece) {
   return quantity === 1 ? '' : `, Qty ${quantity}`;
 }
 
+// The carrier's view under its own heading, each line indented like a piece.
+const carrierText = (lines) => (lines.length === 0 ? [] : ["Carrier's view:", ...lines.map((line) => `  ${line}`)]);
+
 // `scaleLabel`, when given, names the scale that gave the class under the
-// density; `notes` (the hint under the class, warnings) follow the pieces;
-// `details` of the quote stand between the class and the pieces, its notes
-// at the end.
+// density; `notes` (the hint under the class, warnings) follow the pieces,
+// then the `carrier` lines; `details` of the quote stand between the class
+// and the pieces, its notes at the end.
 export function buildSummary(
   classText,
   densityText,
   pieces,
   units,
-  { scaleLabel, notes = [], details = emptyDetails() } = {},
+  { scaleLabel, notes = [], carrier = [], details = emptyDetails() } = {},
 ) {
   const pieceLines = pieces.map((piece, i) => {
     const [l, w, h, weight] = pieceTexts(piece);
@@ -62,6 +65,7 @@ export function buildSummary(
     ...detailLines(details),
     ...pieceLines,
     ...notes,
+    ...carrierText(carrier),
     ...noteLines,
   ].join('\n');
 }

@@ -46,6 +46,7 @@ function copyResult() {
   const text = buildSummary(classText, densityText, pieces, session.appState.units, {
     scaleLabel: scale.label,
     notes: [notes.hint, notes.lines, ...notes.warnings].filter(Boolean),
+    carrier: notes.carrier,
     details,
   });
   navigator.clipboard.writeText(text).then(confirmCopied, () => {});

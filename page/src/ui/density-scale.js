@@ -2,22 +2,14 @@
 // like the default piece, and handed on so the page can follow it.
 import { session } from '../session.js';
 import { DENSITY_SCALES, scaleById } from '../core/density-scales.js';
+import { showChoices } from './select-options.js';
 import { saveState } from './storage.js';
 
 const chooser = () => document.getElementById('setting-density-scale');
 
 // The options, and the saved choice selected (an unknown id shows classic).
 export function showChosenScale() {
-  const select = chooser();
-  select.replaceChildren(
-    ...DENSITY_SCALES.map((scale) => {
-      const option = document.createElement('option');
-      option.value = scale.id;
-      option.textContent = scale.label;
-      return option;
-    }),
-  );
-  select.value = scaleById(session.appState.densityScale).id;
+  showChoices(chooser(), DENSITY_SCALES, scaleById(session.appState.densityScale).id);
 }
 
 // The scale calculations read the class from now.

@@ -106,6 +106,7 @@ async function drawnQuote(doing) {
     hint: notes.hint,
     warnings: notes.warnings,
     extraLines: notes.lines ? [{ text: notes.lines, tone: 'ink' }] : [],
+    carrier: notes.carrier,
     pieces: shipment.pieces,
     units: appState.units,
     branding: appState.branding,

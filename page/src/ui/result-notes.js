@@ -1,23 +1,32 @@
 // The lines of the results card under the class: the hint about the next
-// cheaper class, the shipment's totals and the warnings. They belong to the
-// shown result and are kept with it as `session.result.notes`, where Copy and
-// the PDF quote read them.
+// cheaper class, the shipment's totals, the warnings and the carrier's view.
+// They belong to the shown result and are kept with it as
+// `session.result.notes`, where Copy and the PDF quote read them.
 import { session } from '../session.js';
 import { byId } from './dom.js';
 
-// `notes` as resultNotes gives them: { totalsText, hint, warnings, lines }.
+function listItems(texts) {
+  return texts.map((text) => {
+    const item = document.createElement('li');
+    item.textContent = text;
+    return item;
+  });
+}
+
+// The carrier's view block is hidden while it has no line.
+function showCarrierLines(lines) {
+  byId('result-carrier').replaceChildren(...listItems(lines));
+  byId('result-carrier-block').hidden = lines.length === 0;
+}
+
+// `notes` as resultNotes gives them: { totalsText, hint, warnings, lines, carrier }.
 export function showResultNotes(notes) {
   session.result.notes = notes;
   byId('result-hint').textContent = notes.hint ?? '';
   byId('result-lines').textContent = notes.lines ?? '';
   byId('result-totals').textContent = notes.totalsText ?? '';
-  byId('result-warnings').replaceChildren(
-    ...notes.warnings.map((text) => {
-      const item = document.createElement('li');
-      item.textContent = text;
-      return item;
-    }),
-  );
+  byId('result-warnings').replaceChildren(...listItems(notes.warnings));
+  showCarrierLines(notes.carrier);
 }
 
 export function clearResultNotes() {
@@ -25,4 +34,5 @@ export function clearResultNotes() {
   byId('result-lines').textContent = '';
   byId('result-totals').textContent = '';
   byId('result-warnings').replaceChildren();
+  showCarrierLines([]);
 }
