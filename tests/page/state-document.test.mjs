@@ -9,7 +9,7 @@ import {
 
 const DEFAULT_TEXT =
   '{"theme":"light","branding":{"name":"","color":"#2563eb","logo":""},"history":[],' +
-  '"units":{"dim":"in","wt":"lbs"},"defaults":{"L":"","W":"","H":"","Weight":""},"densityScale":"classic"}';
+  '"units":{"dim":"in","wt":"lbs"},"defaults":{"L":"","W":"","H":"","Weight":""},"densityScale":"classic","historyLimit":50}';
 
 const load = (text) => readStateDocument(text);
 
@@ -54,7 +54,7 @@ test('stored top-level fields replace the defaults; nested records whole', () =>
   assert.equal(
     serializeStateDocument(state),
     '{"theme":"dark","branding":{"name":"Acme","color":"#ff0000","logo":"","x":1},"history":[],' +
-      '"units":{"dim":"cm","wt":"kg"},"defaults":{"L":"","W":"","H":"","Weight":""},"densityScale":"classic"}',
+      '"units":{"dim":"cm","wt":"kg"},"defaults":{"L":"","W":"","H":"","Weight":""},"densityScale":"classic","historyLimit":50}',
   );
 });
 
@@ -159,6 +159,8 @@ test('a field or entry of the wrong shape is repaired or dropped, the rest kept,
     ['defaults a list', { defaults: ['48'] }, 'defaults', { L: '', W: '', H: '', Weight: '' }],
     ['a density scale of no known id', { densityScale: 'nmfc2030' }, 'densityScale', 'classic'],
     ['a density scale that is no text', { densityScale: { id: 'nmfc2025' } }, 'densityScale', 'classic'],
+    ['a history limit not offered', { historyLimit: 100 }, 'historyLimit', 50],
+    ['a history limit as text', { historyLimit: '500' }, 'historyLimit', 50],
     [
       'default values of the wrong kind',
       { defaults: { L: 48, W: true, H: '48', Weight: null } },
@@ -176,7 +178,7 @@ test('a field or entry of the wrong shape is repaired or dropped, the rest kept,
       // Every other field is as stored or as the defaults have it.
       assert.equal(result.state.theme, 'dark');
       assert.deepEqual(result.state.extra, [1]);
-      const fields = ['branding', 'history', 'units', 'defaults', 'densityScale'];
+      const fields = ['branding', 'history', 'units', 'defaults', 'densityScale', 'historyLimit'];
       for (const other of fields.filter((f) => f !== field && !(f in stored))) {
         assert.deepEqual(result.state[other], defaultState()[other], other);
       }
@@ -213,6 +215,7 @@ test('records of the right shape need no repair', async (t) => {
       },
     ],
     ['the 2025 scale chosen', { densityScale: 'nmfc2025' }],
+    ['a larger history limit chosen', { historyLimit: 50000 }],
   ];
   for (const [name, stored] of cases) {
     await t.test(name, () => {
@@ -256,7 +259,7 @@ test('unknown top-level fields are kept and written after the known ones', () =>
   assert.equal(
     text,
     '{"theme":"blue","branding":{"name":"","color":"#2563eb","logo":""},"history":[],' +
-      '"units":{"dim":"cm","wt":"kg"},"defaults":{"L":"","W":"","H":"","Weight":""},"densityScale":"classic",' +
+      '"units":{"dim":"cm","wt":"kg"},"defaults":{"L":"","W":"","H":"","Weight":""},"densityScale":"classic","historyLimit":50,' +
       '"7":true,"zeta":{"a":[1,"x"]},"__proto__":{"polluted":1}}',
   );
   assert.equal(serializeStateDocument(load(text).state), text);

@@ -5,7 +5,7 @@
 // a piece of Qty n is written as n pieces, so any reader of the file takes
 // the same totals from it.
 import { fieldText, toNumber } from './numbers.js';
-import { HISTORY_LIMIT, entryPieces, entryScale, entryUnits } from './history-entry.js';
+import { entryPieces, entryScale, entryUnits } from './history-entry.js';
 import { copyPiece, pieceTexts } from './piece.js';
 import { totalWeightText } from './history-summary.js';
 import { pieceInInchesAndPounds } from './units.js';
@@ -50,12 +50,21 @@ function entryFields(entry) {
   ];
 }
 
+// The sixth column is written only when some entry needs it.
+export const csvHasScale = (history) => history.some((entry) => entryScale(entry) !== CLASSIC_SCALE);
+
+export const csvHeaderLine = (withScale) => csvLine(withScale ? [...HEADER, SCALE_HEADER] : HEADER);
+
+export const csvEntryLine = (entry, withScale) =>
+  csvLine(withScale ? [...entryFields(entry), entryScale(entry).id] : entryFields(entry));
+
+// Every field the file can hold for the entry (the scale included), as
+// written: two entries with the same fields give the same line.
+export const entryCsvFields = (entry) => [...entryFields(entry), entryScale(entry).id];
+
 export function historyToCsv(history) {
-  const withScale = history.some((entry) => entryScale(entry) !== CLASSIC_SCALE);
-  const lines = withScale
-    ? [[...HEADER, SCALE_HEADER], ...history.map((entry) => [...entryFields(entry), entryScale(entry).id])]
-    : [HEADER, ...history.map(entryFields)];
-  return lines.map(csvLine).join('\n');
+  const withScale = csvHasScale(history);
+  return [csvHeaderLine(withScale), ...history.map((entry) => csvEntryLine(entry, withScale))].join('\n');
 }
 
 // The date is the UTC one, so an export just after local midnight can carry
@@ -64,11 +73,13 @@ export function csvFileName(now) {
   return `freight-history-${now.toISOString().slice(0, 10)}.csv`;
 }
 
-// The downloaded file: a byte-order mark first, so that a spreadsheet takes
-// the text as UTF-8 ("lb/ft³"); every reader of the file drops it (decoding
-// UTF-8 text removes it, and the reader below trims it).
+// The downloaded file starts with this byte-order mark, so that a
+// spreadsheet takes the text as UTF-8 ("lb/ft³"); every reader of the file
+// drops it (decoding UTF-8 text removes it, and the reader below trims it).
+export const BYTE_ORDER_MARK = '\uFEFF';
+
 export function historyCsvDocument(history) {
-  return `\uFEFF${historyToCsv(history)}`;
+  return `${BYTE_ORDER_MARK}${historyToCsv(history)}`;
 }
 
 export const NOTHING_TO_EXPORT_MESSAGE = 'The history is empty: there is nothing to export.';
@@ -218,18 +229,16 @@ function fileShape(headerLine) {
 // Rows a spreadsheet writes for empty lines hold nothing to import or report.
 const isEmptyRow = (line) => /^[\s,;"]*$/.test(line);
 
-// Reads a history file. Returns { entries, taken, skipped }: the first
-// HISTORY_LIMIT entries in file order (the history keeps no more), how many
-// lines gave an entry, and for every line that held something but gave no
+// Reads a history file. Returns { entries, taken, skipped }: the entries in
+// file order (the quote book decides how many it keeps), how many lines
+// gave an entry, and for every line that held something but gave no
 // entry, its line number in the file (from 1) and the reason. The first line
 // is taken as the header whatever it holds, and decides how every line is
 // read first: a file whose header is comma-separated is read exactly as
 // this program writes it; in a semicolon-separated file a line is read in
 // that shape, and only a line that gives nothing so is read again as a
 // comma line (a line pasted in from an exported file), so no line costs
-// two readings unless the first fails. Lines are taken one at a time and
-// entries past the limit only counted, so a file of many megabytes leaves
-// little to collect.
+// two readings unless the first fails.
 export function readHistoryCsv(text) {
   const leading = text.slice(0, text.length - text.trimStart().length);
   const body = text.trim();
@@ -238,7 +247,6 @@ export function readHistoryCsv(text) {
   const shape = fileShape(end === -1 ? body : body.slice(0, end));
   const entries = [];
   const skipped = [];
-  let taken = 0;
   while (end !== -1) {
     const start = end + 1;
     end = body.indexOf('\n', start);
@@ -250,23 +258,31 @@ export function readHistoryCsv(text) {
     let read = readLine(line, shape);
     if (!read.entry && shape !== COMMA_FILE) read = readLine(line, COMMA_FILE);
     if (!read.entry) skipped.push({ line: lineNumber, reason: read.reason });
-    else if (taken++ < HISTORY_LIMIT) entries.push(read.entry);
+    else entries.push(read.entry);
   }
-  return { entries, taken, skipped };
+  return { entries, taken: entries.length, skipped };
 }
 
 const SKIPPED_LINES_NAMED = 3;
 
-const count = (n, one, many) => `${n} ${n === 1 ? one : many}`;
+const count = (n, one, many) => `${n.toLocaleString('en-US')} ${n === 1 ? one : many}`;
 
-// The notice after an import: what was taken, what was skipped and why
-// (the first few lines by number), and how much of it the history keeps.
-export function importNotice({ taken, skipped }) {
+// The notice after an import: what was added, what was already in the book,
+// what the book's limit left out (`dropped`, of the book's or the file's
+// oldest, with the `limit`), what was skipped and why (the first few lines
+// by number).
+export function importNotice({ taken, skipped, duplicates = 0, dropped = 0, limit = 0 }) {
   const parts = [];
+  const added = taken - duplicates;
   if (taken === 0) parts.push('Nothing was imported: the file holds no history entry this page can read.');
-  else if (taken > HISTORY_LIMIT) {
-    parts.push(`Imported the first ${HISTORY_LIMIT} of ${taken} entries (the history keeps ${HISTORY_LIMIT}).`);
-  } else parts.push(`Imported ${count(taken, 'entry', 'entries')}.`);
+  else if (added === 0) parts.push('Nothing new was imported: the book holds every entry of the file.');
+  else parts.push(`Imported ${count(added, 'entry', 'entries')}.`);
+  if (duplicates > 0) parts.push(`Skipped ${count(duplicates, 'duplicate', 'duplicates')}.`);
+  if (dropped > 0) {
+    parts.push(
+      `The book keeps the last ${count(limit, 'quote', 'quotes')}: ${count(dropped, 'older quote was', 'older quotes were')} not kept.`,
+    );
+  }
   if (skipped.length > 0) {
     const named = skipped.slice(0, SKIPPED_LINES_NAMED).map(({ line, reason }) => `line ${line}: ${reason}`);
     const rest = skipped.length - named.length;
@@ -274,10 +290,4 @@ export function importNotice({ taken, skipped }) {
     parts.push(`Skipped ${count(skipped.length, 'line', 'lines')} (${named.join('; ')}${more}).`);
   }
   return parts.join(' ');
-}
-
-// The history after an import: the file's entries first, in file order, then
-// the existing ones, cut to the limit. Nothing is de-duplicated.
-export function withImportedEntries(history, entries) {
-  return [...entries, ...history].slice(0, HISTORY_LIMIT);
 }

@@ -4,8 +4,6 @@ import { fixed } from './numbers.js';
 import { copyPiece } from './piece.js';
 import { CLASSIC_SCALE, scaleById } from './density-scales.js';
 
-export const HISTORY_LIMIT = 50;
-
 // A piece of the list with its quantity, when it has one; a piece without
 // one stays the four-field record it always was.
 export const copyListedPiece = (piece) =>
@@ -25,13 +23,6 @@ export function buildHistoryEntry(pieces, density, cls, units, now, scale = CLAS
     units: { dim: units.dim, wt: units.wt },
     ...(scale === CLASSIC_SCALE ? {} : { scale: scale.id }),
   };
-}
-
-// Puts `entry` at the front of `history` (newest first) and keeps at most
-// HISTORY_LIMIT entries, dropping the oldest.
-export function recordHistoryEntry(history, entry) {
-  history.unshift(entry);
-  if (history.length > HISTORY_LIMIT) history.length = HISTORY_LIMIT;
 }
 
 // The entry's pieces; the shorter shape stands for its one first piece.

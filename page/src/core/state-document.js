@@ -4,6 +4,7 @@ import { emptyPiece } from './piece.js';
 import { isRecord, repairStateShape } from './state-shape.js';
 import { defaultUnits } from './units.js';
 import { CLASSIC_SCALE } from './density-scales.js';
+import { DEFAULT_HISTORY_LIMIT } from './quote-book.js';
 
 export const STATE_KEY = 'tarnwickState';
 
@@ -15,6 +16,9 @@ export function defaultState() {
   return {
     theme: 'light',
     branding: defaultBranding(),
+    // Always empty once the quote book (IndexedDB) holds the history: a
+    // document of before the book carries its entries here, and the first
+    // start moves them into the book (see ui/quote-store.js).
     history: [],
     units: defaultUnits(),
     defaults: emptyPiece(),
@@ -22,6 +26,8 @@ export function defaultState() {
     // density-scales.js); a document written before there was a choice has
     // none and is classic.
     densityScale: CLASSIC_SCALE.id,
+    // How many quotes the quote book keeps (one of HISTORY_LIMITS).
+    historyLimit: DEFAULT_HISTORY_LIMIT,
   };
 }
 

@@ -6,6 +6,7 @@ import { PIECE_FIELDS } from './piece.js';
 import { fixed, toNumber } from './numbers.js';
 import { DENSITY_SCALES } from './density-scales.js';
 import { QTY_FIELD } from './quantity.js';
+import { HISTORY_LIMITS } from './quote-book.js';
 
 export const isRecord = (value) => typeof value === 'object' && value !== null && !Array.isArray(value);
 
@@ -28,6 +29,9 @@ export function repairStateShape(state, defaults) {
     resetTo(defaults.defaults, 'the default piece', note);
   if (!DENSITY_SCALES.some((scale) => scale.id === state.densityScale)) {
     state.densityScale = resetTo(defaults.densityScale, 'the density scale', note);
+  }
+  if (!HISTORY_LIMITS.includes(state.historyLimit)) {
+    state.historyLimit = resetTo(defaults.historyLimit, 'the history limit', note);
   }
   return repairs;
 }
