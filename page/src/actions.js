@@ -1,18 +1,21 @@
-// The operations that reach across features: calculate, restore a history
-// entry, clear, use the default piece, keep imported entries and follow a
-// change of the density scale. Feature
+// The operations that reach across features: open the quote book, calculate,
+// restore a history entry, clear, use the default piece, keep imported
+// entries and follow a change of the density scale. Feature
 // modules never import each other; they hand these requests up through the
 // handlers given to their bind functions, and this module calls down.
 import { session } from './session.js';
 import { evaluateShipment } from './core/freight.js';
-import { buildHistoryEntry, entryPieces, entryScale, entryUnits, recordHistoryEntry } from './core/history-entry.js';
-import { withImportedEntries } from './core/csv.js';
+import { buildHistoryEntry, entryPieces, entryScale, entryUnits } from './core/history-entry.js';
+import { STATE_KEY } from './core/state-document.js';
+import { historyLimitOf } from './core/quote-book.js';
 import { classAnnouncement } from './core/announcement.js';
 import { fieldText } from './core/numbers.js';
 import { resultNotes } from './core/result-notes.js';
 import { hasDefaultPiece } from './core/units.js';
 import { chosenScale, showChosenScale } from './ui/density-scale.js';
 import { renderHistory } from './ui/history.js';
+import { addToHistory, importToHistory, moveDocumentHistory, openHistoryStore } from './ui/history-store.js';
+import { showNotice } from './ui/notice.js';
 import { refreshIcons } from './ui/icons.js';
 import { announce } from './ui/live-region.js';
 import {
@@ -30,9 +33,32 @@ import { rememberResultBasis, showStaleLook } from './ui/stale-result.js';
 import { saveState } from './ui/storage.js';
 import { applySavedTheme } from './ui/theme.js';
 
-// Checks the pieces; on success records the entry, saves, redraws the
-// history and only then shows the result. A refused save ends it at the save.
-export function calculate() {
+// Opens the quote book; a state document of before the book has its
+// history moved into it (its text kept beside), and is then written
+// without it. Until the book is open the list says so; a calculation made
+// meanwhile waits for it.
+export async function openQuoteBook() {
+  const documentHistory = session.appState.history;
+  try {
+    await openHistoryStore();
+    if (documentHistory.length > 0) await moveDocumentHistory(documentHistory, localStorage.getItem(STATE_KEY));
+  } catch (error) {
+    showNotice(
+      `The quote book could not be opened (${error?.name ?? 'no database'}): calculations are not recorded in this run.`,
+    );
+    return;
+  }
+  if (documentHistory.length > 0) {
+    session.appState.history = [];
+    saveState();
+  }
+  renderHistory();
+}
+
+// Checks the pieces; on success records the entry in the quote book, redraws
+// the history and only then (the entry on disk) shows the result. An entry
+// the book cannot write ends it there, with a notice.
+export async function calculate() {
   clearErrors();
   const { appState, pieces } = session;
   const scale = chosenScale();
@@ -42,8 +68,15 @@ export function calculate() {
     return;
   }
   const entry = buildHistoryEntry(pieces, outcome.density, outcome.cls, appState.units, new Date(), scale);
-  recordHistoryEntry(appState.history, entry);
-  if (!saveState()) return;
+  try {
+    await addToHistory(entry);
+  } catch (error) {
+    showNotice(
+      `This calculation could not be saved: the quote book refused it (${error?.name ?? 'not open'}). ` +
+        'Nothing was changed; calculate again to retry.',
+    );
+    return;
+  }
   renderHistory();
   showResult(entry.Density, outcome.cls, scale, outcome.density);
   showResultNotes(resultNotes(pieces, appState.units, scale));
@@ -98,12 +131,18 @@ export function useDefaultPiece() {
   revertAndClose();
 }
 
-// Imported entries go in front of the history; false when the save is refused.
-export function importEntries(entries) {
-  session.appState.history = withImportedEntries(session.appState.history, entries);
-  if (!saveState('The imported file')) return false;
-  renderHistory();
-  return true;
+// Imported entries join the quote book, newest first by time; resolves with
+// { duplicates, dropped, limit }, or null when the book could not write
+// them (a notice says so).
+export async function importEntries(entries) {
+  try {
+    const kept = await importToHistory(entries);
+    renderHistory();
+    return { ...kept, limit: historyLimitOf(session.appState) };
+  } catch (error) {
+    showNotice(`The imported file could not be saved: the quote book refused it (${error?.name}). Nothing was added.`);
+    return null;
+  }
 }
 
 // After a refused save the stored record is back in memory: everything the

@@ -7,6 +7,7 @@ import {
   clearForm,
   followScale,
   importEntries,
+  openQuoteBook,
   restoreEntry,
   showSavedState,
   useDefaultPiece,
@@ -30,6 +31,9 @@ import { bindHostNotices } from './ui/notice.js';
 
 // --- script start: the saved record, the working pieces, every control ------
 loadState();
+// The quote book opens beside start-up: the list shows it is opening until
+// it has, then draws the kept quotes.
+openQuoteBook();
 session.pieces = [emptyPiece()];
 bindStorage({ redraw: showSavedState });
 bindThemeToggle();
@@ -49,7 +53,7 @@ bindShortcuts();
 window.addEventListener('load', () => {
   applySavedTheme(); // dark theme on the body, the toggle's icon
   applyBrandingToPage(); // logo, business name, accent colour
-  renderHistory(); // the list in the settings dialog
+  renderHistory(); // the list in the settings dialog (drawn again once the quote book is open)
   renderPieces(); // the one empty row
   applyUnitToggleUI(); // saved units on the toggles and column headers
   prefillDefaultPiece(); // the saved default piece, if any, in place of the empty row

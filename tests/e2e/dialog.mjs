@@ -77,4 +77,9 @@ export async function clearHistory(driver) {
     .alert()
     .catch(() => null);
   await question?.accept();
+  // The list is drawn again once the quote book has written the change.
+  await driver.wait(
+    () => driver.executeScript(() => document.getElementById('history-list').textContent === 'No calculations yet'),
+    5000,
+  );
 }

@@ -6,7 +6,7 @@
 //   const app2 = await launch({ profile, state });   // reuse a profile / seed "tarnwickState"
 //   const app3 = await launch({ windowManager: true }); // openbox on the display
 //   app.driver, app.restart(), app.quit(), app.profile.downloads,
-//   app.waitForDownload(name?), app.clipboard(), app.storedState(),
+//   app.waitForDownload(name?), app.clipboard(), app.storedState(), app.storedHistory(),
 //   app.restartAfter('close' | 'SIGTERM' | ...), app.hostProcesses()
 //   const direct = await launchDirect();             // no driver: the engine's inspector
 //   direct.page.evaluate(expression), direct.hostProc.exit, direct.quit()
@@ -34,6 +34,7 @@ import {
   stopProcess,
 } from '../support/headless-session.mjs';
 import { connectToPage } from '../../bench/lib/remote-debugging.mjs';
+import { newestFirst } from '../../page/src/core/quote-book.js';
 
 export const STATE_KEY = 'tarnwickState';
 
@@ -367,13 +368,17 @@ class App {
   }
 
   // The load event runs in the same task that makes readyState "complete";
-  // a timer round trip then lets anything start-up queued run as well.
+  // a timer round trip then lets anything start-up queued run as well. The
+  // quote book opens beside start-up; the history list is busy until it has.
   async waitForPage() {
     await waitFor('the page to finish loading', START_TIMEOUT_MS, async () => {
       const ready = await this.driver.executeScript('return document.readyState');
       return ready === 'complete';
     });
     await this.driver.executeAsyncScript('const done = arguments[arguments.length - 1]; setTimeout(done, 0);');
+    await waitFor('the quote book to open', START_TIMEOUT_MS, () =>
+      this.driver.executeScript("return !document.getElementById('history-list').hasAttribute('aria-busy')"),
+    );
   }
 
   /** Ends the host and starts it again on the same profile. */
@@ -485,10 +490,34 @@ class App {
     });
   }
 
-  /** The stored state document, parsed; null when nothing is stored. */
+  /**
+   * The stored state document, parsed, with `history` the quote book's
+   * entries as stored (newest first); null when no document is stored.
+   */
   async storedState() {
     const text = await this.driver.executeScript('return localStorage.getItem(arguments[0]);', STATE_KEY);
-    return text === null ? null : JSON.parse(text);
+    return text === null ? null : { ...JSON.parse(text), history: await this.storedHistory() };
+  }
+
+  /**
+   * The quote book's entries as stored in IndexedDB, newest first. The read
+   * is a transaction after every one the page has started, so it sees the
+   * write of a calculation clicked just before.
+   */
+  async storedHistory() {
+    const records = await this.driver.executeAsyncScript(`
+      const done = arguments[arguments.length - 1];
+      const opening = indexedDB.open('tarnwick');
+      opening.onerror = () => done({ error: String(opening.error) });
+      opening.onsuccess = () => {
+        const db = opening.result;
+        if (!db.objectStoreNames.contains('quotes')) return done([]);
+        const reading = db.transaction('quotes').objectStore('quotes').getAll();
+        reading.onsuccess = () => { db.close(); done(reading.result); };
+        reading.onerror = () => done({ error: String(reading.error) });
+      };`);
+    if (records.error) throw new Error(`reading the quote book failed: ${records.error}`);
+    return records.sort(newestFirst).map((record) => record.entry);
   }
 }
 

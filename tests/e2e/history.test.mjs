@@ -55,7 +55,7 @@ const shortEntry = {
   Weight: '17.5',
   Density: '30.00',
   Class: 65,
-  timestamp: '2026-05-03T09:00:00.000Z',
+  timestamp: '2026-05-01T09:00:00.000Z',
 };
 
 const threePieces = {
@@ -204,7 +204,10 @@ describe('history list and restore', () => {
 });
 
 describe('history cap', () => {
-  const fifty = Array.from({ length: 50 }, (_, i) => inchEntry(`2026-04-01T00:00:${String(i).padStart(2, '0')}.000Z`));
+  // Newest first, as the book keeps them.
+  const fifty = Array.from({ length: 50 }, (_, i) =>
+    inchEntry(`2026-04-01T00:00:${String(49 - i).padStart(2, '0')}.000Z`),
+  );
   let app;
   before(async () => {
     app = await launch({ state: { history: fifty } });
@@ -227,18 +230,19 @@ describe('history cap', () => {
     );
     await openSettings(driver);
     await showTab(driver, 'history');
-    assert.equal((await historyItems(driver)).length, 50);
+    assert.equal(await textOf(driver, 'history-count'), '50 quotes');
   });
 });
 
 describe('history CSV exchange', () => {
-  const history = [metricEntry, threePieces, shortEntry];
+  // Newest first; an entry whose time is no date is older than every dated one.
+  const history = [metricEntry, shortEntry, threePieces];
   const expectedCsv = [
     '"Timestamp","Pieces","Total Weight (lbs)","Density (lb/ft³)","Freight Class"',
     // Recorded in centimetres and kilograms: written in inches and pounds.
     '"2026-05-02T08:00:00.000Z","P1:48x39.37007874015748x31.496062992125985/500.007816lbs","500.0","12.34","77.5"',
+    '"2026-05-01T09:00:00.000Z","P1:7x3x48/17.5lbs","17.5","30.00","65"',
     '"said ""today"", 3pm","P1:48x40x48/500lbs; P2:24x24x24/250lbs; P3:10x10x10/100.25lbs","850.3","7.56","125"',
-    '"2026-05-03T09:00:00.000Z","P1:7x3x48/17.5lbs","17.5","30.00","65"',
   ].join('\n');
   const inInchesAndPounds = { L: 48, W: 39.37007874015748, H: 31.496062992125985, Weight: 500.007816 };
   const asText = (entry) => {
@@ -310,17 +314,22 @@ describe('history CSV exchange', () => {
       (await historyItems(driver)).map((item) => item.summary),
       [
         '48"×39.37007874015748"×31.496062992125985" · 500.007816 lbs',
-        '3 pieces · 850.3 lbs total',
         '7"×3"×48" · 17.5 lbs',
+        '3 pieces · 850.3 lbs total',
       ],
     );
     const fieldValue = await driver.executeScript(() => document.getElementById('import-history-file').value);
     assert.equal(fieldValue, '', 'the field is cleared');
     assert.equal(await textOf(driver, 'page-notice'), 'Imported 3 entries.');
 
-    // The same file again is imported again, in front, nothing de-duplicated.
+    // The same file again adds nothing: every line is already in the book.
     await byId(driver, 'import-history-file').sendKeys(exported);
-    await driver.wait(async () => (await app.storedState()).history.length === 6, 5000);
+    await driver.wait(async () => (await textOf(driver, 'page-notice')).includes('duplicates'), 5000);
+    assert.equal(
+      await textOf(driver, 'page-notice'),
+      'Nothing new was imported: the book holds every entry of the file. Skipped 3 duplicates.',
+    );
+    assert.equal((await app.storedState()).history.length, 3);
   });
 
   test('of two files chosen in quick succession only the later one is imported', async () => {

@@ -1,25 +1,56 @@
 // "Export CSV" and "Import CSV" in the History tab.
 import { session } from '../session.js';
-import { csvExportRefusal, csvFileName, historyCsvDocument, importNotice, readHistoryCsv } from '../core/csv.js';
-import { showNotice } from './notice.js';
+import {
+  BYTE_ORDER_MARK,
+  csvEntryLine,
+  csvExportRefusal,
+  csvFileName,
+  csvHasScale,
+  csvHeaderLine,
+  importNotice,
+  readHistoryCsv,
+} from '../core/csv.js';
+import { historyRecords } from './history-store.js';
+import { showNotice, showProgress } from './notice.js';
 
 // Long enough for the web view to start the download before the address goes.
 const RELEASE_DELAY_MS = 1000;
+// Lines written between two looks at the screen: a large book shows its
+// progress on the notice and the page keeps answering.
+const EXPORT_STEP = 5000;
 
-function exportHistoryCSV() {
-  const { history } = session.appState;
-  const refusal = csvExportRefusal(history);
-  if (refusal) {
-    showNotice(refusal);
-    return;
-  }
-  const file = new Blob([historyCsvDocument(history)], { type: 'text/csv' });
-  const address = URL.createObjectURL(file);
+const numberText = (n) => n.toLocaleString('en-US');
+const nextTask = () => new Promise((resolve) => setTimeout(resolve));
+
+function download(parts) {
+  const address = URL.createObjectURL(new Blob(parts, { type: 'text/csv' }));
   const link = document.createElement('a');
   link.href = address;
   link.download = csvFileName(new Date());
   link.click();
   setTimeout(() => URL.revokeObjectURL(address), RELEASE_DELAY_MS);
+}
+
+// Every kept quote, newest first, in the file a spreadsheet opens.
+async function exportHistoryCSV() {
+  const entries = historyRecords().map((record) => record.entry);
+  const refusal = csvExportRefusal(entries);
+  if (refusal) {
+    showNotice(refusal);
+    return;
+  }
+  const withScale = csvHasScale(entries);
+  const parts = [BYTE_ORDER_MARK, csvHeaderLine(withScale)];
+  const stepped = entries.length > EXPORT_STEP;
+  for (let start = 0; start < entries.length; start += EXPORT_STEP) {
+    if (stepped) {
+      showProgress(`Exporting quotes: ${numberText(start)} of ${numberText(entries.length)}…`);
+      await nextTask();
+    }
+    for (const entry of entries.slice(start, start + EXPORT_STEP)) parts.push('\n', csvEntryLine(entry, withScale));
+  }
+  download(parts);
+  if (stepped) showNotice(`Exported ${numberText(entries.length)} quotes.`);
 }
 
 function importHistoryCSV(event, onEntriesRead) {
@@ -28,22 +59,28 @@ function importHistoryCSV(event, onEntriesRead) {
   if (!file) return;
   const token = ++session.csvImportToken;
   const reader = new FileReader();
-  reader.addEventListener('load', () => {
+  reader.addEventListener('load', async () => {
     // A newer file was chosen meanwhile: only that one is imported.
     if (token !== session.csvImportToken) return;
     const read = readHistoryCsv(reader.result);
-    // A refused save has shown its own notice.
-    if (read.taken > 0 && !onEntriesRead(read.entries)) return;
-    showNotice(importNotice(read));
+    let kept = {};
+    if (read.taken > 0) {
+      showProgress(`Importing ${numberText(read.taken)} quotes…`);
+      kept = await onEntriesRead(read.entries);
+      // A write the book refused has shown its own notice.
+      if (!kept) return;
+    }
+    showNotice(importNotice({ ...read, ...kept }));
     // So that choosing the same file again starts a new import.
     chooser.value = '';
   });
   reader.readAsText(file, 'UTF-8');
 }
 
-// The entries read from a chosen file go to `onEntriesRead`, which returns
-// false when it could not keep them (a refused save); the field then keeps
-// its file. Every import ends with a notice of what was taken and skipped.
+// The entries read from a chosen file go to `onEntriesRead`, which resolves
+// with what the book made of them ({ duplicates, dropped, limit }), or null
+// when it could not keep them; the field then keeps its file. Every import
+// ends with a notice of what was taken and skipped.
 export function bindCsvExchange({ onEntriesRead }) {
   document.getElementById('export-history-btn').addEventListener('click', exportHistoryCSV);
   document
