@@ -22,9 +22,11 @@ import {
   applyUnitToggleUI,
   clearErrors,
   prefillDefaultPiece,
+  recordPiecesChange,
   renderPieces,
   resetPieces,
   showPieceErrors,
+  undoPiecesChange,
 } from './ui/pieces.js';
 import { clearResultNotes, showResultNotes } from './ui/result-notes.js';
 import { clearResult, showResult, showScale } from './ui/results.js';
@@ -95,8 +97,10 @@ function announceResult() {
 // class: values are not converted and the class is not recalculated or
 // recorded; the lines under it are taken from the restored pieces.
 export function restoreEntry(entry) {
+  const before = { pieces: session.pieces.slice(), units: { ...session.appState.units } };
   Object.assign(session.appState.units, entryUnits(entry));
   if (!saveState()) return;
+  recordPiecesChange(before);
   session.pieces = entryPieces(entry);
   applyUnitToggleUI();
   renderPieces();
@@ -109,12 +113,15 @@ export function restoreEntry(entry) {
   announceResult();
 }
 
+// The pieces can be had back with Undo (the result cannot: Calculate again).
 export function clearForm() {
+  recordPiecesChange();
   resetPieces();
   clearResult(chosenScale());
   clearResultNotes();
   showStaleLook();
   clearErrors();
+  showNotice('Cleared the pieces.', { label: 'Undo', run: undoPiecesChange });
 }
 
 // A shown result keeps the scale that gave its class, with its table; without
@@ -127,6 +134,7 @@ export function followScale(scale) {
 // Defaults fields but not saved are not used.
 export function useDefaultPiece() {
   if (!hasDefaultPiece(session.appState.defaults)) return;
+  recordPiecesChange();
   prefillDefaultPiece();
   revertAndClose();
 }

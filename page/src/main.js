@@ -21,10 +21,17 @@ import { refreshIcons } from './ui/icons.js';
 import { bindCommodityLookup } from './ui/nmfc.js';
 import { bindPdfExport } from './ui/pdf-export.js';
 import { bindShortcuts } from './ui/shortcuts.js';
-import { applyUnitToggleUI, bindPieceEditor, prefillDefaultPiece, renderPieces } from './ui/pieces.js';
+import {
+  applyUnitToggleUI,
+  bindPieceEditor,
+  importPiecesText,
+  prefillDefaultPiece,
+  renderPieces,
+} from './ui/pieces.js';
+import { bindPiecesImport } from './ui/pieces-import.js';
 import { pointAtClass, showScale } from './ui/results.js';
 import { applyBrandingToPage, bindSettings } from './ui/settings.js';
-import { bindStaleResultLook } from './ui/stale-result.js';
+import { bindStaleResultLook, showStaleLook } from './ui/stale-result.js';
 import { bindStorage, loadState } from './ui/storage.js';
 import { applySavedTheme, bindThemeToggle } from './ui/theme.js';
 import { bindHostNotices } from './ui/notice.js';
@@ -41,7 +48,8 @@ bindSettings({ onUseDefault: useDefaultPiece });
 bindDensityScale({ onChange: followScale });
 bindHistory({ onRestore: restoreEntry });
 bindCsvExchange({ onEntriesRead: importEntries });
-bindPieceEditor({ onCalculate: calculate, onClear: clearForm });
+bindPieceEditor({ onCalculate: calculate, onClear: clearForm, onChange: showStaleLook });
+bindPiecesImport({ onTextRead: importPiecesText });
 bindCommodityLookup({ onChoose: pointAtClass });
 bindCopy();
 bindPdfExport();

@@ -491,6 +491,37 @@ class App {
   }
 
   /**
+   * Puts `text` on the clipboard as copying in another program does: xclip
+   * keeps serving it from the background until another owner takes over
+   * or the display goes.
+   */
+  setClipboard(text) {
+    return new Promise((resolve, reject) => {
+      const xclip = spawn('xclip', ['-i', '-selection', 'clipboard'], {
+        env: { ...this.env },
+        stdio: ['pipe', 'ignore', 'pipe'],
+      });
+      let stderr = '';
+      xclip.stderr.on('data', (chunk) => (stderr += chunk));
+      xclip.on('error', reject);
+      xclip.on('exit', (code) => (code === 0 ? resolve() : reject(new Error(`xclip failed: ${stderr}`))));
+      xclip.stdin.end(text);
+    });
+  }
+
+  /** Presses keys (xdotool's names: "ctrl+v") on the focused window, as a user does. */
+  pressKeys(keys) {
+    return new Promise((resolve, reject) => {
+      execFile(
+        'xdotool',
+        ['key', '--clearmodifiers', keys],
+        { env: { ...this.env }, timeout: 5000 },
+        (error, _out, stderr) => (error ? reject(new Error(`xdotool failed: ${stderr || error.message}`)) : resolve()),
+      );
+    });
+  }
+
+  /**
    * The stored state document, parsed, with `history` the quote book's
    * entries as stored (newest first); null when no document is stored.
    */

@@ -36,6 +36,8 @@ test('the message names the piece, the field and the reason', () => {
       'Piece 3: width must be a number greater than 0 (use a point for decimals: 48.5, not 48,5)',
     ],
     [9, 'Weight', FIELD_FAULTS.outOfRange, 'Piece 10: weight is too large or too small to calculate with'],
+    // a long list groups the piece number by thousands
+    [4811, 'H', FIELD_FAULTS.notPositive, 'Piece 4,812: height must be a number greater than 0'],
     // a quantity fails for not being a whole count, whatever its value
     [1, 'Qty', FIELD_FAULTS.outOfRange, 'Piece 2: quantity must be a whole number from 1 to 999'],
     [0, 'Qty', FIELD_FAULTS.notPositive, 'Piece 1: quantity must be a whole number from 1 to 999'],
@@ -50,6 +52,7 @@ test('accessible names of the piece fields follow the units', () => {
     [0, 'W', { dim: 'in', wt: 'kg' }, 'Piece 1 width, inches'],
     [4, 'Weight', { dim: 'cm', wt: 'kg' }, 'Piece 5 weight, kilograms'],
     [4, 'Weight', { dim: 'in', wt: 'lbs' }, 'Piece 5 weight, pounds'],
+    [9999, 'L', { dim: 'in', wt: 'lbs' }, 'Piece 10,000 length, inches'],
   ];
   for (const [index, field, units, label] of cases) assert.equal(fieldLabel(index, field, units), label);
 });

@@ -11,6 +11,7 @@ import { totalWeightText } from './history-summary.js';
 import { pieceInInchesAndPounds } from './units.js';
 import { expandQuantities } from './quantity.js';
 import { CLASSIC_SCALE, DENSITY_SCALES } from './density-scales.js';
+import { countOf, skippedLinesSentence } from './skipped-lines.js';
 
 const HEADER = ['Timestamp', 'Pieces', 'Total Weight (lbs)', 'Density (lb/ft³)', 'Freight Class'];
 // A sixth column, written only when an entry's class comes from another scale
@@ -263,10 +264,6 @@ export function readHistoryCsv(text) {
   return { entries, taken: entries.length, skipped };
 }
 
-const SKIPPED_LINES_NAMED = 3;
-
-const count = (n, one, many) => `${n.toLocaleString('en-US')} ${n === 1 ? one : many}`;
-
 // The notice after an import: what was added, what was already in the book,
 // what the book's limit left out (`dropped`, of the book's or the file's
 // oldest, with the `limit`), what was skipped and why (the first few lines
@@ -276,18 +273,13 @@ export function importNotice({ taken, skipped, duplicates = 0, dropped = 0, limi
   const added = taken - duplicates;
   if (taken === 0) parts.push('Nothing was imported: the file holds no history entry this page can read.');
   else if (added === 0) parts.push('Nothing new was imported: the book holds every entry of the file.');
-  else parts.push(`Imported ${count(added, 'entry', 'entries')}.`);
-  if (duplicates > 0) parts.push(`Skipped ${count(duplicates, 'duplicate', 'duplicates')}.`);
+  else parts.push(`Imported ${countOf(added, 'entry', 'entries')}.`);
+  if (duplicates > 0) parts.push(`Skipped ${countOf(duplicates, 'duplicate', 'duplicates')}.`);
   if (dropped > 0) {
     parts.push(
-      `The book keeps the last ${count(limit, 'quote', 'quotes')}: ${count(dropped, 'older quote was', 'older quotes were')} not kept.`,
+      `The book keeps the last ${countOf(limit, 'quote', 'quotes')}: ${countOf(dropped, 'older quote was', 'older quotes were')} not kept.`,
     );
   }
-  if (skipped.length > 0) {
-    const named = skipped.slice(0, SKIPPED_LINES_NAMED).map(({ line, reason }) => `line ${line}: ${reason}`);
-    const rest = skipped.length - named.length;
-    const more = rest > 0 ? `; and ${count(rest, 'more line', 'more lines')}` : '';
-    parts.push(`Skipped ${count(skipped.length, 'line', 'lines')} (${named.join('; ')}${more}).`);
-  }
+  if (skipped.length > 0) parts.push(skippedLinesSentence(skipped));
   return parts.join(' ');
 }

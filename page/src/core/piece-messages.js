@@ -18,8 +18,11 @@ export function fieldFault(value, { badInput = false, typedComma = false } = {})
   return toNumber(value) > 0 ? FIELD_FAULTS.outOfRange : FIELD_FAULTS.notPositive;
 }
 
+// Piece numbers are grouped by thousands, as in a long list ("Piece 4,812").
+const pieceNumber = (index) => (index + 1).toLocaleString('en-US');
+
 export function fieldMessage(index, field, fault) {
-  const subject = `Piece ${index + 1}: ${FIELD_NAMES[field]}`;
+  const subject = `Piece ${pieceNumber(index)}: ${FIELD_NAMES[field]}`;
   // A quantity counts whole units, so "greater than 0" would not say enough.
   if (field === QTY_FIELD) return `${subject} must be a whole number from 1 to ${MAX_QUANTITY}`;
   switch (fault) {
@@ -37,5 +40,5 @@ const UNIT_NAMES = { in: 'inches', cm: 'centimetres', lbs: 'pounds', kg: 'kilogr
 
 export function fieldLabel(index, field, units) {
   const unit = field === 'Weight' ? units.wt : units.dim;
-  return `Piece ${index + 1} ${FIELD_NAMES[field]}, ${UNIT_NAMES[unit] ?? unit}`;
+  return `Piece ${pieceNumber(index)} ${FIELD_NAMES[field]}, ${UNIT_NAMES[unit] ?? unit}`;
 }

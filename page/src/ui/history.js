@@ -125,25 +125,40 @@ function historyRow(index) {
   return row;
 }
 
-const emptyRow = () =>
-  block('history-empty', historyRecords().length === 0 ? 'No calculations yet' : 'No quote matches the search');
+// What the list says when it shows no quote; it stands before the rows.
+let emptyLine = null;
+
+function emptyText() {
+  return historyRecords().length === 0 ? 'No calculations yet' : 'No quote matches the search';
+}
 
 // Draws the list again from the book and the search; before the book has
 // opened it says so (and is busy for assistive technology).
 export function renderHistory() {
   const element = byId('history-list');
-  list ??= createWindowedList(element, { rowHeight: ROW_HEIGHT, buildRow: historyRow, emptyRow });
   if (!isHistoryOpen()) {
     element.setAttribute('aria-busy', 'true');
     element.replaceChildren(block('history-empty', 'Opening the quote book…'));
     byId('history-count').textContent = '';
     return;
   }
-  element.removeAttribute('aria-busy');
+  if (!list) {
+    element.removeAttribute('aria-busy');
+    list = createWindowedList({
+      viewport: element,
+      buildRow: historyRow,
+      label: 'Saved quotes',
+      estimatedRowHeight: ROW_HEIGHT,
+    });
+    emptyLine = block('history-empty', '');
+    element.prepend(emptyLine);
+  }
   const typed = byId('history-search').value;
   terms = readQuery(typed);
   shown = searchHistory(typed);
-  list.show(shown.length);
+  emptyLine.textContent = shown.length === 0 ? emptyText() : '';
+  emptyLine.hidden = shown.length > 0;
+  list.setCount(shown.length);
   byId('history-count').textContent = countLine(shown.length, historyRecords().length, terms.length > 0);
   byId('setting-history-limit').value = String(historyLimitOf(session.appState));
   refreshIcons();
@@ -156,8 +171,7 @@ function focusAt(index, className) {
     byId('history-search').focus();
     return;
   }
-  const row = list.row(Math.min(index, shown.length - 1));
-  row?.getElementsByClassName(className)[0]?.focus();
+  list.focusRow(Math.min(index, shown.length - 1), (row) => row.getElementsByClassName(className)[0]);
 }
 
 async function undoDelete(record) {
@@ -184,10 +198,11 @@ async function deleteQuote(index) {
   }
   renderHistory();
   focusAt(index, 'history-delete');
-  showNotice(`Quote ${quoteName(record.entry)} deleted.`, {
-    action: { label: 'Undo', run: () => undoDelete(record) },
-    shownMs: UNDO_SHOWN_MS,
-  });
+  showNotice(
+    `Quote ${quoteName(record.entry)} deleted.`,
+    { label: 'Undo', run: () => undoDelete(record) },
+    UNDO_SHOWN_MS,
+  );
 }
 
 // Asks first, naming how many quotes go: a slip of the pointer must not

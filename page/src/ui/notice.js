@@ -1,6 +1,7 @@
-// A short message at the bottom of the window for what the user must hear
-// about (a refused save, unreadable saved settings, a deleted quote with its
-// Undo). One at a time: a new message replaces the shown one, and its
+// A short message at the bottom of the window for failures the user must
+// hear about (a refused save, unreadable saved settings), for changes that
+// can be taken back (with an "Undo" button) and for the progress of a long
+// export. One at a time: a new message replaces the shown one, and its
 // action with it. It goes away after a while or on a click.
 const NOTICE_ID = 'page-notice';
 const NOTICE_SHOWN_MS = 8000;
@@ -15,8 +16,9 @@ function hideNotice() {
 
 // Inside an open dialog, so that Tab reaches its action there.
 function noticeElement() {
-  const notice = document.getElementById(NOTICE_ID) ?? document.createElement('div');
-  if (!notice.id) {
+  let notice = document.getElementById(NOTICE_ID);
+  if (!notice) {
+    notice = document.createElement('div');
     notice.id = NOTICE_ID;
     notice.className = 'notice';
     notice.setAttribute('role', 'alert');
@@ -27,30 +29,39 @@ function noticeElement() {
   return notice;
 }
 
-// `action` ({ label, run }) adds a button after the text; it runs once, and
-// the notice goes. `shownMs` is how long the notice stays.
-export function showNotice(text, { action = null, shownMs = NOTICE_SHOWN_MS } = {}) {
+function showText(text) {
   const notice = noticeElement();
-  notice.textContent = text;
+  const message = document.createElement('span');
+  message.className = 'notice-text';
+  message.textContent = text;
+  notice.replaceChildren(message);
+  notice.classList.add('visible');
+  clearTimeout(hideTimer);
+  return notice;
+}
+
+// `action` ({ label, run }) adds a button that runs it and hides the notice.
+// `shownMs`: how long the notice stays.
+export function showNotice(text, action = null, shownMs = NOTICE_SHOWN_MS) {
+  const notice = showText(text);
   if (action) {
     const button = document.createElement('button');
     button.type = 'button';
     button.className = 'notice-action';
     button.textContent = action.label;
-    button.addEventListener('click', action.run, { once: true });
+    button.addEventListener('click', (event) => {
+      event.stopPropagation();
+      hideNotice();
+      action.run();
+    });
     notice.append(' ', button);
   }
-  notice.classList.add('visible');
-  clearTimeout(hideTimer);
   hideTimer = setTimeout(hideNotice, shownMs);
 }
 
-// A progress line: shown until replaced, not timed out.
+// A line of progress: it stays until the next notice replaces it.
 export function showProgress(text) {
-  const notice = noticeElement();
-  notice.textContent = text;
-  notice.classList.add('visible');
-  clearTimeout(hideTimer);
+  showText(text);
 }
 
 // The host tells the page what only it can see (storage that will not keep

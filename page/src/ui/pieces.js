@@ -1,6 +1,8 @@
-// The piece editor: rows drawn whole from `session.pieces`, adding and
-// deleting pieces, unit switches and error marks. Calculate and Clear are
-// handed on.
+// The piece editor: rows drawn from `session.pieces` through the windowed
+// list (only the rows in view exist), adding, duplicating and deleting
+// pieces, unit switches, error marks kept as data, pasted and imported
+// pieces, and undo of changes to the list as a whole. Calculate and Clear
+// are handed on.
 import { session } from '../session.js';
 import { PIECE_FIELDS, emptyPiece, pieceTexts } from '../core/piece.js';
 import { fieldFault, fieldLabel, fieldMessage } from '../core/piece-messages.js';
@@ -8,13 +10,60 @@ import { fieldText } from '../core/numbers.js';
 import { copyListedPiece } from '../core/history-entry.js';
 import { MAX_QUANTITY, QTY_FIELD } from '../core/quantity.js';
 import { convertPiecesDim, convertPiecesWt, defaultPieceInUnits, hasDefaultPiece } from '../core/units.js';
+import {
+  DESC_FIELD,
+  holdsSeveralCells,
+  piecesNotice,
+  readColumnValues,
+  readPastedPieces,
+} from '../core/pasted-pieces.js';
+import { UndoStack } from '../core/undo-stack.js';
 import { refreshIcons } from './icons.js';
+import { showNotice } from './notice.js';
 import { saveState } from './storage.js';
+import { createWindowedList } from './windowed-list.js';
 
 const ERROR_CLASS = 'input-error';
+// The fields a row has an input for.
+const ROW_FIELDS = [...PIECE_FIELDS, QTY_FIELD];
+// Lines under the error line, one per faulty field; past these, one line
+// counts the rest (every faulty field keeps its mark and its own message
+// in its row's accessible description).
+const FAULT_LINES_SHOWN = 20;
+const ROW_GAP_PX = 8;
+const ROW_HEIGHT_PX = 36;
 
 const byId = (id) => document.getElementById(id);
 const piecesContainer = () => byId('pieces-container');
+const pieceCount = (n) => n.toLocaleString('en-US');
+
+let list = null;
+// What the last failed calculation marked, by piece index: the fields and
+// whether each has a line under the error line. Rows built later (scrolled
+// to) take their marks from here.
+const marks = new Map();
+// What a number field said about its text when it was last changed, per
+// piece (pieces are replaced, never edited, so the state follows its piece
+// through deletes and undo): { [field]: { badInput, typedComma } }.
+const typedStates = new WeakMap();
+const undoStack = new UndoStack();
+let onPiecesChanged = () => {};
+
+// ---- rows ----------------------------------------------------------------------
+
+// Icons are drawn once and cloned into each row as it is built.
+const drawnIcons = new Map();
+function icon(name) {
+  if (!drawnIcons.has(name)) {
+    const holder = document.createElement('div');
+    const placeholder = document.createElement('i');
+    placeholder.dataset.lucide = name;
+    holder.append(placeholder);
+    window.lucide.createIcons({ root: holder });
+    drawnIcons.set(name, holder.firstElementChild);
+  }
+  return drawnIcons.get(name).cloneNode(true);
+}
 
 function pieceNumber(index) {
   const number = document.createElement('span');
@@ -46,27 +95,25 @@ function quantityInput(piece, index) {
   input.step = '1';
   input.dataset.idx = String(index);
   input.dataset.field = QTY_FIELD;
-  input.setAttribute('aria-label', `Piece ${index + 1} quantity`);
+  input.setAttribute('aria-label', `Piece ${pieceCount(index + 1)} quantity`);
   input.value = piece[QTY_FIELD] === undefined ? '1' : fieldText(piece[QTY_FIELD]);
   return input;
 }
 
-function rowButton(className, icon, label, index) {
+function rowButton(className, iconName, label, index) {
   const button = document.createElement('button');
   button.type = 'button';
   button.className = className;
   button.dataset.idx = String(index);
   button.setAttribute('aria-label', label);
-  const placeholder = document.createElement('i');
-  placeholder.dataset.lucide = icon;
-  button.append(placeholder);
+  button.append(icon(iconName));
   return button;
 }
 
 // Invisible and unusable while it would delete the only piece, but it keeps
 // its place in the row.
 function deleteControl(index, onlyPiece) {
-  const button = rowButton('piece-delete', 'x', `Delete piece ${index + 1}`, index);
+  const button = rowButton('piece-delete', 'x', `Delete piece ${pieceCount(index + 1)}`, index);
   if (onlyPiece) {
     button.style.visibility = 'hidden';
     button.disabled = true;
@@ -80,13 +127,26 @@ function rowActions(index, onlyPiece) {
   const actions = document.createElement('div');
   actions.className = 'piece-actions';
   actions.append(
-    rowButton('piece-duplicate', 'copy-plus', `Duplicate row ${index + 1}`, index),
+    rowButton('piece-duplicate', 'copy-plus', `Duplicate row ${pieceCount(index + 1)}`, index),
     deleteControl(index, onlyPiece),
   );
   return actions;
 }
 
-function pieceRow(piece, index, onlyPiece) {
+function markField(input, index, field, { shownLine }) {
+  input.classList.add(ERROR_CLASS);
+  input.setAttribute('aria-invalid', 'true');
+  input.setAttribute('aria-describedby', shownLine ? `err-pieces piece-fault-${index}-${field}` : 'err-pieces');
+}
+
+function applyMarks(row, index) {
+  for (const [field, mark] of marks.get(index) ?? []) {
+    markField(row.querySelector(`input[data-field="${field}"]`), index, field, mark);
+  }
+}
+
+function pieceRow(index) {
+  const piece = session.pieces[index];
   const row = document.createElement('div');
   row.className = 'piece-row';
   const texts = pieceTexts(piece);
@@ -94,15 +154,19 @@ function pieceRow(piece, index, onlyPiece) {
     pieceNumber(index),
     ...PIECE_FIELDS.map((field, k) => pieceInput(texts[k], index, field)),
     quantityInput(piece, index),
-    rowActions(index, onlyPiece),
+    rowActions(index, session.pieces.length === 1),
   );
+  if (marks.has(index)) applyMarks(row, index);
   return row;
 }
 
+// Every row drawn again from `session.pieces`; marks of a failed
+// calculation go with the old rows, the error line keeps its state.
 export function renderPieces() {
-  const onlyPiece = session.pieces.length === 1;
-  piecesContainer().replaceChildren(...session.pieces.map((piece, index) => pieceRow(piece, index, onlyPiece)));
-  refreshIcons();
+  marks.clear();
+  // The number column is as wide as the largest piece number.
+  piecesContainer().parentElement.style.setProperty('--piece-num-digits', String(session.pieces.length).length);
+  list.setCount(session.pieces.length);
 }
 
 // One empty piece, as at start.
@@ -111,11 +175,55 @@ export function resetPieces() {
   renderPieces();
 }
 
+const firstField = (row) => row.querySelector('input[data-field="L"]');
+
 function focusRow(index) {
-  piecesContainer().children[index].querySelector('input[data-field="L"]').focus();
+  list.focusRow(index, firstField);
 }
 
+// ---- undo of whole-list changes -------------------------------------------------
+
+// What the editor holds: the pieces (shared, as they are never edited in
+// place) and the units their values are in.
+const editorRecord = () => ({ pieces: session.pieces.slice(), units: { ...session.appState.units } });
+
+// Called right before a change of the list as a whole (also by the actions
+// that replace it: Clear, a restore, the default piece).
+export function recordPiecesChange(before = editorRecord()) {
+  undoStack.record(before);
+}
+
+// Puts a recorded editor back; false when the units it needs cannot be saved.
+function putBack(record) {
+  const { units } = session.appState;
+  const unitsChange = units.dim !== record.units.dim || units.wt !== record.units.wt;
+  if (unitsChange) {
+    Object.assign(units, record.units);
+    if (!saveState()) return false;
+    applyUnitToggleUI();
+  }
+  session.pieces = record.pieces.slice();
+  renderPieces();
+  onPiecesChanged();
+  return true;
+}
+
+export function undoPiecesChange() {
+  const back = undoStack.undo(editorRecord());
+  if (back && !putBack(back)) undoStack.redo(back);
+}
+
+function redoPiecesChange() {
+  const forward = undoStack.redo(editorRecord());
+  if (forward && !putBack(forward)) undoStack.undo(forward);
+}
+
+const UNDO_ACTION = { label: 'Undo', run: undoPiecesChange };
+
+// ---- adding, duplicating, deleting ------------------------------------------------
+
 function addPiece() {
+  recordPiecesChange();
   session.pieces.push(emptyPiece());
   renderPieces();
   focusRow(session.pieces.length - 1);
@@ -123,6 +231,7 @@ function addPiece() {
 
 // A copy of the row, its quantity included, right after it.
 function duplicatePiece(index) {
+  recordPiecesChange();
   session.pieces.splice(index + 1, 0, copyListedPiece(session.pieces[index]));
   renderPieces();
   focusRow(index + 1);
@@ -132,19 +241,23 @@ function duplicatePiece(index) {
 // that took the deleted one's place (or of the row above, when the last
 // went), or on that row's first field once deleting is no longer possible.
 function focusAfterDelete(index) {
-  const rows = piecesContainer().children;
-  const row = rows[Math.min(index, rows.length - 1)];
-  const button = row.querySelector('.piece-delete');
-  (button.disabled ? row.querySelector('input[data-field]') : button).focus();
+  list.focusRow(Math.min(index, session.pieces.length - 1), (row) => {
+    const button = row.querySelector('.piece-delete');
+    return button.disabled ? firstField(row) : button;
+  });
 }
 
 function deletePiece(index) {
   if (session.pieces.length < 2) return;
   const hadFocus = piecesContainer().contains(document.activeElement);
+  recordPiecesChange();
   session.pieces.splice(index, 1);
   renderPieces();
   if (hadFocus) focusAfterDelete(index);
+  showNotice(`Deleted piece ${pieceCount(index + 1)}.`, UNDO_ACTION);
 }
+
+// ---- units ---------------------------------------------------------------------
 
 export function applyUnitToggleUI() {
   const { dim, wt } = session.appState.units;
@@ -167,19 +280,27 @@ export function applyUnitToggleUI() {
   refreshIcons();
 }
 
+const UNIT_CONVERSIONS = { dim: convertPiecesDim, wt: convertPiecesWt };
+
 // Saves the units, then converts the entered values into `newUnit`. A
 // refused save ends the switch there: units and values stay as they were.
-function switchUnit(unitField, newUnit, convert) {
+// Returns whether the switch was made; it is an undo step of its own unless
+// it is part of a larger change (`asStep` false).
+function switchUnit(unitField, newUnit, asStep = true) {
   const { units } = session.appState;
-  if (units[unitField] === newUnit) return;
+  if (units[unitField] === newUnit) return false;
+  const before = editorRecord();
   units[unitField] = newUnit;
-  if (!saveState()) return;
-  session.pieces = convert(session.pieces, newUnit);
-  renderPieces();
-  applyUnitToggleUI();
+  if (!saveState()) return false;
+  if (asStep) recordPiecesChange(before);
+  session.pieces = UNIT_CONVERSIONS[unitField](session.pieces, newUnit);
+  return true;
 }
 
+// ---- error marks -----------------------------------------------------------------
+
 export function clearErrors() {
+  marks.clear();
   for (const marked of document.querySelectorAll(`.${ERROR_CLASS}`)) {
     marked.classList.remove(ERROR_CLASS);
     marked.removeAttribute('aria-invalid');
@@ -189,34 +310,136 @@ export function clearErrors() {
   byId('piece-faults').replaceChildren();
 }
 
-// One line under the error line for a faulty field, which it describes.
-function faultLine(input, index, field) {
+function faultLine(index, field) {
   const line = document.createElement('li');
   line.id = `piece-fault-${index}-${field}`;
-  const state = { badInput: input.validity.badInput, typedComma: input.dataset.typedComma === 'true' };
-  line.textContent = fieldMessage(index, field, fieldFault(session.pieces[index][field], state));
-  input.setAttribute('aria-invalid', 'true');
-  input.setAttribute('aria-describedby', `err-pieces ${line.id}`);
+  const piece = session.pieces[index];
+  line.textContent = fieldMessage(index, field, fieldFault(piece[field], typedStates.get(piece)?.[field]));
   return line;
 }
 
-// Marks the listed inputs ({ index, fields } per piece), shows `message`
-// in the error line and, under it, what is wrong with each marked field.
-export function showPieceErrors(marks, message) {
-  const rows = piecesContainer().children;
+// Marks the listed fields ({ index, fields } per piece), shows `message` in
+// the error line and, under it, what is wrong with each marked field; the
+// first faulty field scrolls into view and takes the focus.
+export function showPieceErrors(faults, message) {
   const lines = [];
-  for (const { index, fields } of marks) {
+  let fieldCount = 0;
+  for (const { index, fields } of faults) {
+    const fieldMarks = new Map();
     for (const field of fields) {
-      const input = rows[index].querySelector(`input[data-field="${field}"]`);
-      input.classList.add(ERROR_CLASS);
-      lines.push(faultLine(input, index, field));
+      const shownLine = lines.length < FAULT_LINES_SHOWN;
+      if (shownLine) lines.push(faultLine(index, field));
+      fieldMarks.set(field, { shownLine });
+      fieldCount += 1;
     }
+    marks.set(index, fieldMarks);
   }
+  if (fieldCount > lines.length) {
+    const more = document.createElement('li');
+    more.textContent = `And ${pieceCount(fieldCount - lines.length)} more marked fields.`;
+    lines.push(more);
+  }
+  for (const [index, row] of list.builtRows()) applyMarks(row, index);
   const errorLine = byId('err-pieces');
   errorLine.textContent = message;
   errorLine.classList.add('visible');
   byId('piece-faults').replaceChildren(...lines);
+  const [first] = faults;
+  if (first) list.focusRow(first.index, (row) => row.querySelector(`input[data-field="${first.fields[0]}"]`));
 }
+
+// ---- pasted and imported pieces ------------------------------------------------------
+
+// Switches the editor to the units a header names; returns the units
+// switched to, or null when the save was refused.
+function switchToNamedUnits(named) {
+  const switched = [];
+  for (const unitField of ['dim', 'wt']) {
+    const unit = named[unitField];
+    if (!unit || unit === session.appState.units[unitField]) continue;
+    if (!switchUnit(unitField, unit, false)) return null;
+    switched.push(unit);
+  }
+  if (switched.length > 0) applyUnitToggleUI();
+  return switched;
+}
+
+function withoutDescription(piece) {
+  const copy = { ...piece };
+  delete copy[DESC_FIELD];
+  return copy;
+}
+
+// Pieces read from text go into the rows from `start` on (over the rows
+// there, adding rows as needed), or in place of every row. Nothing is
+// calculated; a shown result goes stale as with typing.
+function placePieces(read, { verb, start, replaceAll }) {
+  const descriptionsIgnored = read.descriptions && !ROW_FIELDS.includes(DESC_FIELD);
+  const pieces = descriptionsIgnored ? read.pieces.map(withoutDescription) : read.pieces;
+  const notice = { verb, taken: pieces.length, skipped: read.skipped, refusal: read.refusal, descriptionsIgnored };
+  if (read.refusal || pieces.length === 0) {
+    showNotice(piecesNotice(notice));
+    return;
+  }
+  const before = editorRecord();
+  const switchedTo = switchToNamedUnits(read.units);
+  if (switchedTo === null) return;
+  // The switch and the pieces are one change, undone together.
+  recordPiecesChange(before);
+  session.pieces = replaceAll
+    ? pieces
+    : [...session.pieces.slice(0, start), ...pieces, ...session.pieces.slice(start + pieces.length)];
+  renderPieces();
+  onPiecesChanged();
+  showNotice(piecesNotice({ ...notice, switchedTo }), UNDO_ACTION);
+}
+
+// One value per line pasted into a field: down that field's column.
+function placeColumn(column, start, field) {
+  const { values, skipped } = readColumnValues(column, field);
+  if (values.length > 0) {
+    recordPiecesChange();
+    const pieces = session.pieces.slice();
+    values.forEach((value, k) => {
+      pieces[start + k] = { ...(pieces[start + k] ?? emptyPiece()), [field]: value };
+    });
+    session.pieces = pieces;
+    renderPieces();
+    onPiecesChanged();
+  }
+  showNotice(piecesNotice({ verb: 'Pasted', taken: values.length, skipped }), values.length > 0 ? UNDO_ACTION : null);
+}
+
+function pasteIntoRows(event) {
+  const input = event.target.closest?.('input[data-field]');
+  const text = event.clipboardData?.getData('text/plain') ?? '';
+  // A single value is the field's own paste.
+  if (!input || !holdsSeveralCells(text)) return;
+  event.preventDefault();
+  const start = Number(input.dataset.idx);
+  const read = readPastedPieces(text);
+  if (read.column) placeColumn(read.column, start, input.dataset.field);
+  else placePieces(read, { verb: 'Pasted', start });
+}
+
+const holdsAnything = (pieces) =>
+  pieces.some((piece) => ROW_FIELDS.some((field) => field !== QTY_FIELD && fieldText(piece[field]) !== ''));
+
+// The text of a packing-list file, in place of every row; when the rows
+// hold anything, only after the user agrees.
+export function importPiecesText(text, fileName) {
+  const read = readPastedPieces(text);
+  const taken = read.column ? 0 : read.pieces.length;
+  if (taken > 0 && holdsAnything(session.pieces)) {
+    const rows = session.pieces.length;
+    const question = `Replace the ${pieceCount(rows)} ${rows === 1 ? 'row' : 'rows'} in the editor with the ${pieceCount(taken)} ${taken === 1 ? 'piece' : 'pieces'} from ${fileName}?`;
+    if (!window.confirm(question)) return;
+  }
+  const fromFile = read.column ? { ...read, pieces: [], refusal: 'the file holds one value per line' } : read;
+  placePieces(fromFile, { verb: 'Imported', replaceAll: true });
+}
+
+// ---- start-up and binding ---------------------------------------------------------
 
 // Start-up: the saved default piece, in the current units, as the one piece.
 export function prefillDefaultPiece() {
@@ -226,21 +449,94 @@ export function prefillDefaultPiece() {
   renderPieces();
 }
 
-// The rows are redrawn whole, so their inputs and delete buttons are served
-// by listeners on the container. An input's value is stored as it changes;
-// nothing is checked or saved. Enter in an input and the Calculate button
-// call `onCalculate`; the Clear button calls `onClear`.
-export function bindPieceEditor({ onCalculate, onClear }) {
+// A typed value replaces its piece with a copy (the undo steps share pieces).
+function storeTyped(event) {
+  const input = event.target.closest('input[data-field]');
+  if (!input) return;
+  const index = Number(input.dataset.idx);
+  const { field } = input.dataset;
+  const piece = session.pieces[index];
+  const typed = { ...piece, [field]: input.value };
+  // A number field reports no text it cannot read; whether that text came
+  // with a comma is remembered for the message the field may get.
+  const state = { badInput: input.validity.badInput, typedComma: false };
+  if (state.badInput) state.typedComma = typedStates.get(piece)?.[field]?.typedComma || !!event.data?.includes(',');
+  typedStates.set(typed, { ...typedStates.get(piece), [field]: state });
+  session.pieces[index] = typed;
+  fieldTyping(input, event.inputType);
+}
+
+// Whether the focused field has typing of its own to undo or redo: its
+// content differs from what it held when it took the focus, or its own undo
+// has steps to redo.
+const fieldHistory = new WeakMap();
+
+function fieldTyping(input, inputType) {
+  const history = fieldHistory.get(input);
+  if (!history) return;
+  if (inputType === 'historyUndo') history.redoable += 1;
+  else if (inputType === 'historyRedo') history.redoable = Math.max(0, history.redoable - 1);
+  else history.redoable = 0;
+}
+
+function fieldHasOwn(input, direction) {
+  const history = fieldHistory.get(input);
+  if (!history) return false;
+  if (direction === 'redo') return history.redoable > 0;
+  return input.value !== history.value || input.validity.badInput !== history.badInput;
+}
+
+function undoDirection(event) {
+  if (!event.ctrlKey || event.altKey || event.metaKey) return null;
+  const key = event.key.toLowerCase();
+  if (key === 'z') return event.shiftKey ? 'redo' : 'undo';
+  return key === 'y' && !event.shiftKey ? 'redo' : null;
+}
+
+const dialogOpen = () => byId('settings-modal').classList.contains('open');
+const TEXT_FIELDS =
+  'input:not([type="button"], [type="checkbox"], [type="radio"], [type="file"]), textarea, select, [contenteditable]';
+
+// Ctrl+Z and Ctrl+Shift+Z / Ctrl+Y anywhere on the page but in other text
+// fields and the dialog; in a piece field with typing of its own, that
+// typing is undone first, as in any text field.
+function undoKeys(event) {
+  const direction = undoDirection(event);
+  if (!direction || dialogOpen()) return;
+  const { target } = event;
+  const inEditor = piecesContainer().contains(target);
+  if (!inEditor && target.matches?.(TEXT_FIELDS)) return;
+  event.preventDefault();
+  // The engine keeps a field's typing in its own undo steps (WebKitGTK
+  // gives them no keys of their own), so they are asked for by name.
+  if (inEditor && target.matches('input[data-field]') && fieldHasOwn(target, direction)) {
+    document.execCommand(direction);
+  } else if (direction === 'undo') undoPiecesChange();
+  else redoPiecesChange();
+}
+
+// The rows are drawn through the windowed list, so their inputs and buttons
+// are served by listeners on the container. An input's value is stored as
+// it changes; nothing is checked or saved. Enter in an input and the
+// Calculate button call `onCalculate`; the Clear button calls `onClear`;
+// `onChange` follows every change of the pieces made other than by typing
+// or a click (paste, undo).
+export function bindPieceEditor({ onCalculate, onClear, onChange }) {
+  onPiecesChanged = onChange;
   const container = piecesContainer();
-  container.addEventListener('input', (event) => {
-    const input = event.target.closest('input[data-field]');
-    if (!input) return;
-    session.pieces[Number(input.dataset.idx)][input.dataset.field] = input.value;
-    // A number field reports no text it cannot read; whether that text came
-    // with a comma is remembered for the message the field may get.
-    if (!input.validity.badInput) delete input.dataset.typedComma;
-    else if (event.data?.includes(',')) input.dataset.typedComma = 'true';
+  list = createWindowedList({
+    viewport: container,
+    buildRow: pieceRow,
+    label: 'Pieces',
+    rowGap: ROW_GAP_PX,
+    estimatedRowHeight: ROW_HEIGHT_PX,
   });
+  container.addEventListener('input', storeTyped);
+  container.addEventListener('focusin', (event) => {
+    const input = event.target.closest('input[data-field]');
+    if (input) fieldHistory.set(input, { value: input.value, badInput: input.validity.badInput, redoable: 0 });
+  });
+  container.addEventListener('paste', pasteIntoRows);
   // Ctrl+Enter is the page's own shortcut for the same calculation.
   container.addEventListener('keydown', (event) => {
     if (event.key === 'Enter' && !event.ctrlKey && event.target.matches('input[data-field]')) onCalculate();
@@ -252,13 +548,16 @@ export function bindPieceEditor({ onCalculate, onClear }) {
     if (button.classList.contains('piece-delete')) deletePiece(index);
     else duplicatePiece(index);
   });
-  for (const [toggleId, unitField, convert] of [
-    ['dim-unit-toggle', 'dim', convertPiecesDim],
-    ['wt-unit-toggle', 'wt', convertPiecesWt],
+  document.addEventListener('keydown', undoKeys);
+  for (const [toggleId, unitField] of [
+    ['dim-unit-toggle', 'dim'],
+    ['wt-unit-toggle', 'wt'],
   ]) {
     byId(toggleId).addEventListener('click', (event) => {
       const button = event.target.closest('[data-unit]');
-      if (button) switchUnit(unitField, button.dataset.unit, convert);
+      if (!button || !switchUnit(unitField, button.dataset.unit)) return;
+      renderPieces();
+      applyUnitToggleUI();
     });
   }
   byId('add-piece-btn').addEventListener('click', addPiece);

@@ -1,0 +1,232 @@
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import {
+  cellNumber,
+  holdsSeveralCells,
+  piecesNotice,
+  readColumnValues,
+  readPastedPieces,
+  splitCells,
+} from '../../page/src/core/pasted-pieces.js';
+
+const measures = (pieces) => pieces.map(({ L, W, H, Weight }) => [L, W, H, Weight]);
+
+test('separators and the number forms each of them allows', () => {
+  const cases = [
+    // text, the pieces' four measures
+    ['48\t40\t36\t500', [['48', '40', '36', '500']]],
+    [
+      '48,40,36,500\n24,24,24,81',
+      [
+        ['48', '40', '36', '500'],
+        ['24', '24', '24', '81'],
+      ],
+    ],
+    ['48;40;36;500', [['48', '40', '36', '500']]],
+    // decimal commas in tab and semicolon text
+    ['48,5\t40\t36,25\t500,5', [['48.5', '40', '36.25', '500.5']]],
+    ['48,5;40;36;12,75', [['48.5', '40', '36', '12.75']]],
+    // a weight of "1,250" in tab text is a thousand and more; a length is a decimal
+    ['1,250\t40\t36\t1,250', [['1.250', '40', '36', '1250']]],
+    ['48\t40\t36\t12,500.5', [['48', '40', '36', '12500.5']]],
+    ['48\t40\t36\t1.250,5', [['48', '40', '36', '1250.5']]],
+    ['48\t40\t36\t1 250', [['48', '40', '36', '1250']]],
+    // quoted cells of comma text group thousands with commas
+    ['48,40,36,"1,250"', [['48', '40', '36', '1250']]],
+    // what a number field refuses is written the way it takes it
+    ['+48\t40.\t36\t5e2', [['48', '40', '36', '5e2']]],
+    // CRLF ends and empty trailing lines
+    ['48\t40\t36\t500\r\n\r\n\r\n', [['48', '40', '36', '500']]],
+  ];
+  for (const [text, expected] of cases) {
+    const read = readPastedPieces(text);
+    assert.deepEqual(measures(read.pieces), expected, JSON.stringify(text));
+    assert.deepEqual(read.skipped, [], JSON.stringify(text));
+  }
+});
+
+test('a cell is a number only in the forms its separator allows', () => {
+  const cases = [
+    // cell, rules, number text or null
+    ['48,5', { decimalComma: false, thousandsComma: true }, null],
+    ['48,5', { decimalComma: true, thousandsComma: false }, '48.5'],
+    ['1,250', { decimalComma: true, thousandsComma: true }, '1250'],
+    ['1,250', { decimalComma: true, thousandsComma: false }, '1.250'],
+    ['1,25', { decimalComma: true, thousandsComma: true }, '1.25'],
+    ['12,34,567', { decimalComma: true, thousandsComma: true }, null],
+    ['48 in', { decimalComma: true, thousandsComma: true }, null],
+    ['-3', { decimalComma: false, thousandsComma: false }, '-3'],
+    ['', { decimalComma: true, thousandsComma: true }, null],
+  ];
+  for (const [cell, rules, expected] of cases) {
+    assert.equal(cellNumber(cell, rules), expected, `${cell} ${JSON.stringify(rules)}`);
+  }
+});
+
+test('cells keep their places; quotes hold separators and doubled quotes', () => {
+  const cases = [
+    ['48\t\t36\t500', '\t', ['48', '', '36', '500']],
+    ['48,40,36,500,2,"Crate, wood"', ',', ['48', '40', '36', '500', '2', 'Crate, wood']],
+    ['"say ""hi""";2', ';', ['say "hi"', '2']],
+    ['48,', ',', ['48', '']],
+    ['"open', ',', ['open']],
+  ];
+  for (const [line, separator, expected] of cases) assert.deepEqual(splitCells(line, separator), expected, line);
+});
+
+test('a header names its columns in any order, case and blanks aside, with unit words', () => {
+  const cases = [
+    // header, data line, the first piece, units named
+    ['L\tW\tH\tWeight', '48\t40\t36\t500', { L: '48', W: '40', H: '36', Weight: '500' }, { dim: null, wt: null }],
+    [
+      'Weight kg\tHEIGHT (cm)\tWidth (cm)\tLength (cm)\tPcs',
+      '226,8\t121,92\t101,6\t121,92\t2',
+      { L: '121.92', W: '101.6', H: '121.92', Weight: '226.8', Qty: '2' },
+      { dim: 'cm', wt: 'kg' },
+    ],
+    [
+      'Len,Wd?,Ht,Gross Weight (lbs),Quantity,Commodity',
+      '48,9,36,500,3,Bolts',
+      { L: '48', W: undefined, H: '36', Weight: '500', Qty: '3', Desc: 'Bolts' },
+      null,
+    ],
+    [
+      'length in cm;width;height;wt (lbs);Qty (pcs);Desc',
+      '10;20;30;40;;Boxes',
+      { L: '10', W: '20', H: '30', Weight: '40', Desc: 'Boxes' },
+      { dim: 'cm', wt: 'lbs' },
+    ],
+    [
+      'Description\tQty\tL\tW\tH\tWt',
+      'Pallet\t1\t48\t40\t48\t500',
+      { L: '48', W: '40', H: '48', Weight: '500', Qty: '1', Desc: 'Pallet' },
+      { dim: null, wt: null },
+    ],
+  ];
+  for (const [header, line, first, units] of cases) {
+    const read = readPastedPieces(`${header}\n${line}`);
+    if (units === null) {
+      // "Wd?" names no column, so the width column is missing
+      assert.match(read.refusal, /no column is headed width/);
+      continue;
+    }
+    assert.equal(read.refusal, null, header);
+    assert.deepEqual(read.pieces, [first], header);
+    assert.deepEqual(read.units, units, header);
+  }
+});
+
+test('headers that cannot be used are refused with the reason', () => {
+  const cases = [
+    ['L (cm)\tW (in)\tH (cm)\tWeight', /length columns are in different units \(cm and in\)/],
+    ['L\tW\tH\tWeight (cm)', /weight column is headed with a length unit \(cm\)/],
+    ['L mm\tW mm\tH mm\tWeight', /lengths in mm cannot be entered; use in or cm/],
+    ['L\tW\tL\tWeight', /two columns are headed length/],
+  ];
+  for (const [header, reason] of cases) {
+    const read = readPastedPieces(`${header}\n1\t2\t3\t4`);
+    assert.match(read.refusal, reason, header);
+    assert.deepEqual(read.pieces, []);
+  }
+});
+
+test('every line that gives no piece is reported with its number and reason', () => {
+  const text = [
+    'L\tW\tH\tWeight\tQty', // line 1: header
+    '48\t40\t36\t500', // 2
+    '', // 3: blank, nothing to report
+    '48\t40\t36\t500\t2', // 4
+    '48\t40\t36', // 5: no weight
+    '48\t40\t\t500', // 6: no height
+    '48\t40\tabc\t500', // 7
+    '48\t40\t36\t500\t1000', // 8
+    '48\t40\t36\t500\t2.5', // 9
+    '',
+  ].join('\n');
+  const read = readPastedPieces(text);
+  assert.equal(read.pieces.length, 2);
+  assert.deepEqual(read.skipped, [
+    { line: 5, reason: 'no weight' },
+    { line: 6, reason: 'no height' },
+    { line: 7, reason: 'height is not a number' },
+    { line: 8, reason: 'quantity is not a whole number from 1 to 999' },
+    { line: 9, reason: 'quantity is not a whole number from 1 to 999' },
+  ]);
+});
+
+test('without a header: Qty, then a description; a text fifth column is the description', () => {
+  assert.deepEqual(readPastedPieces('48,40,36,500,2,Crate').pieces, [
+    { L: '48', W: '40', H: '36', Weight: '500', Qty: '2', Desc: 'Crate' },
+  ]);
+  const read = readPastedPieces('48\t40\t36\t500\tCrate\n24\t24\t24\t81\t');
+  assert.deepEqual(read.pieces, [
+    { L: '48', W: '40', H: '36', Weight: '500', Desc: 'Crate' },
+    { L: '24', W: '24', H: '24', Weight: '81' },
+  ]);
+  assert.equal(read.descriptions, true);
+});
+
+test('one value per line is a column for one field', () => {
+  const read = readPastedPieces('48\n40,5\nx\n\n');
+  assert.deepEqual(read.column, [
+    { line: 1, text: '48' },
+    { line: 2, text: '40,5' },
+    { line: 3, text: 'x' },
+  ]);
+  assert.deepEqual(readColumnValues(read.column, 'H'), {
+    values: ['48', '40.5'],
+    skipped: [{ line: 3, reason: 'height is not a number' }],
+  });
+});
+
+test('only text of more than one value is taken from the field', () => {
+  const cases = [
+    ['48', false],
+    ['48\n', false],
+    ['48\r\n', false],
+    ['48\t40', true],
+    ['48\n40', true],
+    ['48\n40\n', true],
+  ];
+  for (const [text, several] of cases) assert.equal(holdsSeveralCells(text), several, JSON.stringify(text));
+});
+
+test('the notice says what was taken and skipped', () => {
+  const skipped = [
+    { line: 5, reason: 'no weight' },
+    { line: 9, reason: 'height is not a number' },
+  ];
+  const cases = [
+    [
+      { verb: 'Pasted', taken: 24, skipped },
+      'Pasted 24 rows. Skipped 2 lines (line 5: no weight; line 9: height is not a number).',
+    ],
+    [{ verb: 'Pasted', taken: 1, skipped: [] }, 'Pasted 1 row.'],
+    [{ verb: 'Imported', taken: 10000, skipped: [] }, 'Imported 10,000 rows.'],
+    [
+      { verb: 'Pasted', taken: 0, skipped: skipped.slice(0, 1) },
+      'Nothing was pasted: no line holds a piece. Skipped 1 line (line 5: no weight).',
+    ],
+    [
+      { verb: 'Pasted', taken: 3, skipped: [], switchedTo: ['cm', 'kg'] },
+      'Switched to centimetres and kilograms, as the columns are headed. Pasted 3 rows.',
+    ],
+    [
+      { verb: 'Pasted', taken: 2, skipped: [], descriptionsIgnored: true },
+      'Pasted 2 rows. Descriptions were left out: the rows have no description field.',
+    ],
+    [
+      { verb: 'Imported', taken: 0, skipped: [], refusal: 'two columns are headed length' },
+      'Nothing was imported: two columns are headed length.',
+    ],
+    [
+      {
+        verb: 'Pasted',
+        taken: 1,
+        skipped: [1, 2, 3, 4, 5].map((line) => ({ line, reason: 'no weight' })),
+      },
+      'Pasted 1 row. Skipped 5 lines (line 1: no weight; line 2: no weight; line 3: no weight; and 2 more lines).',
+    ],
+  ];
+  for (const [read, text] of cases) assert.equal(piecesNotice(read), text);
+});
