@@ -29,7 +29,7 @@ import {
   undoPiecesChange,
 } from './ui/pieces.js';
 import { clearResultNotes, showResultNotes } from './ui/result-notes.js';
-import { clearResult, showResult, showScale } from './ui/results.js';
+import { clearResult, markResultPending, showResult, showScale } from './ui/results.js';
 import { applyBrandingToPage, revertAndClose } from './ui/settings.js';
 import { rememberResultBasis, showStaleLook } from './ui/stale-result.js';
 import { saveState } from './ui/storage.js';
@@ -48,6 +48,7 @@ export async function openQuoteBook() {
     showNotice(
       `The quote book could not be opened (${error?.name ?? 'no database'}): calculations are not recorded in this run.`,
     );
+    renderHistory();
     return;
   }
   if (documentHistory.length > 0) {
@@ -70,6 +71,7 @@ export async function calculate() {
     return;
   }
   const entry = buildHistoryEntry(pieces, outcome.density, outcome.cls, appState.units, new Date(), scale);
+  markResultPending(true);
   try {
     await addToHistory(entry);
   } catch (error) {
@@ -78,6 +80,8 @@ export async function calculate() {
         'Nothing was changed; calculate again to retry.',
     );
     return;
+  } finally {
+    markResultPending(false);
   }
   renderHistory();
   showResult(entry.Density, outcome.cls, scale, outcome.density);

@@ -8,7 +8,17 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { By, Key } from 'selenium-webdriver';
 import { launch } from './harness.mjs';
-import { byId, clearHistory, closeIfOpen, isDialogOpen, openSettings, showTab, textOf } from './dialog.mjs';
+import {
+  allowQuoteBookWrites,
+  byId,
+  clearHistory,
+  closeIfOpen,
+  isDialogOpen,
+  openSettings,
+  refuseQuoteBookWrites,
+  showTab,
+  textOf,
+} from './dialog.mjs';
 
 const HEADER = '"Timestamp","Pieces","Total Weight (lbs)","Density (lb/ft³)","Freight Class"';
 const FIXTURES = new URL('../page/fixtures/', import.meta.url);
@@ -179,13 +189,18 @@ describe('a refused save', () => {
   afterEach(async () => closeIfOpen(app.driver));
   after(async () => app?.quit());
 
-  test('an import too large for the storage is named, dropped, and later saves still work', async () => {
+  test('an import the quote book cannot write is named, adds nothing, and later saves still work', async () => {
     const { driver } = app;
-    const big = (n) => `"${String(n).padEnd(900 * 1024, 'x')}","P1:48x40x48/500lbs","500.0","9.38","100"`;
-    const file = writeScratch('too-large.csv', [HEADER, ...Array.from({ length: 12 }, (_, n) => big(n))].join('\n'));
+    const lines = Array.from(
+      { length: 12 },
+      (_, n) => `"2026-01-0${(n % 9) + 1}T10:00:0${n % 10}.000Z","P1:48x40x48/500lbs","500.0","9.38","100"`,
+    );
+    const file = writeScratch('refused.csv', [HEADER, ...lines].join('\n'));
+    await refuseQuoteBookWrites(driver);
     const notice = await importFile(app, file);
-    assert.match(notice, /^The imported file could not be saved/);
+    assert.match(notice, /^The imported file could not be saved: the quote book refused it \(AbortError\)/);
     assert.equal(await textOf(driver, 'history-list').then((t) => t.trim()), 'No calculations yet');
+    await allowQuoteBookWrites(driver);
     await closeIfOpen(driver);
 
     await typePiece(driver, ['48', '40', '48', '500']);

@@ -83,3 +83,23 @@ export async function clearHistory(driver) {
     5000,
   );
 }
+
+// Every write to the quote book fails from now on, as on a full disk: the
+// database takes the request, then its transaction is aborted.
+export function refuseQuoteBookWrites(driver) {
+  return driver.executeScript(() => {
+    const put = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = function refusedPut(...args) {
+      const request = put.apply(this, args);
+      this.transaction.abort();
+      return request;
+    };
+    IDBObjectStore.prototype.put.original = put;
+  });
+}
+
+export function allowQuoteBookWrites(driver) {
+  return driver.executeScript(() => {
+    IDBObjectStore.prototype.put = IDBObjectStore.prototype.put.original;
+  });
+}

@@ -22,7 +22,7 @@ import { tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { Executor, HttpClient } from 'selenium-webdriver/http/index.js';
-import { WebDriver } from 'selenium-webdriver';
+import { WebDriver, WebElement, WebElementPromise } from 'selenium-webdriver';
 import {
   childPids,
   freePort,
@@ -339,10 +339,8 @@ class App {
     })();
     const watch = { done: false };
     try {
-      this.driver = await withTimeout(
-        'a WebDriver session',
-        START_TIMEOUT_MS,
-        Promise.race([session, this.hostEndsEarly(watch)]),
+      this.driver = settledDriver(
+        await withTimeout('a WebDriver session', START_TIMEOUT_MS, Promise.race([session, this.hostEndsEarly(watch)])),
       );
     } catch (error) {
       session.then((driver) => driver.quit()).catch(() => {});
@@ -523,11 +521,12 @@ class App {
 
   /**
    * The stored state document, parsed, with `history` the quote book's
-   * entries as stored (newest first); null when no document is stored.
+   * entries as stored (newest first); null when nothing is stored.
    */
   async storedState() {
     const text = await this.driver.executeScript('return localStorage.getItem(arguments[0]);', STATE_KEY);
-    return text === null ? null : { ...JSON.parse(text), history: await this.storedHistory() };
+    const history = await this.storedHistory();
+    return text === null && history.length === 0 ? null : { ...JSON.parse(text ?? '{}'), history };
   }
 
   /**
@@ -544,12 +543,65 @@ class App {
         const db = opening.result;
         if (!db.objectStoreNames.contains('quotes')) return done([]);
         const reading = db.transaction('quotes').objectStore('quotes').getAll();
-        reading.onsuccess = () => { db.close(); done(reading.result); };
+        // As JSON text: the driver's own answer does not keep the order of
+        // an object's fields.
+        reading.onsuccess = () => { db.close(); done(JSON.stringify(reading.result)); };
         reading.onerror = () => done({ error: String(reading.error) });
       };`);
     if (records.error) throw new Error(`reading the quote book failed: ${records.error}`);
-    return records.sort(newestFirst).map((record) => record.entry);
+    return JSON.parse(records)
+      .sort(newestFirst)
+      .map((record) => record.entry);
   }
+}
+
+// Some changes reach the page only once their write has completed (a
+// calculation shows its result after its entry is in the quote book); the
+// page marks what it is updating with aria-busy meanwhile. Reads through
+// this driver wait for that first, as a user waits for the result to show.
+// With a message box open the page cannot answer, and nothing is waited for.
+const settle = (driver) =>
+  WebDriver.prototype.executeAsyncScript
+    .call(
+      driver,
+      `
+    const done = arguments[arguments.length - 1];
+    const started = Date.now();
+    const poll = () =>
+      !document.querySelector('[aria-busy="true"]') || Date.now() - started > 5000 ? done() : setTimeout(poll, 5);
+    poll();`,
+    )
+    .catch((error) => {
+      if (error.name !== 'UnexpectedAlertOpenError') throw error;
+    });
+
+// A click or keystroke, too, comes after the page has shown what it was
+// busy with, as a user clicks Copy once the result is there.
+for (const action of ['click', 'sendKeys']) {
+  const act = WebElement.prototype[action];
+  WebElement.prototype[action] = async function settledAction(...args) {
+    await settle(this.getDriver());
+    return act.apply(this, args);
+  };
+}
+
+function settledDriver(driver) {
+  return new Proxy(driver, {
+    get(target, name) {
+      const value = Reflect.get(target, name, target);
+      if (name === 'executeScript' || name === 'findElements') {
+        return (...args) => settle(target).then(() => value.apply(target, args));
+      }
+      if (name === 'findElement') {
+        return (...args) =>
+          new WebElementPromise(
+            target,
+            settle(target).then(() => value.apply(target, args)),
+          );
+      }
+      return typeof value === 'function' ? value.bind(target) : value;
+    },
+  });
 }
 
 function withTimeout(what, timeoutMs, promise) {

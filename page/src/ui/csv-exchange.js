@@ -16,8 +16,9 @@ import { showNotice, showProgress } from './notice.js';
 // Long enough for the web view to start the download before the address goes.
 const RELEASE_DELAY_MS = 1000;
 // Lines written between two looks at the screen: a large book shows its
-// progress on the notice and the page keeps answering.
-const EXPORT_STEP = 5000;
+// progress on the notice and the page keeps answering. A file or book of
+// no more than this is done at once, without a progress line.
+const PROGRESS_FROM = 5000;
 
 const numberText = (n) => n.toLocaleString('en-US');
 const nextTask = () => new Promise((resolve) => setTimeout(resolve));
@@ -41,13 +42,13 @@ async function exportHistoryCSV() {
   }
   const withScale = csvHasScale(entries);
   const parts = [BYTE_ORDER_MARK, csvHeaderLine(withScale)];
-  const stepped = entries.length > EXPORT_STEP;
-  for (let start = 0; start < entries.length; start += EXPORT_STEP) {
+  const stepped = entries.length > PROGRESS_FROM;
+  for (let start = 0; start < entries.length; start += PROGRESS_FROM) {
     if (stepped) {
       showProgress(`Exporting quotes: ${numberText(start)} of ${numberText(entries.length)}…`);
       await nextTask();
     }
-    for (const entry of entries.slice(start, start + EXPORT_STEP)) parts.push('\n', csvEntryLine(entry, withScale));
+    for (const entry of entries.slice(start, start + PROGRESS_FROM)) parts.push('\n', csvEntryLine(entry, withScale));
   }
   download(parts);
   if (stepped) showNotice(`Exported ${numberText(entries.length)} quotes.`);
@@ -65,7 +66,7 @@ function importHistoryCSV(event, onEntriesRead) {
     const read = readHistoryCsv(reader.result);
     let kept = {};
     if (read.taken > 0) {
-      showProgress(`Importing ${numberText(read.taken)} quotes…`);
+      if (read.taken > PROGRESS_FROM) showProgress(`Importing ${numberText(read.taken)} quotes…`);
       kept = await onEntriesRead(read.entries);
       // A write the book refused has shown its own notice.
       if (!kept) return;

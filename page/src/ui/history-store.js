@@ -17,6 +17,7 @@ import { matchesQuery, readQuery, searchKey } from '../core/quote-search.js';
 import { openQuoteDatabase } from './quote-database.js';
 
 let database = null;
+let openFailed = false;
 let records = [];
 let nextId = 1;
 let queue = Promise.resolve();
@@ -37,13 +38,16 @@ const ids = (list) => list.map((record) => record.id);
 // meanwhile wait for it.
 export function openHistoryStore() {
   return inTurn(async () => {
+    openFailed = true;
     database = await openQuoteDatabase();
+    openFailed = false;
     records = (await database.readQuotes()).sort(newestFirst);
     nextId = records.reduce((highest, record) => Math.max(highest, record.id), 0) + 1;
   });
 }
 
-export const isHistoryOpen = () => database !== null;
+// 'opening', 'open' or 'failed'.
+export const historyState = () => (database ? 'open' : openFailed ? 'failed' : 'opening');
 
 // The kept records, newest first. The list is replaced, never changed, by
 // every change: a reader may hold on to it.

@@ -13,7 +13,7 @@ import {
   deleteFromHistory,
   excessOver,
   historyRecords,
-  isHistoryOpen,
+  historyState,
   restoreToHistory,
   searchHistory,
   searchKeyOf,
@@ -136,9 +136,12 @@ function emptyText() {
 // opened it says so (and is busy for assistive technology).
 export function renderHistory() {
   const element = byId('history-list');
-  if (!isHistoryOpen()) {
-    element.setAttribute('aria-busy', 'true');
-    element.replaceChildren(block('history-empty', 'Opening the quote book…'));
+  const state = historyState();
+  if (state !== 'open') {
+    if (state === 'opening') element.setAttribute('aria-busy', 'true');
+    else element.removeAttribute('aria-busy');
+    const text = state === 'opening' ? 'Opening the quote book…' : 'The quote book could not be opened.';
+    element.replaceChildren(block('history-empty', text));
     byId('history-count').textContent = '';
     return;
   }
