@@ -80,7 +80,7 @@ describe('a quote book of thousands', () => {
   const all = [...detailed, ...imported];
   let app;
   before(async () => {
-    app = await launch({ state: { history: detailed, historyLimit: 5000 } });
+    app = await launch({ state: { history: detailed, historyLimit: 50000 } });
   });
   afterEach(async () => closeIfOpen(app.driver));
   after(async () => app?.quit());
@@ -175,7 +175,7 @@ describe('a quote book of thousands', () => {
       'Keep only the last 500 quotes? This deletes the 4,520 oldest quotes; it cannot be undone.',
     );
     await question.dismiss();
-    assert.equal(await byId(driver, 'setting-history-limit').getAttribute('value'), '5000');
+    assert.equal(await byId(driver, 'setting-history-limit').getAttribute('value'), '50000');
     assert.equal((await app.storedHistory()).length, 5020);
 
     await chooseLimit(driver, 500);
