@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { Key } from 'selenium-webdriver';
+import { Key, until } from 'selenium-webdriver';
 import { launch, STATE_KEY } from './harness.mjs';
 import { byId, closeIfOpen, openSettings, showTab, textOf } from './dialog.mjs';
 import { makeQuoteBook, quoteBookCsv } from '../../bench/lib/page-fixtures.mjs';
@@ -169,7 +169,7 @@ describe('a quote book of thousands', () => {
     const { driver } = app;
     await historyTab(driver);
     await chooseLimit(driver, 500);
-    const question = await driver.switchTo().alert();
+    const question = await driver.wait(until.alertIsPresent(), 5000);
     assert.equal(
       await question.getText(),
       'Keep only the last 500 quotes? This deletes the 4,520 oldest quotes; it cannot be undone.',
@@ -179,7 +179,7 @@ describe('a quote book of thousands', () => {
     assert.equal((await app.storedHistory()).length, 5020);
 
     await chooseLimit(driver, 500);
-    await (await driver.switchTo().alert()).accept();
+    await (await driver.wait(until.alertIsPresent(), 5000)).accept();
     await driver.wait(async () => (await textOf(driver, 'history-count')) === '500 quotes', 5000);
     const times = (entries) => entries.map((entry) => entry.timestamp);
     assert.deepEqual(times(await app.storedHistory()), times(all.slice(0, 500)));
