@@ -243,14 +243,15 @@ describe('a state document of before the quote book', () => {
     });
     await driver.executeScript('localStorage.setItem(arguments[0], arguments[1]);', STATE_KEY, original);
     await app.restart();
+    const restarted = app.driver;
 
     const stored = await app.storedState();
     assert.deepEqual(stored.history, fifty);
     assert.equal(stored.branding.logo, logo);
     assert.deepEqual([stored.theme, stored.units, stored.historyLimit], ['dark', { dim: 'cm', wt: 'kg' }, 50]);
-    const document = JSON.parse(await driver.executeScript('return localStorage.getItem(arguments[0]);', STATE_KEY));
+    const document = JSON.parse(await restarted.executeScript('return localStorage.getItem(arguments[0]);', STATE_KEY));
     assert.deepEqual(document.history, [], 'the document no longer carries the history');
-    const kept = await driver.executeAsyncScript(`
+    const kept = await restarted.executeAsyncScript(`
       const done = arguments[arguments.length - 1];
       const opening = indexedDB.open('tarnwick');
       opening.onsuccess = () => {
