@@ -7,7 +7,7 @@ import { build } from 'esbuild';
 import { fileURLToPath } from 'node:url';
 import { launch, STATE_KEY } from '../../tests/e2e/harness.mjs';
 import { makeEntry, makeHistoryCsv, makePieces, stateWithHistory } from './page-fixtures.mjs';
-import { measureQuoteBook } from './quote-book-work.mjs';
+import { measureQuoteBook, timeCalculation } from './quote-book-work.mjs';
 
 const warmUps = 2;
 
@@ -34,22 +34,6 @@ const clickClearAll = `
     const poll = () => (document.getElementById('history-list').textContent === 'No calculations yet' ? resolve() : setTimeout(poll, 1));
     poll();
   })`;
-// A calculation shows its result once its entry is written to the quote
-// book; the span ends there.
-async function calculated(driver) {
-  return driver.executeAsyncScript(`
-    const done = arguments[arguments.length - 1];
-    const area = document.getElementById('results-area');
-    const started = performance.now();
-    const observer = new MutationObserver(() => {
-      if (area.hasAttribute('aria-busy')) return;
-      observer.disconnect();
-      void document.body.offsetHeight;
-      done(performance.now() - started);
-    });
-    observer.observe(area, { attributes: true, attributeFilter: ['aria-busy'] });
-    document.getElementById('calculate-btn').click();`);
-}
 const clickPdf = "document.getElementById('pdf-btn').click()";
 
 // Stores `state` and reloads the page, which then starts up from it.
@@ -82,7 +66,7 @@ async function calculationAndRows(app, count, runs) {
     const floorFirst = round++ % 2 === 1;
     const floorBefore = floorFirst ? await engineRowFloor(app.driver, count) : null;
     await timed(app.driver, clickClearAll);
-    const calculation = await calculated(app.driver);
+    const calculation = await timeCalculation(app.driver);
     const rows = await timed(app.driver, clickFirstHistoryItem);
     const floor = floorFirst ? floorBefore : await engineRowFloor(app.driver, count);
     return { calculation, rows, floor };
@@ -98,10 +82,10 @@ async function historyDrawing(app, runs) {
   const history = Array.from({ length: 50 }, (_, i) => makeEntry(makePieces(1 + (i % 3)), i));
   await loadState(app, stateWithHistory([makeEntry(makePieces(1)), ...history.slice(1)]));
   await timed(app.driver, clickFirstHistoryItem);
-  const full = await repeat(runs, () => calculated(app.driver));
+  const full = await repeat(runs, () => timeCalculation(app.driver));
   const single = await repeat(runs, async () => {
     await timed(app.driver, clickClearAll);
-    return calculated(app.driver);
+    return timeCalculation(app.driver);
   });
   return { full, single };
 }

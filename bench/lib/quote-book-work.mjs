@@ -42,19 +42,20 @@ const exportScript = `
   };
   poll();`;
 
-// One calculation, until its entry is written and the result shown.
-const calculateScript = `
-  const done = arguments[arguments.length - 1];
-  const area = document.getElementById('results-area');
-  const started = performance.now();
-  const observer = new MutationObserver(() => {
-    if (area.hasAttribute('aria-busy')) return;
-    observer.disconnect();
-    void document.body.offsetHeight;
-    done(performance.now() - started);
-  });
-  observer.observe(area, { attributes: true, attributeFilter: ['aria-busy'] });
-  document.getElementById('calculate-btn').click();`;
+// One calculation, in ms until its entry is written and its result shown.
+export const timeCalculation = (driver) =>
+  driver.executeAsyncScript(`
+    const done = arguments[arguments.length - 1];
+    const area = document.getElementById('results-area');
+    const started = performance.now();
+    const observer = new MutationObserver(() => {
+      if (area.hasAttribute('aria-busy')) return;
+      observer.disconnect();
+      void document.body.offsetHeight;
+      done(performance.now() - started);
+    });
+    observer.observe(area, { attributes: true, attributeFilter: ['aria-busy'] });
+    document.getElementById('calculate-btn').click();`);
 
 // The last keystroke of `typed`: the field holds all but its last letter
 // (searched already), then the whole text is searched.
@@ -123,7 +124,7 @@ export async function measureQuoteBook(app, runs, warmUps, log) {
     await driver.executeScript("document.getElementById('modal-close-btn').click()");
     const inputs = await driver.findElements({ css: '#pieces-container input:not([data-field="Qty"])' });
     for (const [i, value] of ['48', '40', '48', '500'].entries()) await inputs[i].sendKeys(value);
-    record('save one calculation', size, await repeat(() => driver.executeAsyncScript(calculateScript)));
+    record('save one calculation', size, await repeat(() => timeCalculation(driver)));
     await driver.executeScript(openTabScript);
     record('export CSV', size, await repeat(() => driver.executeAsyncScript(exportScript)));
     record(
