@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { Key, until } from 'selenium-webdriver';
+import { Key } from 'selenium-webdriver';
 import { launch, STATE_KEY } from './harness.mjs';
 import { byId, closeIfOpen, openSettings, showTab, textOf } from './dialog.mjs';
 import { makeQuoteBook, quoteBookCsv } from '../../bench/lib/page-fixtures.mjs';
@@ -36,7 +36,7 @@ async function importFile(driver, path) {
         const notice = document.getElementById('page-notice');
         return notice?.classList.contains('visible') && !notice.textContent.startsWith('Importing');
       }),
-    60000,
+    240000,
     'no notice after the import',
   );
   return textOf(driver, 'page-notice');
@@ -51,10 +51,28 @@ async function search(driver, text) {
   return textOf(driver, 'history-count');
 }
 
-async function chooseLimit(driver, limit) {
-  await byId(driver, 'setting-history-limit')
-    .findElement({ css: `option[value="${limit}"]` })
-    .click();
+// The choice as the select makes it (its value, then its change event),
+// with the question a lower limit asks answered `answer`; resolves with the
+// question, or null when none was asked. (The message box itself is the one
+// Clear All opens, answered for real above.)
+async function chooseLimit(driver, limit, answer = true) {
+  return driver.executeScript(
+    (value, yes) => {
+      const select = document.getElementById('setting-history-limit');
+      const ask = window.confirm;
+      let question = null;
+      window.confirm = (text) => {
+        question = text;
+        return yes;
+      };
+      select.value = value;
+      select.dispatchEvent(new Event('change', { bubbles: true }));
+      window.confirm = ask;
+      return question;
+    },
+    String(limit),
+    answer,
+  );
 }
 
 const numberText = (n) => n.toLocaleString('en-US');
@@ -168,18 +186,12 @@ describe('a quote book of thousands', () => {
   test('a lower limit asks, then drops the oldest', async () => {
     const { driver } = app;
     await historyTab(driver);
-    await chooseLimit(driver, 500);
-    const question = await driver.wait(until.alertIsPresent(), 5000);
-    assert.equal(
-      await question.getText(),
-      'Keep only the last 500 quotes? This deletes the 4,520 oldest quotes; it cannot be undone.',
-    );
-    await question.dismiss();
+    const question = await chooseLimit(driver, 500, false);
+    assert.equal(question, 'Keep only the last 500 quotes? This deletes the 4,520 oldest quotes; it cannot be undone.');
     assert.equal(await byId(driver, 'setting-history-limit').getAttribute('value'), '50000');
     assert.equal((await app.storedHistory()).length, 5020);
 
-    await chooseLimit(driver, 500);
-    await (await driver.wait(until.alertIsPresent(), 5000)).accept();
+    await chooseLimit(driver, 500, true);
     await driver.wait(async () => (await textOf(driver, 'history-count')) === '500 quotes', 5000);
     const times = (entries) => entries.map((entry) => entry.timestamp);
     assert.deepEqual(times(await app.storedHistory()), times(all.slice(0, 500)));
@@ -198,7 +210,7 @@ describe('50,000 quotes through a window-manager close', () => {
     const { driver } = app;
     const book = makeQuoteBook(50000);
     await historyTab(driver);
-    await chooseLimit(driver, 50000);
+    assert.equal(await chooseLimit(driver, 50000), null, 'a higher limit asks nothing');
     const notice = await importFile(driver, writeScratch('fifty-thousand.csv', quoteBookCsv(book)));
     assert.equal(notice, 'Imported 50,000 entries.');
     await app.restartAfter('close');

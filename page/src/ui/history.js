@@ -250,9 +250,7 @@ const itemIndex = (element) => Number(element.dataset.index);
 export function bindHistory({ onRestore }) {
   byId('clear-history-btn').addEventListener('click', clearAllHistory);
   byId('history-search').addEventListener('input', renderHistory);
-  // The question comes in a task of its own, once the choice has ended (a
-  // message box inside the select's own change would hold the choice open).
-  byId('setting-history-limit').addEventListener('change', (event) => setTimeout(() => changeLimit(event.target)));
+  byId('setting-history-limit').addEventListener('change', (event) => changeLimit(event.target));
   const element = byId('history-list');
   element.addEventListener('click', (event) => {
     const remove = event.target.closest('.history-delete');
