@@ -170,12 +170,13 @@ describe('the import notice', () => {
     await clearHistory(driver);
     await importFile(app, new URL('semicolon-decimal-comma.csv', FIXTURES).pathname);
     const { history } = await app.storedState();
+    // The book keeps them newest first; the file lists the oldest first.
     assert.deepEqual(
       history.map((entry) => [entry.pieces.length, entry.Weight, entry.Density, entry.Class]),
       [
-        [1, '500', '9.38', 100],
-        [2, '500', '7.03', 125],
         [1, '500.01', '9.53', 92.5],
+        [2, '500', '7.03', 125],
+        [1, '500', '9.38', 100],
       ],
     );
   });
@@ -198,7 +199,7 @@ describe('a refused save', () => {
     const file = writeScratch('refused.csv', [HEADER, ...lines].join('\n'));
     await refuseQuoteBookWrites(driver);
     const notice = await importFile(app, file);
-    assert.match(notice, /^The imported file could not be saved: the quote book refused it \(AbortError\)/);
+    assert.match(notice, /^The imported file could not be saved: the quote book refused it .*Nothing was added\.$/);
     assert.equal(await textOf(driver, 'history-list').then((t) => t.trim()), 'No calculations yet');
     await allowQuoteBookWrites(driver);
     await closeIfOpen(driver);
