@@ -12,6 +12,7 @@ import { classAnnouncement } from './core/announcement.js';
 import { fieldText } from './core/numbers.js';
 import { resultNotes } from './core/result-notes.js';
 import { hasDefaultPiece } from './core/units.js';
+import { restoredScaleNotice } from './core/density-scales.js';
 import { chosenScale, showChosenScale } from './ui/density-scale.js';
 import { renderHistory } from './ui/history.js';
 import { addToHistory, importToHistory, moveDocumentHistory, openHistoryStore } from './ui/history-store.js';
@@ -99,7 +100,8 @@ function announceResult() {
 // Puts the entry's pieces (copies: editing them must not change the stored
 // entry), units and result back as recorded, on the scale that gave its
 // class: values are not converted and the class is not recalculated or
-// recorded; the lines under it are taken from the restored pieces.
+// recorded; the lines under it are taken from the restored pieces. When that
+// scale is not the chosen one, a notice says which one Calculate will use.
 export function restoreEntry(entry) {
   const before = { pieces: session.pieces.slice(), units: { ...session.appState.units } };
   Object.assign(session.appState.units, entryUnits(entry));
@@ -115,6 +117,8 @@ export function restoreEntry(entry) {
   clearErrors();
   revertAndClose();
   announceResult();
+  const notice = restoredScaleNotice(scale, chosenScale());
+  if (notice) showNotice(notice);
 }
 
 // The pieces can be had back with Undo (the result cannot: Calculate again).

@@ -10,7 +10,9 @@ export const session = {
   // while the pieces still match.
   result: null,
   resultBasis: null,
-  pendingBranding: null,
+  // The branding as it was when the settings dialog opened, while it is
+  // open: what is saved and what Cancel puts back until "Save Changes".
+  brandingAtOpen: null,
   copyRevertTimer: null,
   saveDefaultsRevertTimer: null,
   logoReadToken: 0,

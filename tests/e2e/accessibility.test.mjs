@@ -1,10 +1,10 @@
 // The accessibility engine run in the real host: no WCAG 2.1 A or AA
 // violation, colour contrast included, in each state of the page and in both
 // themes.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { By, Key } from 'selenium-webdriver';
-import { launch } from './harness.mjs';
+import { useApp } from './harness.mjs';
 import { axeViolations } from './axe.mjs';
 import { byId, closeIfOpen, openSettings, showTab } from './dialog.mjs';
 import { palletEntry } from '../support/pallet-entry.mjs';
@@ -63,11 +63,7 @@ const STATES = [
 ];
 
 describe('accessibility engine in the real host', () => {
-  let app;
-  before(async () => {
-    app = await launch({ state: { history: HISTORY } });
-  });
-  after(async () => app?.quit());
+  const app = useApp({ state: { history: HISTORY } });
 
   for (const theme of ['light', 'dark']) {
     test(`no WCAG 2.1 A/AA violations in the ${theme} theme`, async () => {
@@ -84,4 +80,140 @@ describe('accessibility engine in the real host', () => {
       assert.deepEqual(found, {});
     });
   }
+});
+
+// The WCAG contrast ratio of two computed colours ("rgb(r, g, b)").
+function contrast(first, second) {
+  const luminance = (text) => {
+    const [r, g, b] = text
+      .match(/\d+(\.\d+)?/g)
+      .slice(0, 3)
+      .map(Number);
+    const linear = (c) => (c / 255 <= 0.04045 ? c / 255 / 12.92 : ((c / 255 + 0.055) / 1.055) ** 2.4);
+    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+  };
+  const [light, dark] = [luminance(first), luminance(second)].sort((x, y) => y - x);
+  return (light + 0.05) / (dark + 0.05);
+}
+
+describe('what assistive technology and every eye get', () => {
+  const app = useApp();
+
+  test('the unit toggles are named and say which unit is on; the reference table has a caption naming its scale', async () => {
+    const { driver } = app;
+    const toggles = () =>
+      driver.executeScript(() =>
+        [...document.querySelectorAll('.unit-toggle')].map((group) => ({
+          group: group.getAttribute('aria-label'),
+          buttons: [...group.querySelectorAll('button')].map(
+            (button) => `${button.getAttribute('aria-label')} ${button.getAttribute('aria-pressed')}`,
+          ),
+        })),
+      );
+    assert.deepEqual(await toggles(), [
+      { group: 'Dimension unit', buttons: ['Inches, in true', 'Centimetres, cm false'] },
+      { group: 'Weight unit', buttons: ['Pounds, lbs true', 'Kilograms, kg false'] },
+    ]);
+    await driver.findElement(By.css('#dim-unit-toggle [data-unit="cm"]')).click();
+    await driver.findElement(By.css('#wt-unit-toggle [data-unit="kg"]')).click();
+    assert.deepEqual(await toggles(), [
+      { group: 'Dimension unit', buttons: ['Inches, in false', 'Centimetres, cm true'] },
+      { group: 'Weight unit', buttons: ['Pounds, lbs false', 'Kilograms, kg true'] },
+    ]);
+    assert.equal(
+      await driver.executeScript(() => document.querySelector('.reference-section table caption')?.textContent),
+      'Lowest density of each class, Classic (18 classes)',
+    );
+  });
+
+  test('controls that have a tooltip say the same without it', async () => {
+    const { driver } = app;
+    const titled = await driver.executeScript(() =>
+      [...document.querySelectorAll('[title]')].map((element) => ({
+        title: element.title,
+        name: element.getAttribute('aria-label') || element.textContent.trim(),
+        keys: element.getAttribute('aria-keyshortcuts'),
+      })),
+    );
+    assert.deepEqual(titled, [
+      { title: 'Calculate Class (Ctrl+Enter)', name: 'Calculate Class', keys: 'Control+Enter' },
+      { title: 'PDF (Ctrl+P)', name: 'PDF', keys: 'Control+P' },
+      { title: 'Close (Esc)', name: 'Close', keys: 'Escape' },
+    ]);
+    // the page's two shortcuts in view
+    const hint = await byId(driver, 'shortcut-hint');
+    assert.equal(await hint.isDisplayed(), true);
+    assert.equal(await hint.getText(), 'Ctrl+Enter calculates, Ctrl+P saves the PDF quote');
+  });
+
+  test('Copy and PDF look unavailable and say so while there is no result', async () => {
+    const { driver } = app;
+    const look = () =>
+      driver.executeScript(() =>
+        ['copy-btn', 'pdf-btn'].map(
+          (id) =>
+            `${document.getElementById(id).getAttribute('aria-disabled')} ${getComputedStyle(document.getElementById(id)).opacity}`,
+        ),
+      );
+    await byId(driver, 'clear-btn').click();
+    assert.deepEqual(await look(), ['true 0.5', 'true 0.5']);
+    await typePiece(driver, { L: '48', W: '40', H: '48', Weight: '500' });
+    await byId(driver, 'calculate-btn').click();
+    assert.deepEqual(await look(), ['false 1', 'false 1']);
+    await byId(driver, 'clear-btn').click();
+    assert.deepEqual(await look(), ['true 0.5', 'true 0.5']);
+  });
+
+  for (const theme of ['light', 'dark']) {
+    test(`"Copied!" reads at 4.5:1 at least in the ${theme} theme`, async () => {
+      const { driver } = app;
+      const dark = await driver.executeScript(() => document.body.classList.contains('dark-mode'));
+      if (dark !== (theme === 'dark')) await byId(driver, 'theme-toggle').click();
+      await byId(driver, 'clear-btn').click();
+      await typePiece(driver, { L: '48', W: '40', H: '48', Weight: '500' });
+      await byId(driver, 'calculate-btn').click();
+      await byId(driver, 'copy-btn').click();
+      await driver.wait(async () => (await byId(driver, 'copy-btn').getText()).trim() === 'Copied!', 3000);
+      const [text, fill] = await driver.executeScript(() => {
+        const button = getComputedStyle(document.getElementById('copy-btn'));
+        return [button.color, button.backgroundColor];
+      });
+      assert.ok(contrast(text, fill) >= 4.5, `${text} on ${fill}: ${contrast(text, fill).toFixed(2)}:1`);
+    });
+  }
+
+  test('text on a light brand colour is near-black, on the default one white', async () => {
+    const { driver } = app;
+    const dark = await driver.executeScript(() => document.body.classList.contains('dark-mode'));
+    if (dark) await byId(driver, 'theme-toggle').click();
+    const onBrand = async (color) => {
+      await driver.executeScript((value) => {
+        const field = document.getElementById('setting-color');
+        field.value = value;
+        field.dispatchEvent(new Event('input', { bubbles: true }));
+      }, color);
+      // past the colours' 0.3 s cross-fade
+      await driver.sleep(600);
+      return driver.executeScript(() =>
+        ['#calculate-btn', '#dim-unit-toggle .active'].map((selector) => {
+          const style = getComputedStyle(document.querySelector(selector));
+          return [style.color, style.backgroundColor];
+        }),
+      );
+    };
+    await openSettings(driver);
+    try {
+      for (const [color, fill, text] of [
+        ['#ffe066', 'rgb(255, 224, 102)', 'rgb(26, 26, 26)'],
+        ['#2563eb', 'rgb(37, 99, 235)', 'rgb(255, 255, 255)'],
+      ]) {
+        assert.deepEqual(await onBrand(color), [
+          [text, fill],
+          [text, fill],
+        ]);
+      }
+    } finally {
+      await closeIfOpen(driver);
+    }
+  });
 });

@@ -1,8 +1,8 @@
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { By, Key } from 'selenium-webdriver';
-import { launch } from './harness.mjs';
+import { useApp, withApp } from './harness.mjs';
 import { allowQuoteBookWrites, refuseQuoteBookWrites } from './dialog.mjs';
 
 const INVALID_MESSAGE = 'All pieces need valid dimensions and weight.';
@@ -65,13 +65,7 @@ async function clickUnit(driver, unit) {
 }
 
 describe('calculation in the page', () => {
-  let app;
-  before(async () => {
-    app = await launch();
-  });
-  after(async () => {
-    await app?.quit();
-  });
+  const app = useApp();
 
   test('first run: one empty row, no result, the reference table filled', async () => {
     const view = await pageView(app.driver);
@@ -92,7 +86,7 @@ describe('calculation in the page', () => {
     assert.equal(reference.length, 18);
     assert.deepEqual(reference[0], ['row-50', 'Class 50', '50+ lbs/ft³', 'Heavy machinery']);
     assert.deepEqual(reference[5], ['row-77.5', 'Class 77.5', '13.5+ lbs/ft³', 'Tires']);
-    assert.deepEqual(reference[17], ['row-500', 'Class 500', '-1+ lbs/ft³', 'Gold dust']);
+    assert.deepEqual(reference[17], ['row-500', 'Class 500', 'under 1 lbs/ft³', 'Gold dust']);
     const deleteHidden = await app.driver.executeScript(
       () => getComputedStyle(document.querySelector('.piece-delete')).visibility,
     );
@@ -363,8 +357,7 @@ describe('calculation in the page', () => {
 
 describe('what survives a restart', () => {
   test('theme and units come back; pieces and the result do not', async () => {
-    const app = await launch();
-    try {
+    await withApp({}, async (app) => {
       const { driver } = app;
       await driver.findElement(By.id('theme-toggle')).click();
       await clickUnit(driver, 'cm');
@@ -388,25 +381,19 @@ describe('what survives a restart', () => {
 
       await app.driver.findElement(By.id('theme-toggle')).click();
       assert.equal((await app.storedState()).theme, 'light');
-    } finally {
-      await app.quit();
-    }
+    });
   });
 
   test('the default piece opens in the saved units', async () => {
     const defaults = { L: '48', W: '40', H: '', Weight: '500' };
-    const app = await launch({ state: { units: { dim: 'cm', wt: 'lbs' }, defaults } });
-    try {
+    await withApp({ state: { units: { dim: 'cm', wt: 'lbs' }, defaults } }, async (app) => {
       assert.deepEqual((await pageView(app.driver)).rows, [['121.92', '101.6', '', '500']]);
-    } finally {
-      await app.quit();
-    }
+    });
   });
 
   test('a stored document that is not JSON still opens a working page and the text is kept', async () => {
     const corrupt = '{"theme":"dark",';
-    const app = await launch({ state: corrupt });
-    try {
+    await withApp({ state: corrupt }, async (app) => {
       const { driver } = app;
       const notice = await driver.executeScript(() => document.getElementById('page-notice')?.textContent ?? null);
       assert.match(notice, /could not be read/);
@@ -432,14 +419,11 @@ describe('what survives a restart', () => {
       ]);
       assert.deepEqual(kept.slice(0, 2), [corrupt, 'garbage']);
       assert.match(kept[2], /"tarnwickState\.unreadable\.2"/);
-    } finally {
-      await app.quit();
-    }
+    });
   });
 
   test('unknown stored fields survive a save', async () => {
-    const app = await launch({ state: { theme: 'solarized', extra: { kept: [1, 'two'] } } });
-    try {
+    await withApp({ state: { theme: 'solarized', extra: { kept: [1, 'two'] } } }, async (app) => {
       assert.equal(await app.driver.executeScript(() => document.body.className), '');
       await clickUnit(app.driver, 'kg');
       const text = await app.driver.executeScript(() => localStorage.getItem('tarnwickState'));
@@ -447,8 +431,6 @@ describe('what survives a restart', () => {
         text,
         /^\{"theme":"solarized",.*"units":\{"dim":"in","wt":"kg"\},.*,"extra":\{"kept":\[1,"two"\]\}\}$/,
       );
-    } finally {
-      await app.quit();
-    }
+    });
   });
 });

@@ -1,13 +1,13 @@
 // The history CSV in the real host: numbers that stay true through a round
 // trip in every unit combination, the notice after each import, cells that a
 // spreadsheet would run, and a file too large for the storage.
-import { after, afterEach, before, describe, test } from 'node:test';
+import { afterEach, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { By, Key } from 'selenium-webdriver';
-import { launch } from './harness.mjs';
+import { useApp } from './harness.mjs';
 import {
   allowQuoteBookWrites,
   byId,
@@ -64,12 +64,8 @@ async function importFile(app, path) {
 }
 
 describe('history CSV round trip', () => {
-  let app;
-  before(async () => {
-    app = await launch();
-  });
+  const app = useApp();
   afterEach(async () => closeIfOpen(app.driver));
-  after(async () => app?.quit());
 
   test('export, import, restore and Calculate give each entry its class and density in all four unit combinations', async () => {
     const { driver } = app;
@@ -129,12 +125,8 @@ describe('history CSV round trip', () => {
 });
 
 describe('the import notice', () => {
-  let app;
-  before(async () => {
-    app = await launch();
-  });
+  const app = useApp();
   afterEach(async () => closeIfOpen(app.driver));
-  after(async () => app?.quit());
 
   const cases = [
     [
@@ -183,12 +175,8 @@ describe('the import notice', () => {
 });
 
 describe('a refused save', () => {
-  let app;
-  before(async () => {
-    app = await launch();
-  });
+  const app = useApp();
   afterEach(async () => closeIfOpen(app.driver));
-  after(async () => app?.quit());
 
   test('an import the quote book cannot write is named, adds nothing, and later saves still work', async () => {
     const { driver } = app;

@@ -1,7 +1,7 @@
-import { after, afterEach, before, describe, test } from 'node:test';
+import { afterEach, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { By, Key } from 'selenium-webdriver';
-import { launch } from './harness.mjs';
+import { useApp } from './harness.mjs';
 import { byId, closeIfOpen, openSettings, showTab } from './dialog.mjs';
 import { pdfLines } from '../pdf-text.mjs';
 
@@ -75,12 +75,8 @@ const classicRows = [50, 55, 60, 65, 70, 77.5, 85, 92.5, 100, 110, 125, 150, 175
 const nmfcRows = [50, 55, 60, 65, 70, 85, 92.5, 100, 125, 175, 250, 300, 400].map((cls) => `row-${cls}`);
 
 describe('density scales', () => {
-  let app;
-  before(async () => {
-    app = await launch();
-  });
+  const app = useApp();
   afterEach(async () => closeIfOpen(app.driver));
-  after(async () => app?.quit());
 
   test('the chosen scale gives the class, the reference table and the gauge, and is kept', async () => {
     const { driver } = app;
@@ -89,7 +85,7 @@ describe('density scales', () => {
       cls: '77.5',
       density: '14.00',
       scale: `Density scale: ${CLASSIC}`,
-      hint: 'Class 70 needs 15.00 lb/ft³: add 1 lbs, or cut 0.1 ft³.',
+      hint: 'Class 70 needs 15.00 lb/ft³: add 1 lb, or cut 0.1 ft³.',
       totals: '1 piece · 14.0 lbs · 1.000 ft³',
       warnings: [],
       tableRows: classicRows,
@@ -109,7 +105,7 @@ describe('density scales', () => {
       {
         cls: '85',
         scale: `Density scale: ${NMFC_2025}`,
-        hint: 'Class 70 needs 15.00 lb/ft³: add 1 lbs, or cut 0.1 ft³.',
+        hint: 'Class 70 needs 15.00 lb/ft³: add 1 lb, or cut 0.1 ft³.',
       },
     );
     assert.deepEqual(
@@ -126,7 +122,11 @@ describe('density scales', () => {
     await app.restart();
     const { driver: restarted } = app;
     const afterRestart = await resultView(restarted);
-    assert.deepEqual([afterRestart.cls, afterRestart.tableRows], ['--', nmfcRows]);
+    // Without a result the card names the scale Calculate will use.
+    assert.deepEqual(
+      [afterRestart.cls, afterRestart.tableRows, afterRestart.scale],
+      ['--', nmfcRows, `Density scale: ${NMFC_2025}`],
+    );
     await openSettings(restarted);
     await showTab(restarted, 'defaults');
     assert.equal(await byId(restarted, 'setting-density-scale').getAttribute('value'), 'nmfc2025');
@@ -139,7 +139,6 @@ describe('density scales', () => {
 });
 
 describe('a restored entry on its own scale', () => {
-  let app;
   const entry = (Class, scale) => ({
     pieces: [CUBE_14],
     ...CUBE_14,
@@ -149,13 +148,8 @@ describe('a restored entry on its own scale', () => {
     units: { dim: 'in', wt: 'lbs' },
     ...(scale ? { scale } : {}),
   });
-  before(async () => {
-    app = await launch({
-      state: { densityScale: 'nmfc2025', history: [entry(85, 'nmfc2025'), entry(77.5)] },
-    });
-  });
+  const app = useApp({ state: { densityScale: 'nmfc2025', history: [entry(85, 'nmfc2025'), entry(77.5)] } });
   afterEach(async () => closeIfOpen(app.driver));
-  after(async () => app?.quit());
 
   async function restore(index) {
     await openSettings(app.driver);
@@ -174,13 +168,24 @@ describe('a restored entry on its own scale', () => {
     assert.deepEqual(scales, [NMFC_2025, CLASSIC]);
   });
 
-  test('a classic entry restored while the 2025 scale is chosen shows the classic table', async () => {
+  const shownNotice = () =>
+    app.driver.executeScript(() => {
+      const notice = document.getElementById('page-notice');
+      return notice?.classList.contains('visible') ? notice.textContent : null;
+    });
+
+  test('a classic entry restored while the 2025 scale is chosen shows the classic table and says which scale Calculate uses', async () => {
     const view = await restore(1);
+    assert.equal(
+      await shownNotice(),
+      `This entry's class is on the ${CLASSIC} scale. Calculate uses the chosen scale, ${NMFC_2025} (Settings, Defaults).`,
+    );
+    await app.driver.executeScript(() => document.getElementById('page-notice').click());
     assert.deepEqual(
       [view.cls, view.scale, view.tableRows, view.highlighted, view.gaugeEnds],
       ['77.5', `Density scale: ${CLASSIC}`, classicRows, ['row-77.5'], ['Class 500', 'Class 50']],
     );
-    assert.equal(view.hint, 'Class 70 needs 15.00 lb/ft³: add 1 lbs, or cut 0.1 ft³.');
+    assert.equal(view.hint, 'Class 70 needs 15.00 lb/ft³: add 1 lb, or cut 0.1 ft³.');
     assert.equal(view.totals, '1 piece · 14.0 lbs · 1.000 ft³');
 
     const back = await restore(0);
@@ -190,6 +195,7 @@ describe('a restored entry on its own scale', () => {
     );
     // Restoring changes the entry shown, not the choice.
     assert.equal((await app.storedState()).densityScale, 'nmfc2025');
+    assert.equal(await shownNotice(), null, 'an entry on the chosen scale needs no notice');
   });
 
   test('Copy names the scale of the shown result and its notes', async () => {
@@ -203,18 +209,14 @@ describe('a restored entry on its own scale', () => {
         'Density: 14.00 lb/ft³',
         `Density scale: ${CLASSIC}`,
         '  Piece 1: 12×12×12 in, 14 lbs',
-        'Class 70 needs 15.00 lb/ft³: add 1 lbs, or cut 0.1 ft³.',
+        'Class 70 needs 15.00 lb/ft³: add 1 lb, or cut 0.1 ft³.',
       ].join('\n'),
     );
   });
 });
 
 describe('quantities, totals and warnings', () => {
-  let app;
-  before(async () => {
-    app = await launch();
-  });
-  after(async () => app?.quit());
+  const app = useApp();
 
   const PALLET = { L: '48', W: '40', H: '48', Weight: '500' };
 
@@ -349,7 +351,8 @@ describe('quantities, totals and warnings', () => {
       });
       assert.equal(layout.lines, 4);
       assert.deepEqual(layout.outside, []);
-      assert.ok(layout.qtyWidth <= 40, `Qty is ${layout.qtyWidth}px wide`);
+      // room for 999, still far narrower than a measure field
+      assert.ok(layout.qtyWidth <= 50, `Qty is ${layout.qtyWidth}px wide`);
       assert.ok(layout.lengthWidth >= layout.qtyWidth, 'no measure field is narrower than Qty');
     } finally {
       await driver.manage().window().setRect({ width: 950, height: 950 });

@@ -3,19 +3,13 @@
 // after the page saved. Both signals end the program through its ordinary
 // exit, not the signal's default action.
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { By } from 'selenium-webdriver';
-import { descendants, launch, spawnHost, waitFor } from './harness.mjs';
+import { descendants, spawnHost, useApp, waitFor } from './harness.mjs';
 
 describe('saves made just before the program ends', () => {
-  let app;
-  before(async () => {
-    app = await launch({ windowManager: true });
-  });
-  after(async () => {
-    await app?.quit();
-  });
+  const app = useApp({ windowManager: true });
 
   // Each round toggles the theme (the page saves at once) and ends the host
   // straight away; the next start must show the saved theme.
@@ -44,13 +38,7 @@ describe('saves made just before the program ends', () => {
 });
 
 describe('ending on a signal', () => {
-  let app;
-  before(async () => {
-    app = await launch();
-  });
-  after(async () => {
-    await app?.quit();
-  });
+  const app = useApp();
 
   for (const signal of ['SIGTERM', 'SIGHUP']) {
     it(`ends cleanly with status 0 on ${signal}`, async () => {

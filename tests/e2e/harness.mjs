@@ -2,6 +2,8 @@
 // private session bus, on temporary XDG folders, driven through
 // WebKitWebDriver with selenium-webdriver.
 //
+//   const app = useApp({ state });                   // started in before(), ended in after()
+//   await withApp({ profile }, async (app) => {...}); // one launch for one block, always ended
 //   const app = await launch();                      // fresh profile
 //   const app2 = await launch({ profile, state });   // reuse a profile / seed "tarnwickState"
 //   const app3 = await launch({ windowManager: true }); // openbox on the display
@@ -20,6 +22,7 @@ import { execFile, execFileSync, spawn } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
+import { after, before } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { Executor, HttpClient } from 'selenium-webdriver/http/index.js';
 import { WebDriver, WebElement, WebElementPromise } from 'selenium-webdriver';
@@ -202,6 +205,41 @@ export async function launch({ profile, state, windowManager = false } = {}) {
     throw error;
   }
   return app;
+}
+
+/**
+ * The app of a suite: launched with `options` in the suite's before() and
+ * ended in its after(). The returned handle stands for the running app
+ * (`app.driver`, `app.restart()`, ...), so a suite reads as if it held it.
+ */
+export function useApp(options) {
+  let app = null;
+  before(async () => {
+    app = await launch(options);
+  });
+  after(async () => {
+    await app?.quit();
+  });
+  return new Proxy(
+    {},
+    {
+      get(_, key) {
+        if (!app) throw new Error(`app.${String(key)} used before the app was launched`);
+        const value = app[key];
+        return typeof value === 'function' ? value.bind(app) : value;
+      },
+    },
+  );
+}
+
+/** Launches with `options`, runs `body(app)` and ends the app however the body ends. */
+export async function withApp(options, body) {
+  const app = await launch(options);
+  try {
+    return await body(app);
+  } finally {
+    await app.quit();
+  }
 }
 
 /**

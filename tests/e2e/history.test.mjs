@@ -1,10 +1,10 @@
-import { after, afterEach, before, describe, test } from 'node:test';
+import { afterEach, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtempSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { launch } from './harness.mjs';
+import { useApp, withApp } from './harness.mjs';
 import {
   byId,
   chooseFilesAtOnce,
@@ -90,12 +90,8 @@ function historyItems(driver) {
 }
 
 describe('history list and restore', () => {
-  let app;
-  before(async () => {
-    app = await launch({ state: { history: [metricEntry, shortEntry, threePieces], units: { dim: 'in', wt: 'lbs' } } });
-  });
+  const app = useApp({ state: { history: [metricEntry, shortEntry, threePieces], units: { dim: 'in', wt: 'lbs' } } });
   afterEach(async () => closeIfOpen(app.driver));
-  after(async () => app?.quit());
 
   test('each entry shows its summary, its time and its class', async () => {
     const { driver } = app;
@@ -208,12 +204,8 @@ describe('history cap', () => {
   const fifty = Array.from({ length: 50 }, (_, i) =>
     inchEntry(`2026-04-01T00:00:${String(49 - i).padStart(2, '0')}.000Z`),
   );
-  let app;
-  before(async () => {
-    app = await launch({ state: { history: fifty } });
-  });
+  const app = useApp({ state: { history: fifty } });
   afterEach(async () => closeIfOpen(app.driver));
-  after(async () => app?.quit());
 
   test('a calculation with 50 entries keeps 50: the new one first, the oldest gone', async () => {
     const { driver } = app;
@@ -250,19 +242,14 @@ describe('history CSV exchange', () => {
     const pieces = recorded.map((p) => ({ L: String(p.L), W: String(p.W), H: String(p.H), Weight: String(p.Weight) }));
     return { pieces, ...pieces[0], Density: entry.Density, Class: entry.Class, timestamp: entry.timestamp };
   };
-  let app;
+  const app = useApp({ state: { history } });
   let exported;
-  before(async () => {
-    app = await launch({ state: { history } });
-  });
   afterEach(async () => closeIfOpen(app.driver));
-  after(async () => app?.quit());
 
   // Downloads land in the order they start: once the file of a later export
   // with one entry is there, a file of the empty export would be there too.
   test('export with an empty history says so and writes no file', async () => {
-    const empty = await launch();
-    try {
+    await withApp({}, async (empty) => {
       const { driver } = empty;
       await openSettings(driver);
       await showTab(driver, 'history');
@@ -279,9 +266,7 @@ describe('history CSV exchange', () => {
       const later = await empty.waitForDownload(/^freight-history-.*\.csv$/);
       assert.deepEqual(readdirSync(empty.profile.downloads), [basename(later)]);
       assert.equal(readFileSync(later, 'utf8').split('\n').length, 2, 'the header and the one entry');
-    } finally {
-      await empty.quit();
-    }
+    });
   });
 
   test('export lands in Downloads as exactly the expected bytes, named with the UTC date', async () => {

@@ -4,10 +4,10 @@
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { readdirSync, readFileSync } from 'node:fs';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { Key } from 'selenium-webdriver';
-import { launch, shownWindows } from './harness.mjs';
+import { launch, shownWindows, useApp, withApp } from './harness.mjs';
 
 const PAGE_ORIGIN = 'tarnwick://localhost';
 
@@ -34,13 +34,7 @@ function downloadText(driver, name, text) {
 }
 
 describe('host window', () => {
-  let app;
-  before(async () => {
-    app = await launch();
-  });
-  after(async () => {
-    await app?.quit();
-  });
+  const app = useApp();
 
   it('opens "Tarnwick" at 950 x 950 on the secure page origin', async () => {
     assert.equal(await app.driver.getTitle(), 'Tarnwick');
@@ -195,12 +189,9 @@ describe('profile', () => {
   });
 
   it('seeds the state document before the page starts up', async () => {
-    const app = await launch({ state: '{"theme":"dark"}' });
-    try {
+    await withApp({ state: '{"theme":"dark"}' }, async (app) => {
       assert.equal((await app.storedState())?.theme, 'dark');
       assert.equal(await app.driver.executeScript('return document.body.classList.contains("dark-mode")'), true);
-    } finally {
-      await app.quit();
-    }
+    });
   });
 });

@@ -1,10 +1,10 @@
 // The page driven by real key presses (WebDriver actions): the settings
 // dialog's focus trap and Escape, its tabs, history entries and commodity
 // rows chosen from the keyboard, the shortcuts, and focus after a delete.
-import { after, afterEach, before, describe, test } from 'node:test';
+import { afterEach, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { By, Key } from 'selenium-webdriver';
-import { launch } from './harness.mjs';
+import { useApp } from './harness.mjs';
 import { byId, closeIfOpen, isDialogOpen, openSettings, showTab, textOf } from './dialog.mjs';
 import { palletEntry } from '../support/pallet-entry.mjs';
 
@@ -49,12 +49,8 @@ async function typePiece(driver, row, values) {
 const historyLength = async (app) => (await app.storedState()).history.length;
 
 describe('keyboard', () => {
-  let app;
-  before(async () => {
-    app = await launch({ state: { history: HISTORY } });
-  });
+  const app = useApp({ state: { history: HISTORY } });
   afterEach(async () => closeIfOpen(app.driver));
-  after(async () => app?.quit());
 
   test('the dialog takes the focus, keeps Tab and Shift+Tab inside, and Escape closes it as Close does', async () => {
     const { driver } = app;
@@ -90,6 +86,33 @@ describe('keyboard', () => {
     assert.equal(await focused(driver), 'settings-btn');
     assert.equal(await textOf(driver, 'business-name-display'), '', 'Escape puts the branding back');
     assert.equal(await byId(driver, 'modal-close-btn').getAttribute('title'), 'Close (Esc)');
+  });
+
+  // One full round each way from the dialog's first control: Shift+Tab goes
+  // to the last control at once and then back through every control.
+  test('Shift+Tab from the first control goes to the last, and walks back in the exact reverse of Tab', async () => {
+    const { driver } = app;
+    await openSettings(driver);
+    const first = await driver.executeScript(() => {
+      const close = document.getElementById('modal-close-btn');
+      close.focus();
+      return document.activeElement.id;
+    });
+    assert.equal(first, 'modal-close-btn');
+    const forward = [first];
+    for (;;) {
+      await press(driver, Key.TAB);
+      const at = await focused(driver);
+      if (at === first) break;
+      forward.push(at);
+      assert.ok(forward.length < 20, `Tab never came back to the first control: ${forward.join(', ')}`);
+    }
+    const backward = [first];
+    for (let i = 0; i < forward.length; i += 1) {
+      await driver.actions().keyDown(Key.SHIFT).sendKeys(Key.TAB).keyUp(Key.SHIFT).perform();
+      backward.push(await focused(driver));
+    }
+    assert.deepEqual(backward, [first, ...forward.slice(1).reverse(), first]);
   });
 
   test('arrow keys move between the tabs, which show their panels', async () => {

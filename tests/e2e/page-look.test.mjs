@@ -1,8 +1,8 @@
 // The calculator page as the real engine draws it on a first run: texts,
 // palettes, icons, libraries and the look rules that other features rely on.
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
-import { launch } from './harness.mjs';
+import { after, describe, it } from 'node:test';
+import { useApp } from './harness.mjs';
 
 const LIGHT = {
   '--primary': '#2563eb',
@@ -107,13 +107,7 @@ function setTheme(driver, dark) {
 }
 
 describe('calculator page on a first run', () => {
-  let app;
-  before(async () => {
-    app = await launch();
-  });
-  after(async () => {
-    await app?.quit();
-  });
+  const app = useApp();
 
   it('shows every initial text', async () => {
     const cases = [
@@ -342,7 +336,7 @@ describe('calculator page on a first run', () => {
         cls: 'copied',
         property: 'color',
         without: 'rgb(100, 116, 139)',
-        with: 'rgb(34, 197, 94)',
+        with: 'rgb(21, 128, 61)',
       },
       {
         selector: '#nmfc-search',
@@ -390,20 +384,30 @@ describe('calculator page on a first run', () => {
   });
 
   describe('layout', () => {
-    it('keeps the two cards side by side and equally tall; the pieces card as wide as its fields need', async () => {
+    const cards = () =>
+      app.driver.executeScript(
+        `return [...document.querySelector('.content-grid').children].map((card) => {
+           const { left, right, top, bottom, height, width } = card.getBoundingClientRect();
+           return { left, right, top, bottom, height, width };
+         })`,
+      );
+
+    it('keeps the two cards side by side and equally tall at 950 px; the pieces card as wide as its fields need', async () => {
+      const [left, right] = await cards();
+      assert.ok(right.left > left.right, 'the results card stands to the right of the pieces card');
+      assert.equal(right.top, left.top);
+      assert.ok(left.width >= right.width, `pieces ${left.width}px, results ${right.width}px`);
+      assert.ok(right.width >= 280, `results ${right.width}px`);
+      assert.equal(right.height, left.height);
+      assert.equal(right.left - left.right, 24);
+    });
+
+    it('puts the results card under the pieces card, as wide, at 800 px', async () => {
       await app.driver.manage().window().setRect({ width: 800, height: 700 });
       try {
-        const [left, right] = await app.driver.executeScript(
-          `return [...document.querySelector('.content-grid').children].map((card) => {
-             const { left, right, top, height, width } = card.getBoundingClientRect();
-             return { left, right, top, height, width };
-           })`,
-        );
-        assert.ok(right.left > left.right, 'the results card stands to the right of the pieces card');
-        assert.equal(right.top, left.top);
-        assert.ok(left.width >= right.width, `pieces ${left.width}px, results ${right.width}px`);
-        assert.equal(right.height, left.height);
-        assert.equal(right.left - left.right, 24);
+        const [above, below] = await cards();
+        assert.equal(below.top - above.bottom, 24);
+        assert.deepEqual([below.left, below.width], [above.left, above.width]);
       } finally {
         await app.driver.manage().window().setRect({ width: 950, height: 950 });
       }

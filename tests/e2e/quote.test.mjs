@@ -1,10 +1,11 @@
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { basename } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { By, Key, until } from 'selenium-webdriver';
-import { launch } from './harness.mjs';
+import { useApp } from './harness.mjs';
 import { pdfLines } from '../pdf-text.mjs';
 
 const PAGE_WIDTH = 215.9;
@@ -83,13 +84,7 @@ const near = (actual, expected, what, tolerance) =>
 const centre = (l) => (l.xMin + l.xMax) / 2;
 
 describe('PDF freight quote', () => {
-  let app;
-  before(async () => {
-    app = await launch({ state: { branding: { name: 'Acme Freight', color: '#dc2626', logo: '' } } });
-  });
-  after(async () => {
-    await app?.quit();
-  });
+  const app = useApp({ state: { branding: { name: 'Acme Freight', color: '#dc2626', logo: '' } } });
 
   test('each refusal shows its message, in order, and nothing is saved', async () => {
     const { driver } = app;
@@ -141,7 +136,14 @@ describe('PDF freight quote', () => {
     await typePiece(driver, 0, { L: '48', W: '40', H: '48', Weight: '500' });
     await click(driver, 'calculate-btn');
     const localDay = await driver.executeScript(() => new Date().toLocaleDateString());
-    const lines = await exportQuote(app, '100');
+    const file = await exportQuoteFile(app, '100');
+    const lines = pdfLines(file);
+    // What viewers and file managers show of the document.
+    const info = execFileSync('pdfinfo', ['-enc', 'UTF-8', file], { encoding: 'utf8' });
+    assert.deepEqual(
+      ['Title', 'Subject'].map((field) => new RegExp(`^${field}:\\s+(.*)$`, 'm').exec(info)?.[1]),
+      ['Freight quote, class 100', 'Freight quote, class 100 at 9.38 lb/ft³'],
+    );
 
     const placed = [
       ['Acme Freight', 13, 16],
@@ -246,16 +248,35 @@ describe('PDF freight quote', () => {
     for (const text of ['121.92 cm', '101.6 cm', '90.72 kg', '53.333', 'Total: 200.0 lbs']) line(lines, text);
     assert.equal(lines.filter((l) => l.text === '3.75').length, 2);
   });
+
+  test('a name in characters the quote cannot print is refused with them named, and no file is made', async () => {
+    const { driver } = app;
+    const rename = async (name) => {
+      await click(driver, 'settings-btn');
+      await typeInto(await driver.findElement(By.id('setting-name')), name);
+      await click(driver, 'modal-save-btn');
+    };
+    await rename('東京物流 Freight');
+    try {
+      await fillPieces(driver, [{ L: '48', W: '40', H: '48', Weight: '500' }]);
+      await click(driver, 'calculate-btn');
+      const files = readdirSync(app.profile.downloads).length;
+      await click(driver, 'pdf-btn');
+      assert.equal(
+        await alertText(driver),
+        'The quote cannot print 東 京 物 流: its font has no such characters. ' +
+          'Write the business name in Latin, Greek or Cyrillic letters (Settings, Branding) to make a quote.',
+      );
+      await sleep(1000);
+      assert.equal(readdirSync(app.profile.downloads).length, files);
+    } finally {
+      await rename('Acme Freight');
+    }
+  });
 });
 
 describe('commodity lookup', () => {
-  let app;
-  before(async () => {
-    app = await launch();
-  });
-  after(async () => {
-    await app?.quit();
-  });
+  const app = useApp();
 
   async function search(text) {
     await typeInto(await app.driver.findElement(By.id('nmfc-search')), text);
@@ -372,13 +393,7 @@ function drawing(path) {
 }
 
 describe('PDF freight quote: branding', () => {
-  let app;
-  before(async () => {
-    app = await launch({ state: { branding: { name: '', color: '#abc', logo: WIDE_PNG } } });
-  });
-  after(async () => {
-    await app?.quit();
-  });
+  const app = useApp({ state: { branding: { name: '', color: '#abc', logo: WIDE_PNG } } });
 
   test('a wide logo scaled into its 50 x 20 box, centred in its height; empty name and short colour fall back', async () => {
     await typePiece(app.driver, 0, { L: '48', W: '40', H: '48', Weight: '500' });
@@ -412,13 +427,7 @@ describe('PDF freight quote: branding', () => {
 });
 
 describe('PDF freight quote: names outside Latin-1', () => {
-  let app;
-  before(async () => {
-    app = await launch();
-  });
-  after(async () => {
-    await app?.quit();
-  });
+  const app = useApp();
 
   // Each name with a weight of its own, so that each quote has a class (and
   // a file name) of its own.

@@ -1,9 +1,9 @@
-import { after, afterEach, before, describe, test } from 'node:test';
+import { afterEach, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { Key } from 'selenium-webdriver';
-import { launch } from './harness.mjs';
+import { useApp } from './harness.mjs';
 import {
   byId,
   chooseFilesAtOnce,
@@ -69,12 +69,8 @@ async function waitForLogo(driver, url) {
 }
 
 describe('settings dialog: branding', () => {
-  let app;
-  before(async () => {
-    app = await launch();
-  });
+  const app = useApp();
   afterEach(async () => closeIfOpen(app.driver));
-  after(async () => app?.quit());
 
   test('opens on Branding with its footer; the backdrop does not close it, Escape does', async () => {
     const { driver } = app;
@@ -311,12 +307,8 @@ describe('settings dialog: branding', () => {
 describe('settings dialog: branding edits pending while other actions save', () => {
   const saved = { name: 'Saved Co', color: '#7c3aed', logo: '' };
   const entry = palletEntry();
-  let app;
-  before(async () => {
-    app = await launch({ state: { branding: saved, history: [entry] } });
-  });
+  const app = useApp({ state: { branding: saved, history: [entry] } });
   afterEach(async () => closeIfOpen(app.driver));
-  after(async () => app?.quit());
 
   test('Save Default, Clear Default, Clear All and a restore store the branding as it was at opening', async () => {
     const { driver } = app;
@@ -360,12 +352,8 @@ describe('settings dialog: branding edits pending while other actions save', () 
 });
 
 describe('settings dialog: default piece', () => {
-  let app;
-  before(async () => {
-    app = await launch();
-  });
+  const app = useApp();
   afterEach(async () => closeIfOpen(app.driver));
-  after(async () => app?.quit());
 
   const pieceValues = (driver) =>
     driver.executeScript(() =>

@@ -1,11 +1,11 @@
 // A result that no longer matches the pieces is never handed on: after each
 // kind of change the card shows it is stale, PDF refuses with its message
 // and Copy leaves the clipboard as it was; calculating or restoring clears it.
-import { after, afterEach, before, describe, test } from 'node:test';
+import { afterEach, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readdirSync } from 'node:fs';
 import { By, until } from 'selenium-webdriver';
-import { launch } from './harness.mjs';
+import { useApp } from './harness.mjs';
 import { closeIfOpen, openSettings, showTab, textOf } from './dialog.mjs';
 
 const STALE_PIECES = 'Piece values have changed since the last calculation. Please recalculate before exporting a PDF.';
@@ -34,11 +34,19 @@ async function calculatedTwoPieces(app) {
   return app.clipboard();
 }
 
+// Every line about the result, dimmed while it is stale.
+const RESULT_LINES = ['class-result', 'result-scale', 'result-hint', 'result-totals', 'result-warnings'];
+
 function staleLook(driver) {
-  return driver.executeScript(() => ({
-    stale: document.getElementById('results-area').classList.contains('stale'),
-    note: document.getElementById('stale-note')?.hidden === false,
-  }));
+  return driver.executeScript((lines) => {
+    const stale = document.getElementById('results-area').classList.contains('stale');
+    const dimmed = lines.filter((id) => Number(getComputedStyle(document.getElementById(id)).opacity) < 1);
+    return {
+      stale,
+      note: document.getElementById('stale-note')?.hidden === false,
+      dimmed: dimmed.length === lines.length ? 'all' : dimmed.length === 0 ? 'none' : dimmed.join(', '),
+    };
+  }, RESULT_LINES);
 }
 
 async function alertText(driver) {
@@ -49,12 +57,8 @@ async function alertText(driver) {
 }
 
 describe('stale results', () => {
-  let app;
-  before(async () => {
-    app = await launch();
-  });
+  const app = useApp();
   afterEach(async () => closeIfOpen(app.driver));
-  after(async () => app?.quit());
 
   // The added piece gets values of its own, so that the new calculation succeeds.
   const addPiece = async (driver) => {
@@ -72,10 +76,10 @@ describe('stale results', () => {
     test(`after ${change}: the card looks stale, PDF and Copy refuse; a new calculation clears it`, async () => {
       const { driver } = app;
       const copied = await calculatedTwoPieces(app);
-      assert.deepEqual(await staleLook(driver), { stale: false, note: false });
+      assert.deepEqual(await staleLook(driver), { stale: false, note: false, dimmed: 'none' });
 
       await makeChange(driver);
-      assert.deepEqual(await staleLook(driver), { stale: true, note: true });
+      assert.deepEqual(await staleLook(driver), { stale: true, note: true, dimmed: 'all' });
       await click(driver, 'pdf-btn');
       assert.equal(await alertText(driver), STALE_PIECES);
       await click(driver, 'copy-btn');
@@ -83,7 +87,7 @@ describe('stale results', () => {
       assert.equal(await app.clipboard(), copied, 'the clipboard keeps the earlier copy');
 
       await click(driver, 'calculate-btn');
-      assert.deepEqual(await staleLook(driver), { stale: false, note: false });
+      assert.deepEqual(await staleLook(driver), { stale: false, note: false, dimmed: 'none' });
       // Back to inches for the next case.
       await driver.findElement(By.css('#dim-unit-toggle [data-unit="in"]')).click();
     });
@@ -93,7 +97,7 @@ describe('stale results', () => {
     const { driver } = app;
     const copied = await calculatedTwoPieces(app);
     await click(driver, 'clear-btn');
-    assert.deepEqual(await staleLook(driver), { stale: false, note: false });
+    assert.deepEqual(await staleLook(driver), { stale: false, note: false, dimmed: 'none' });
     assert.equal(await textOf(driver, 'class-result'), '--');
     await click(driver, 'pdf-btn');
     assert.equal(await alertText(driver), NO_RESULT);
@@ -110,7 +114,7 @@ describe('stale results', () => {
     await openSettings(driver);
     await showTab(driver, 'history');
     await driver.findElement(By.css('#history-list .history-item')).click();
-    assert.deepEqual(await staleLook(driver), { stale: false, note: false });
+    assert.deepEqual(await staleLook(driver), { stale: false, note: false, dimmed: 'none' });
     await click(driver, 'copy-btn');
     await driver.wait(async () => (await textOf(driver, 'copy-btn')).trim() === 'Copied!', 5000);
     assert.match(await app.clipboard(), /^Freight Class: 100\n/);

@@ -9,9 +9,9 @@ import assert from 'node:assert/strict';
 import { execFile, execFileSync } from 'node:child_process';
 import { mkdirSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { createProfile, launch, spawnHost, waitFor } from './harness.mjs';
+import { createProfile, launch, spawnHost, useApp, waitFor, withApp } from './harness.mjs';
 
 const APP_ID = 'com.tarnwick.desktop';
 
@@ -82,24 +82,15 @@ describe('storage that does not keep changes', () => {
   }
 
   it('shows no such notice when the storage can be written', async () => {
-    const app = await launch();
-    try {
+    await withApp({}, async (app) => {
       await sleep(1000);
       assert.equal(await noticeText(app.driver), null);
-    } finally {
-      await app.quit();
-    }
+    });
   });
 });
 
 describe('a data folder that cannot be used', () => {
-  let app;
-  before(async () => {
-    app = await launch({ windowManager: true });
-  });
-  after(async () => {
-    await app?.quit();
-  });
+  const app = useApp({ windowManager: true });
 
   const TITLE = 'Tarnwick cannot start';
   const closeMessage = () =>

@@ -1,10 +1,10 @@
 // Layout and messages that keep users from mistakes: digits never hidden at
 // the smallest window, names of fields and their faults, a long business
 // name, the commodity count, Clear All's question, logos scaled when read.
-import { after, afterEach, before, describe, test } from 'node:test';
+import { afterEach, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { By } from 'selenium-webdriver';
-import { launch } from './harness.mjs';
+import { By, Key } from 'selenium-webdriver';
+import { useApp } from './harness.mjs';
 import { byId, chooseFilesAtOnce, closeIfOpen, isDialogOpen, openSettings, showTab, textOf } from './dialog.mjs';
 import { palletEntry } from '../support/pallet-entry.mjs';
 
@@ -18,22 +18,26 @@ async function typePiece(driver, row, values) {
 }
 
 describe('usability', () => {
-  let app;
-  before(async () => {
-    app = await launch({ state: { history: [entry(100), entry(85), entry(70)] } });
-  });
+  const app = useApp({ state: { history: [entry(100), entry(85), entry(70)] } });
   afterEach(async () => {
     await closeIfOpen(app.driver);
     await app.driver.manage().window().setRect({ width: 950, height: 950 });
   });
-  after(async () => app?.quit());
 
-  for (const width of [800, 950, 1400]) {
-    test(`at ${width} px wide a nine-character value shows whole in every piece field`, async () => {
+  // The results card goes under the pieces card where it would be narrower
+  // than 280 px beside it.
+  for (const [width, sideBySideExpected] of [
+    [800, false],
+    [950, true],
+    [1400, true],
+  ]) {
+    test(`at ${width} px wide a nine-character value shows whole in every piece field, and 999 in Qty with room`, async () => {
       const { driver } = app;
       await driver.manage().window().setRect({ width, height: 700 });
       await byId(driver, 'clear-btn').click();
       await typePiece(driver, 0, [NINE, NINE, NINE, NINE]);
+      const qty = await driver.findElement(By.css('#pieces-container input[data-field="Qty"]'));
+      await qty.sendKeys(Key.BACK_SPACE, '999');
       const fit = await driver.executeScript(() => ({
         fields: [...document.querySelectorAll('#pieces-container input')].map(
           (input) => `${input.value} ${input.scrollWidth}/${input.clientWidth}`,
@@ -55,6 +59,16 @@ describe('usability', () => {
           );
           return right.left > left.right && right.top === left.top;
         })(),
+        resultsWidth: document.getElementById('results-area').getBoundingClientRect().width,
+        // the three digits' width and the room the field gives them
+        qtyRoom: (() => {
+          const field = document.querySelector('#pieces-container input[data-field="Qty"]');
+          const style = getComputedStyle(field);
+          const context = document.createElement('canvas').getContext('2d');
+          context.font = `${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+          const inner = field.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+          return { value: field.value, spare: inner - context.measureText(field.value).width };
+        })(),
         // the class value stays inside its box
         valueFits: (() => {
           const value = document.getElementById('class-result');
@@ -66,7 +80,10 @@ describe('usability', () => {
       }));
       assert.equal(fit.hidden, 0, fit.fields.join(', '));
       assert.deepEqual(fit.wrappedHeaders, []);
-      assert.equal(fit.sideBySide, true);
+      assert.equal(fit.sideBySide, sideBySideExpected);
+      assert.ok(fit.resultsWidth >= 280, `results card ${fit.resultsWidth} px`);
+      assert.equal(fit.qtyRoom.value, '999');
+      assert.ok(fit.qtyRoom.spare >= 8, `${fit.qtyRoom.spare} px to spare around 999`);
       assert.equal(fit.valueFits, true);
     });
   }

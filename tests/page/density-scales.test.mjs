@@ -87,7 +87,7 @@ test('reference rows follow the scale', () => {
   const classic = referenceRows(CLASSIC_SCALE);
   assert.deepEqual(classic[0], { id: 'row-50', cells: ['Class 50', '50+ lbs/ft³', 'Heavy machinery'] });
   assert.deepEqual(classic[5], { id: 'row-77.5', cells: ['Class 77.5', '13.5+ lbs/ft³', 'Tires'] });
-  assert.deepEqual(classic[17], { id: 'row-500', cells: ['Class 500', '-1+ lbs/ft³', 'Gold dust'] });
+  assert.deepEqual(classic[17], { id: 'row-500', cells: ['Class 500', 'under 1 lbs/ft³', 'Gold dust'] });
   const nmfc2025 = referenceRows(NMFC_2025_SCALE);
   assert.deepEqual(
     nmfc2025.map((row) => row.cells.slice(0, 2).join(' ')),
@@ -104,7 +104,7 @@ test('reference rows follow the scale', () => {
       'Class 175 4+ lbs/ft³',
       'Class 250 2+ lbs/ft³',
       'Class 300 1+ lbs/ft³',
-      'Class 400 0+ lbs/ft³',
+      'Class 400 under 1 lbs/ft³',
     ],
   );
   assert.deepEqual(nmfc2025[6], { id: 'row-92.5', cells: ['Class 92.5', '10+ lbs/ft³', 'Computers'] });

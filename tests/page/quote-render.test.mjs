@@ -227,6 +227,7 @@ test('logo: scaled into a 50 x 20 box at (10, 4), on a white plate, never under 
       for (const text of [longName, 'Freight Quote']) {
         assert.ok(find(lines, text).xMin > right, `${text} starts right of the logo and its plate`);
       }
+      near(centre(find(lines, 'Freight Quote')), centre(find(lines, longName)), 'subtitle centred under the name', 0.5);
       assert.ok(find(lines, longName).xMax < 215.9 - 10, 'the name ends inside the page');
       // The plate shows white around the logo; the header bar stays blue
       // beyond it.

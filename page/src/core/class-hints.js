@@ -25,9 +25,11 @@ function roundUpText(x, decimals) {
   return fixed(Math.ceil(scaled - 1e-9 * Math.max(1, scaled)) / 10 ** decimals, decimals);
 }
 
-// Weight in the current weight unit, in whole units.
+// Weight in the current weight unit, in whole units: "1 lb", "2 lbs", "1 kg".
 function weightText(pounds, units) {
-  return `${roundUpText(pounds / wtFactor(units), 0)} ${units.wt}`;
+  const amount = roundUpText(pounds / wtFactor(units), 0);
+  const unit = amount === '1' && units.wt === 'lbs' ? 'lb' : units.wt;
+  return `${amount} ${unit}`;
 }
 
 // Volume in the current dimension unit's system: cubic feet to one decimal

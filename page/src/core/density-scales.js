@@ -84,11 +84,29 @@ export function gaugePercent(density, scale = CLASSIC_SCALE) {
   return Math.min(Math.max(density / scale.rows[0].min, 0), 1) * 100;
 }
 
+// What a restored entry read from another scale than the chosen one tells
+// the user: the shown class is the entry's, a new calculation is not. Null
+// when both scales are the same.
+export function restoredScaleNotice(entryScale, chosen) {
+  if (entryScale.id === chosen.id) return null;
+  return (
+    `This entry's class is on the ${entryScale.label} scale. ` +
+    `Calculate uses the chosen scale, ${chosen.label} (Settings, Defaults).`
+  );
+}
+
 // The rows of the density reference table: the row id the highlight looks
-// for, then the class, its minimum density and its example items.
+// for, then the class, its minimum density and its example items. The last
+// class takes every density under the one above it; its `min` (−1, 0) is a
+// bound for the lookup, not a density to read.
 export function referenceRows(scale) {
-  return scale.rows.map((row) => ({
+  const last = scale.rows.length - 1;
+  return scale.rows.map((row, index) => ({
     id: `row-${shortest(row.class)}`,
-    cells: [`Class ${shortest(row.class)}`, `${shortest(row.min)}+ lbs/ft³`, row.desc],
+    cells: [
+      `Class ${shortest(row.class)}`,
+      index === last ? `under ${shortest(scale.rows[index - 1].min)} lbs/ft³` : `${shortest(row.min)}+ lbs/ft³`,
+      row.desc,
+    ],
   }));
 }

@@ -23,23 +23,33 @@ function drawImage(doc, { data, format, box, plate }) {
   }
 }
 
+// Sets the text's face and size on the document; gives the text to print.
+function useFace(doc, shape, fontLoaded) {
+  const embedded = shape.fontFamily === QUOTE_FONT_FAMILY && fontLoaded;
+  doc.setFont(embedded ? QUOTE_FONT_FAMILY : 'helvetica', shape.fontStyle);
+  doc.setFontSize(shape.fontSize);
+  return shape.fontFamily === QUOTE_FONT_FAMILY && !fontLoaded ? shape.fallbackText : shape.text;
+}
+
 // A text kept within its span: moved to the span's middle when it would
-// reach past an end, and made smaller when it is wider than the span.
-function fitWithin(doc, shape, width) {
+// reach past an end, and made smaller when it is wider than the span. A text
+// that `alignsWith` another (the subtitle under the name) moves whenever
+// that one does, so the two stay centred on one line.
+function fitWithin(doc, shape, content, fontLoaded) {
+  const leader = shape.alignsWith ? doc.getTextWidth(useFace(doc, shape.alignsWith, fontLoaded)) : 0;
+  useFace(doc, shape, fontLoaded);
+  const width = doc.getTextWidth(content);
   const { left, right } = shape.within;
   const room = right - left;
   if (width > room) doc.setFontSize((shape.fontSize * room) / width);
-  const half = Math.min(width, room) / 2;
+  const half = Math.min(Math.max(width, leader), room) / 2;
   return shape.x - half < left || shape.x + half > right ? (left + right) / 2 : shape.x;
 }
 
 function drawText(doc, shape, fontLoaded) {
-  const embedded = shape.fontFamily === QUOTE_FONT_FAMILY && fontLoaded;
-  const content = shape.fontFamily === QUOTE_FONT_FAMILY && !fontLoaded ? shape.fallbackText : shape.text;
-  doc.setFont(embedded ? QUOTE_FONT_FAMILY : 'helvetica', shape.fontStyle);
-  doc.setFontSize(shape.fontSize);
+  const content = useFace(doc, shape, fontLoaded);
   doc.setTextColor(...shape.color);
-  const x = shape.within ? fitWithin(doc, shape, doc.getTextWidth(content)) : shape.x;
+  const x = shape.within ? fitWithin(doc, shape, content, fontLoaded) : shape.x;
   doc.text(content, x, shape.y, { align: shape.align });
 }
 

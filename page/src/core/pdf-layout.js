@@ -2,10 +2,11 @@
 // the document with its position (mm on US Letter), face, size and colour,
 // plus the options of the pieces table. Feeding it to the PDF writer is
 // pdf-draw.js's job.
+import { textColorOn } from './contrast.js';
 import { usableLogo } from './logo.js';
 import { fixed, toNumber } from './numbers.js';
 import { cubicFeet, pieceTexts } from './piece.js';
-import { QUOTE_FONT_FAMILY, quoteFontCovers } from './quote-font.js';
+import { QUOTE_FONT_FAMILY, printsAsBlank, quoteFontCovers } from './quote-font.js';
 import { storedQuantity } from './quantity.js';
 import { shipmentTotals } from './shipment-totals.js';
 import { DEFAULT_BRAND_COLOR } from './state-document.js';
@@ -74,7 +75,7 @@ const inWinAnsi = (code) => code < 256 || WIN_ANSI_EXTRAS.has(code);
 
 function printable(text, covers) {
   return Array.from(String(text), (ch) => {
-    if (/[\p{Zs}\p{Cc}]/u.test(ch)) return ' ';
+    if (printsAsBlank(ch)) return ' ';
     return covers(ch.codePointAt(0)) ? ch : '?';
   }).join('');
 }
@@ -152,7 +153,7 @@ function text(content, x, y, { align = 'left', bold = false, size, color, within
   };
 }
 
-function tableOptions(pieces, units, brand, startY) {
+function tableOptions(pieces, units, brand, onBrand, startY) {
   const verticalMargin = 40 / POINTS_PER_MM;
   return {
     startY,
@@ -171,7 +172,7 @@ function tableOptions(pieces, units, brand, startY) {
       valign: 'top',
       overflow: 'linebreak',
     },
-    headStyles: { fillColor: brand, textColor: WHITE, fontStyle: 'bold', lineWidth: 0 },
+    headStyles: { fillColor: brand, textColor: onBrand, fontStyle: 'bold', lineWidth: 0 },
     bodyStyles: {
       fillColor: WHITE,
       textColor: INK,
@@ -220,7 +221,9 @@ export function quotePlan({
   pageWidth,
   pageHeight,
 }) {
-  const brand = asArray(hexToRgb(branding.color || DEFAULT_BRAND_COLOR));
+  const brandColor = hexToRgb(branding.color || DEFAULT_BRAND_COLOR);
+  const brand = asArray(brandColor);
+  const onBrand = asArray(textColorOn(brandColor));
   const centre = pageWidth / 2;
   const shapes = [{ kind: 'rect', x: 0, y: 0, width: pageWidth, height: 28, fill: brand }];
   const headerSpan = { left: HEADER_EDGE, right: pageWidth - HEADER_EDGE };
@@ -236,15 +239,17 @@ export function quotePlan({
     headerSpan.left = LOGO_BOX.x + LOGO_BOX.width + LOGO_PLATE.padding + HEADER_GAP;
   }
   const generatedText = `Generated: ${generated}`;
+  const name = text(branding.name || 'Tarnwick', centre, 13, {
+    align: 'center',
+    bold: true,
+    size: 16,
+    color: onBrand,
+    within: headerSpan,
+  });
+  const subtitle = text('Freight Quote', centre, 21, { align: 'center', size: 9, color: onBrand, within: headerSpan });
   shapes.push(
-    text(branding.name || 'Tarnwick', centre, 13, {
-      align: 'center',
-      bold: true,
-      size: 16,
-      color: WHITE,
-      within: headerSpan,
-    }),
-    text('Freight Quote', centre, 21, { align: 'center', size: 9, color: WHITE, within: headerSpan }),
+    name,
+    { ...subtitle, alignsWith: name },
     text(generatedText, pageWidth - SIDE_MARGIN, 34, { align: 'right', size: 8, color: MUTED }),
     {
       kind: 'roundedRect',
@@ -286,7 +291,7 @@ export function quotePlan({
   const footerY = pageHeight - 8;
   const plan = {
     shapes,
-    table: tableOptions(pieces, units, brand, TABLE_TOP + notesHeight),
+    table: tableOptions(pieces, units, brand, onBrand, TABLE_TOP + notesHeight),
     laterPageHeader,
     pageNumber: text(pageNumberText(1, 1), pageWidth - SIDE_MARGIN, footerY, {
       align: 'right',
@@ -302,6 +307,15 @@ export function quotePlan({
   };
   const texts = [...shapes, ...laterPageHeader].filter((shape) => shape.kind === 'text');
   return { ...plan, fontNeeded: texts.some((shape) => shape.fontFamily === QUOTE_FONT_FAMILY) };
+}
+
+// The document's title and subject, which viewers and file managers show.
+export function quoteProperties(classText, densityText) {
+  return {
+    title: `Freight quote, class ${classText}`,
+    subject: `Freight quote, class ${classText} at ${densityText} lb/ft³`,
+    creator: 'Tarnwick',
+  };
 }
 
 // Download name; the date is today's in UTC.

@@ -5,8 +5,8 @@
 import { session } from '../session.js';
 import { resultIsStale } from './stale-result.js';
 import { drawQuote } from '../core/pdf-draw.js';
-import { quoteFileName, quotePlan } from '../core/pdf-layout.js';
-import { QUOTE_FONT_FILES, fontFileBase64 } from '../core/quote-font.js';
+import { quoteFileName, quotePlan, quoteProperties } from '../core/pdf-layout.js';
+import { QUOTE_FONT_FILES, fontFileBase64, unprintableCharacters, unprintableMessage } from '../core/quote-font.js';
 
 const NO_RESULT_MESSAGE = 'Please calculate a freight class before exporting a PDF.';
 const NO_LIBRARY_MESSAGE = 'PDF library not loaded. Please check your internet connection.';
@@ -25,7 +25,18 @@ function refusal(jsPDF) {
   // The quote's class box must match its table: any change to the pieces or
   // units since the calculation (emptied or zero values included) refuses.
   if (resultIsStale()) return STALE_PIECES_MESSAGE;
+  // A character no face has would print as "?": the quote is not made.
+  const { hint, warnings } = session.result.notes;
+  const unprintable = unprintableCharacters([session.appState.branding.name, hint ?? '', ...warnings]);
+  if (unprintable.length > 0) return unprintableMessage(unprintable);
   return null;
+}
+
+// The local date and time, or in the US form where the quote could not print
+// the local one.
+function generatedText(now) {
+  const local = now.toLocaleString();
+  return unprintableCharacters([local]).length === 0 ? local : now.toLocaleString('en-US');
 }
 
 async function fontFileText(path) {
@@ -52,9 +63,10 @@ async function exportPDF() {
     alert(message);
     return;
   }
-  const generated = new Date().toLocaleString();
+  const generated = generatedText(new Date());
   const { classText, densityText, scale, notes } = session.result;
   const doc = new jsPDF({ unit: 'mm', format: 'letter' });
+  doc.setProperties(quoteProperties(classText, densityText));
   const { appState, pieces } = session;
   const plan = quotePlan({
     classText,

@@ -21,6 +21,7 @@ import { UndoStack } from '../core/undo-stack.js';
 import { refreshIcons } from './icons.js';
 import { showNotice } from './notice.js';
 import { saveState } from './storage.js';
+import { byId } from './dom.js';
 import { createWindowedList } from './windowed-list.js';
 
 const ERROR_CLASS = 'input-error';
@@ -33,7 +34,6 @@ const FAULT_LINES_SHOWN = 20;
 const ROW_GAP_PX = 8;
 const ROW_HEIGHT_PX = 36;
 
-const byId = (id) => document.getElementById(id);
 const piecesContainer = () => byId('pieces-container');
 const pieceCount = (n) => n.toLocaleString('en-US');
 
@@ -266,7 +266,9 @@ export function applyUnitToggleUI() {
     ['wt-unit-toggle', wt],
   ]) {
     for (const button of document.querySelectorAll(`#${toggleId} [data-unit]`)) {
-      button.classList.toggle('active', button.dataset.unit === unit);
+      const chosen = button.dataset.unit === unit;
+      button.classList.toggle('active', chosen);
+      button.setAttribute('aria-pressed', String(chosen));
     }
   }
   for (const [headerId, label] of [

@@ -3,8 +3,7 @@
 // shown result and are kept with it as `session.result.notes`, where Copy and
 // the PDF quote read them.
 import { session } from '../session.js';
-
-const byId = (id) => document.getElementById(id);
+import { byId } from './dom.js';
 
 // `notes` as resultNotes gives them: { totalsText, hint, warnings }.
 export function showResultNotes(notes) {

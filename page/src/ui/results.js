@@ -4,12 +4,11 @@
 import { session } from '../session.js';
 import { shortest, toNumber } from '../core/numbers.js';
 import { gaugePercent, highestClass, lowestClass, referenceRows } from '../core/density-scales.js';
+import { byId } from './dom.js';
 
 const NO_RESULT_CLASS = '--';
 const NO_RESULT_DENSITY = '0.00';
 const HIGHLIGHT_CLASS = 'highlight-row';
-
-const byId = (id) => document.getElementById(id);
 
 // A class as text: a number in its shortest form, a text as it is.
 const classText = (cls) => (typeof cls === 'number' ? shortest(cls) : String(cls));
@@ -25,9 +24,12 @@ function referenceRow({ id, cells }) {
   return row;
 }
 
-// The reference table and the gauge's end labels of a scale. The table is
-// drawn anew, so no row is highlighted after it.
+// The reference table, the gauge's end labels and the card's scale line of a
+// scale: the scale of the shown result, else the one Calculate will use. The
+// table is drawn anew, so no row is highlighted after it.
 export function showScale(scale) {
+  byId('result-scale').textContent = `Density scale: ${scale.label}`;
+  byId('ref-table-caption').textContent = `Lowest density of each class, ${scale.label}`;
   byId('ref-table-body').replaceChildren(...referenceRows(scale).map(referenceRow));
   byId('gauge-low-class').textContent = `Class ${shortest(lowestClass(scale))}`;
   byId('gauge-high-class').textContent = `Class ${shortest(highestClass(scale))}`;
@@ -55,6 +57,11 @@ export function pointAtClass(cls) {
   });
 }
 
+// Copy and PDF look unavailable while there is no result to hand on.
+function offerResultActions(available) {
+  for (const id of ['copy-btn', 'pdf-btn']) byId(id).setAttribute('aria-disabled', String(!available));
+}
+
 // A density that is not a number leaves the marker where it is.
 function updateGauge(density, scale) {
   const percent = gaugePercent(density, scale);
@@ -69,8 +76,8 @@ export function showResult(densityText, cls, scale, density = toNumber(densityTe
   session.result = { classText: classText(cls), densityText, scale };
   byId('density-result').textContent = session.result.densityText;
   byId('class-result').textContent = session.result.classText;
-  byId('result-scale').textContent = `Density scale: ${scale.label}`;
   byId('results-area').classList.add('active');
+  offerResultActions(true);
   showScale(scale);
   highlightClass(cls);
   updateGauge(density, scale);
@@ -88,8 +95,8 @@ export function clearResult(scale) {
   session.result = null;
   byId('class-result').textContent = NO_RESULT_CLASS;
   byId('density-result').textContent = NO_RESULT_DENSITY;
-  byId('result-scale').textContent = '';
   byId('results-area').classList.remove('active');
+  offerResultActions(false);
   showScale(scale);
   byId('gauge-marker').style.left = '0%';
 }

@@ -2,7 +2,9 @@
 // that only "Save Changes" commits, and the Defaults tab; and the branding as
 // the page shows it.
 import { session } from '../session.js';
+import { textColorOn } from '../core/contrast.js';
 import { usableLogo } from '../core/logo.js';
+import { hexToRgb } from '../core/pdf-layout.js';
 import { defaultBranding } from '../core/state-document.js';
 import { emptyPiece } from '../core/piece.js';
 import { firstTabbable, trapFocus } from './focus-trap.js';
@@ -10,6 +12,7 @@ import { refreshIcons } from './icons.js';
 import { readLogo } from './logo-image.js';
 import { showNotice } from './notice.js';
 import { saveState } from './storage.js';
+import { byId } from './dom.js';
 
 const SAVED_CAPTION_MS = 1800;
 const DEFAULT_FIELDS = [
@@ -21,8 +24,6 @@ const DEFAULT_FIELDS = [
 
 const TAB_ORDER = ['branding', 'defaults', 'history'];
 const NOT_AN_IMAGE_MESSAGE = 'That file is not a picture. Choose a PNG, JPEG, GIF or WebP image for the logo.';
-
-const byId = (id) => document.getElementById(id);
 
 // Stops keeping the focus in the open dialog; null while it is closed.
 let releaseFocus = null;
@@ -38,10 +39,13 @@ function showImage(image, logo) {
   setShown(image, Boolean(source));
 }
 
-// The brand colour as the page's accent; the dark palette overrides it
-// inside the body, so it shows only in the light theme.
+// The brand colour as the page's accent, with the text colour that reads on
+// it; the dark palette overrides both inside the body, so they show only in
+// the light theme.
 function setPrimaryColor(color) {
+  const { r, g, b } = textColorOn(hexToRgb(color));
   document.documentElement.style.setProperty('--primary', color);
+  document.documentElement.style.setProperty('--on-primary', `rgb(${r}, ${g}, ${b})`);
 }
 
 // Logo, business name and accent colour from the branding in memory.
@@ -103,7 +107,7 @@ function onTabKey(event) {
 }
 
 function openSettings() {
-  session.pendingBranding = structuredClone(session.appState.branding);
+  session.brandingAtOpen = structuredClone(session.appState.branding);
   populateSettingsForm();
   populateDefaultsForm();
   switchTab('branding');
@@ -133,11 +137,11 @@ function closeDialog() {
 }
 
 export function revertAndClose() {
-  const opening = session.pendingBranding;
+  const opening = session.brandingAtOpen;
   if (opening) {
     session.appState.branding = opening;
     applyBrandingToPage();
-    session.pendingBranding = null;
+    session.brandingAtOpen = null;
   }
   closeDialog();
 }
@@ -147,11 +151,11 @@ export function revertAndClose() {
 // A refused save puts the stored branding back; the dialog stays open and
 // shows it.
 function saveChanges() {
-  const opening = session.pendingBranding;
-  session.pendingBranding = null;
+  const opening = session.brandingAtOpen;
+  session.brandingAtOpen = null;
   const what = session.appState.branding.logo !== opening.logo ? 'The logo' : 'The branding';
   if (!saveState(what)) {
-    session.pendingBranding = structuredClone(session.appState.branding);
+    session.brandingAtOpen = structuredClone(session.appState.branding);
     populateSettingsForm();
     return;
   }

@@ -3,12 +3,11 @@
 // stale: the card says so, and Copy and PDF refuse to hand it on.
 import { session } from '../session.js';
 import { calculationBasis, matchesBasis } from '../core/calculation-basis.js';
+import { byId } from './dom.js';
 
 const STALE_CLASS = 'stale';
 const STALE_NOTE_ID = 'stale-note';
 const STALE_NOTE_TEXT = 'The pieces have changed since this result. Calculate again to update it.';
-
-const byId = (id) => document.getElementById(id);
 
 // True when a result is shown that no longer matches the working pieces.
 export function resultIsStale() {

@@ -12,8 +12,8 @@ const saveRefusedMessage = (what) =>
 // The record as it is stored: while the settings dialog is open its branding
 // edits are provisional, so the branding as it was at opening is written.
 function storedText() {
-  const { appState, pendingBranding } = session;
-  return serializeStateDocument(pendingBranding ? { ...appState, branding: pendingBranding } : appState);
+  const { appState, brandingAtOpen } = session;
+  return serializeStateDocument(brandingAtOpen ? { ...appState, branding: brandingAtOpen } : appState);
 }
 
 let showRolledBackState = () => {};
@@ -29,7 +29,7 @@ export function bindStorage({ redraw }) {
 // Branding edits of an open settings dialog are not stored yet; they stay.
 function rollBackToStored() {
   const { state } = readStateDocument(localStorage.getItem(STATE_KEY));
-  if (session.pendingBranding) state.branding = session.appState.branding;
+  if (session.brandingAtOpen) state.branding = session.appState.branding;
   session.appState = state;
   showRolledBackState();
 }
