@@ -55,7 +55,12 @@ export const timeCalculation = (driver) =>
       done(performance.now() - started);
     });
     observer.observe(area, { attributes: true, attributeFilter: ['aria-busy'] });
-    document.getElementById('calculate-btn').click();`);
+    document.getElementById('calculate-btn').click();
+    // Pieces the calculation refused write nothing: no figure.
+    if (!area.hasAttribute('aria-busy')) {
+      observer.disconnect();
+      done(Number.NaN);
+    }`);
 
 // The last keystroke of `typed`: the field holds all but its last letter
 // (searched already), then the whole text is searched.
