@@ -223,8 +223,16 @@ describe('quantities, totals and warnings', () => {
 
   test('a row of Qty 26 gives the totals, class, notes and history summary of 26 typed rows', async () => {
     const { driver } = app;
-    const summaryOfNewest = () =>
-      driver.executeScript(() => document.querySelector('#history-list .history-summary').textContent);
+    // The list builds its rows only where it is shown: read it in its tab.
+    const summaryOfNewest = async () => {
+      await openSettings(driver);
+      await showTab(driver, 'history');
+      const summary = await driver.executeScript(
+        () => document.querySelector('#history-list .history-summary').textContent,
+      );
+      await closeIfOpen(driver);
+      return summary;
+    };
     const typed = await calculate(
       driver,
       Array.from({ length: 26 }, () => PALLET),
