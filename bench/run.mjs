@@ -2,7 +2,7 @@
 // which builds what is measured and provides a session bus.
 //   BENCH_RUNS   measured runs per figure (default 11, at least 10 for the record)
 //   BENCH_PARTS  comma-separated subset of: startup, page, sizes (default all)
-//   BENCH_PAGE   comma-separated subset of the page work: rows, history, csv, pdf, long-list (default all)
+//   BENCH_PAGE   comma-separated subset of the page work: rows, history, csv, book, pdf, long-list (default all)
 //   BENCH_TARNWICK  another Tarnwick executable to compare (default the release build)
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -19,7 +19,7 @@ import { Table } from './lib/table.mjs';
 const root = join(dirname(fileURLToPath(import.meta.url)), '..');
 const runs = Number(process.env.BENCH_RUNS ?? 11);
 const parts = (process.env.BENCH_PARTS ?? 'startup,page,sizes').split(',');
-const pageOperations = (process.env.BENCH_PAGE ?? 'rows,history,csv,pdf,long-list').split(',');
+const pageOperations = (process.env.BENCH_PAGE ?? 'rows,history,csv,book,pdf,long-list').split(',');
 const paths = {
   tarnwick: process.env.BENCH_TARNWICK ?? join(root, 'build/release/host/tarnwick'),
   floor: join(root, 'build/bench/tarnwick-floor'),
@@ -226,6 +226,7 @@ function pageRows(table, work) {
     }
     if (floor) floorRatioRow(table, work, group, floor);
   }
+  bookRows(table, work);
   const history = work.filter((w) => w.group === 'history');
   if (history.length === 0) return;
   table.section('Page work: history list (a 1-piece calculation redraws it whole)');
@@ -233,6 +234,33 @@ function pageRows(table, work) {
   for (const h of history) figureRow(table, `  ${h.label}`, h.samples, ms);
   const drawing = full.median - single.median;
   table.row(['  drawing 49 further entries (difference)', ms(drawing), '', '', perUnit(drawing / 49, 'entry')]);
+}
+
+// The quote book's targets: a keystroke's results in 50 ms and the History
+// tab open in 100 ms at 50,000 quotes, an export of 50,000 in 5 s.
+const bookTargets = [
+  { label: /^search keystroke/, limit: 50 },
+  { label: /^open the History tab/, limit: 100 },
+  { label: /^export CSV/, limit: 5000 },
+];
+
+function bookRows(table, work) {
+  const book = work.filter((w) => w.group === 'book');
+  if (book.length === 0) return;
+  table.section('Page work: quote book (IndexedDB; only the rows in view drawn)');
+  for (const { label, size, samples } of book) {
+    const s = summary(samples);
+    const target = size === 50000 ? bookTargets.find((t) => t.label.test(label)) : null;
+    table.row([
+      `  ${label}, ${count(size)} quotes`,
+      ms(s.median),
+      ms(s.min),
+      ms(s.max),
+      '',
+      target ? `≤ ${ms(target.limit)}` : '',
+      target ? met(s.median <= target.limit) : '',
+    ]);
+  }
 }
 
 function sizeRows(table, sizes) {

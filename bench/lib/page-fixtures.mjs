@@ -2,6 +2,8 @@
 import { classForDensity } from '../../page/src/core/density-scales.js';
 import { fixed } from '../../page/src/core/numbers.js';
 import { shipmentDensity } from '../../page/src/core/shipment-totals.js';
+import { evaluateShipment } from '../../page/src/core/freight.js';
+import { historyToCsv } from '../../page/src/core/csv.js';
 const dims = ['48', '40', '36', '24.5', '60', '30.25', '42', '18'];
 const weights = ['500', '250', '100.25', '1200', '75.5', '640', '333', '980'];
 
@@ -54,3 +56,35 @@ export function makeHistoryCsv(lines) {
   }
   return rows.map((row) => row.map(quote).join(',')).join('\n');
 }
+
+// A quote book of `count` entries as this program records them, newest
+// first: one to three pallets each, weights that give several classes, one
+// quote a minute back from 30 April 2026 (so four months are covered at
+// 50,000), each with the density and class the page itself works out.
+// `details(i)` may add shipment details to entry i.
+export function makeQuoteBook(count, details = () => null) {
+  const weights = ['150', '300', '500', '680', '1000', '2000', '420', '75.5'];
+  const newest = Date.UTC(2026, 3, 30, 12, 0);
+  return Array.from({ length: count }, (_, i) => {
+    const pieces = Array.from({ length: 1 + (i % 3) }, (_, n) => ({
+      L: '48',
+      W: '40',
+      H: String(36 + n * 6),
+      Weight: weights[(i + n) % weights.length],
+    }));
+    const { density, cls } = evaluateShipment(pieces, { dim: 'in', wt: 'lbs' });
+    const extra = details(i);
+    return {
+      pieces,
+      ...pieces[0],
+      Density: fixed(density, 2),
+      Class: cls,
+      timestamp: new Date(newest - i * (count > 5000 ? 3 : 30) * 60000).toISOString(),
+      units: { dim: 'in', wt: 'lbs' },
+      ...(extra ? { details: extra } : {}),
+    };
+  });
+}
+
+// The CSV file this program exports for `entries`.
+export const quoteBookCsv = (entries) => historyToCsv(entries);

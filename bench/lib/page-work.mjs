@@ -7,23 +7,33 @@ import { build } from 'esbuild';
 import { fileURLToPath } from 'node:url';
 import { launch, STATE_KEY } from '../../tests/e2e/harness.mjs';
 import { makeEntry, makeHistoryCsv, makePieces, stateWithHistory } from './page-fixtures.mjs';
+import { measureQuoteBook, timeCalculation } from './quote-book-work.mjs';
 
 const warmUps = 2;
 
 // Runs `action` (a statement) in the page and returns its duration in ms.
 async function timed(driver, action) {
-  return driver.executeScript(`
-    const started = performance.now();
-    ${action};
-    void document.body.offsetHeight;
-    return performance.now() - started;`);
+  return driver.executeAsyncScript(`
+    const done = arguments[arguments.length - 1];
+    (async () => {
+      const started = performance.now();
+      ${action};
+      void document.body.offsetHeight;
+      done(performance.now() - started);
+    })();`);
 }
 
 const clickFirstHistoryItem = "document.querySelector('#history-list .history-item').click()";
-// Clear All asks first; the benchmark answers yes without a message box.
-const clickClearAll =
-  "window.confirm = () => true; document.getElementById('clear-history-btn').click(); delete window.confirm";
-const clickCalculate = "document.getElementById('calculate-btn').click()";
+// Clear All asks first; the benchmark answers yes without a message box, and
+// goes on once the emptied book is drawn.
+const clickClearAll = `
+  window.confirm = () => true;
+  document.getElementById('clear-history-btn').click();
+  delete window.confirm;
+  await new Promise((resolve) => {
+    const poll = () => (document.getElementById('history-list').textContent === 'No calculations yet' ? resolve() : setTimeout(poll, 1));
+    poll();
+  })`;
 const clickPdf = "document.getElementById('pdf-btn').click()";
 
 // Stores `state` and reloads the page, which then starts up from it.
@@ -56,7 +66,7 @@ async function calculationAndRows(app, count, runs) {
     const floorFirst = round++ % 2 === 1;
     const floorBefore = floorFirst ? await engineRowFloor(app.driver, count) : null;
     await timed(app.driver, clickClearAll);
-    const calculation = await timed(app.driver, clickCalculate);
+    const calculation = await timeCalculation(app.driver);
     const rows = await timed(app.driver, clickFirstHistoryItem);
     const floor = floorFirst ? floorBefore : await engineRowFloor(app.driver, count);
     return { calculation, rows, floor };
@@ -72,10 +82,10 @@ async function historyDrawing(app, runs) {
   const history = Array.from({ length: 50 }, (_, i) => makeEntry(makePieces(1 + (i % 3)), i));
   await loadState(app, stateWithHistory([makeEntry(makePieces(1)), ...history.slice(1)]));
   await timed(app.driver, clickFirstHistoryItem);
-  const full = await repeat(runs, () => timed(app.driver, clickCalculate));
+  const full = await repeat(runs, () => timeCalculation(app.driver));
   const single = await repeat(runs, async () => {
     await timed(app.driver, clickClearAll);
-    return timed(app.driver, clickCalculate);
+    return timeCalculation(app.driver);
   });
   return { full, single };
 }
@@ -91,17 +101,18 @@ async function csvImport(app, lines, runs) {
       `
       const [text, done] = arguments;
       const field = document.getElementById('import-history-file');
-      const list = document.getElementById('history-list');
+      const count = document.getElementById('history-count');
       const transfer = new DataTransfer();
       transfer.items.add(new File([text], 'history.csv', { type: 'text/csv' }));
       field.files = transfer.files;
       let started;
+      // The count line under the search changes once the list is drawn.
       const observer = new MutationObserver(() => {
         observer.disconnect();
         void document.body.offsetHeight;
         done(performance.now() - started);
       });
-      observer.observe(list, { childList: true });
+      observer.observe(count, { childList: true });
       started = performance.now();
       field.dispatchEvent(new Event('change', { bubbles: true }));`,
       text,
@@ -245,7 +256,7 @@ async function longList(app, count, runs) {
     const restore = await timed(app.driver, clickFirstHistoryItem);
     const floor = floorFirst ? floorBefore : await engineRowFloor(app.driver, count);
     await timed(app.driver, clickClearAll);
-    const calculation = await timed(app.driver, clickCalculate);
+    const calculation = await timeCalculation(app.driver);
     return { paste, restore, floor, calculation };
   });
   const column = (name) => rounds.map((r) => r[name]);
@@ -267,8 +278,8 @@ export const sizes = {
 // Returns one record per measured operation and size: { group, unit, size,
 // samples } (samples in ms; the history records also carry a label).
 // `operations` picks among 'rows' (calculation and row redraw), 'history',
-// 'csv', 'pdf' and 'long-list' (paste, restore and Calculate up to 10,000
-// lines).
+// 'csv', 'book' (the quote book at thousands of quotes), 'pdf' and
+// 'long-list' (paste, restore and Calculate up to 10,000 lines).
 export async function measurePageWork(runs, log, operations) {
   const app = await launch();
   const results = [];
@@ -305,6 +316,7 @@ export async function measurePageWork(runs, log, operations) {
       log(`page work: CSV import, ${lines} lines`);
       results.push({ group: 'csv', unit: 'line', size: lines, samples: await csvImport(app, lines, runs) });
     }
+    if (operations.includes('book')) results.push(...(await measureQuoteBook(app, runs, warmUps, log)));
     for (const size of operations.includes('pdf') ? sizes.pdfPieces : []) {
       log(`page work: PDF quote, ${size} pieces`);
       const { quote, floor } = await pdfQuote(app, size, runs);

@@ -1,13 +1,14 @@
-// The operations that reach across features: calculate, restore a history
-// entry, clear, use the default piece, keep imported entries, follow a change
-// of the density scale and put a commodity on a piece. They take and give the
-// working shipment ({ pieces, details }) whole. Feature
+// The operations that reach across features: open the quote book, calculate,
+// restore a history entry, clear, use the default piece, keep imported
+// entries, follow a change of the density scale and put a commodity on a
+// piece. They take and give the working shipment ({ pieces, details }) whole. Feature
 // modules never import each other; they hand these requests up through the
 // handlers given to their bind functions, and this module calls down.
 import { session } from './session.js';
 import { evaluateShipment } from './core/freight.js';
-import { buildHistoryEntry, entryScale, entryShipment, entryUnits, recordHistoryEntry } from './core/history-entry.js';
-import { withImportedEntries } from './core/csv.js';
+import { buildHistoryEntry, entryScale, entryShipment, entryUnits } from './core/history-entry.js';
+import { STATE_KEY } from './core/state-document.js';
+import { historyLimitOf } from './core/quote-book.js';
 import { classAnnouncement } from './core/announcement.js';
 import { LONG_ENTRY_LINES, collapsedLines } from './core/collapsed-lines.js';
 import { fieldText } from './core/numbers.js';
@@ -20,9 +21,10 @@ import { putLineField } from './core/line-fields.js';
 import { quoteReference } from './core/quote-number.js';
 import { chosenScale, showChosenScale } from './ui/density-scale.js';
 import { renderHistory } from './ui/history.js';
+import { addToHistory, importToHistory, moveDocumentHistory, openHistoryStore } from './ui/history-store.js';
+import { showNotice } from './ui/notice.js';
 import { refreshIcons } from './ui/icons.js';
 import { announce } from './ui/live-region.js';
-import { showNotice } from './ui/notice.js';
 import { nameUseButtons } from './ui/nmfc.js';
 import {
   applyUnitToggleUI,
@@ -38,15 +40,39 @@ import {
 import { showDetails } from './ui/quote-details.js';
 import { showCarrierSettings } from './ui/carrier-settings.js';
 import { clearResultNotes, showResultNotes } from './ui/result-notes.js';
-import { clearResult, showResult, showScale } from './ui/results.js';
+import { clearResult, markResultPending, showResult, showScale } from './ui/results.js';
 import { applyBrandingToPage, revertAndClose } from './ui/settings.js';
 import { rememberResultBasis, resultIsStale, showStaleLook } from './ui/stale-result.js';
 import { saveState } from './ui/storage.js';
 import { applySavedTheme } from './ui/theme.js';
 
-// Checks the pieces; on success records the entry, saves, redraws the
-// history and only then shows the result. A refused save ends it at the save.
-export function calculate() {
+// Opens the quote book; a state document of before the book has its
+// history moved into it (its text kept beside), and is then written
+// without it. Until the book is open the list says so; a calculation made
+// meanwhile waits for it.
+export async function openQuoteBook() {
+  const documentHistory = session.appState.history;
+  try {
+    await openHistoryStore();
+    if (documentHistory.length > 0) await moveDocumentHistory(documentHistory, localStorage.getItem(STATE_KEY));
+  } catch (error) {
+    showNotice(
+      `The quote book could not be opened (${error?.name ?? 'no database'}): calculations are not recorded in this run.`,
+    );
+    renderHistory();
+    return;
+  }
+  if (documentHistory.length > 0) {
+    session.appState.history = [];
+    saveState();
+  }
+  renderHistory();
+}
+
+// Checks the pieces; on success records the entry in the quote book, redraws
+// the history and only then (the entry on disk) shows the result. An entry
+// the book cannot write ends it there, with a notice.
+export async function calculate() {
   clearErrors();
   const { appState, shipment } = session;
   const { pieces } = shipment;
@@ -57,26 +83,27 @@ export function calculate() {
     return;
   }
   // A long shipment is recorded with its identical neighbouring lines
-  // collapsed: the same class and density in far less of the storage.
+  // collapsed: the same class and density in far less of the book.
   const recorded = pieces.length >= LONG_ENTRY_LINES ? { ...shipment, pieces: collapsedLines(pieces) } : shipment;
   const entry = buildHistoryEntry(recorded, outcome.density, outcome.cls, appState.units, new Date(), scale);
-  recordHistoryEntry(appState.history, entry);
-  if (!saveState(longEntryWhat(recorded.pieces))) return;
+  markResultPending(true);
+  try {
+    await addToHistory(entry);
+  } catch (error) {
+    showNotice(
+      `This calculation could not be saved: the quote book refused it (${error?.name ?? 'not open'}). ` +
+        'Nothing was changed; calculate again to retry.',
+    );
+    return;
+  } finally {
+    markResultPending(false);
+  }
   renderHistory();
   showResult(entry.Density, outcome.cls, scale, outcome.density);
   showResultNotes(resultNotes(pieces, appState.units, scale, carrierSettings(appState)));
   rememberResultBasis();
   announceResult();
   refreshIcons();
-}
-
-// What a refused save names for a long shipment: its lines and the room the
-// page's storage has (WebKit keeps 5 MB for a page's local storage).
-function longEntryWhat(recordedPieces) {
-  if (recordedPieces.length < LONG_ENTRY_LINES) return undefined;
-  const megabytes = (JSON.stringify(recordedPieces).length / 1e6).toFixed(1);
-  const lines = recordedPieces.length.toLocaleString('en-US');
-  return `The calculation of ${lines} lines (${megabytes} MB in the history, which may hold 5 MB in all)`;
 }
 
 function announceResult() {
@@ -193,12 +220,20 @@ export function useDefaultPiece() {
   revertAndClose();
 }
 
-// Imported entries go in front of the history; false when the save is refused.
-export function importEntries(entries) {
-  session.appState.history = withImportedEntries(session.appState.history, entries);
-  if (!saveState('The imported file')) return false;
-  renderHistory();
-  return true;
+// Imported entries join the quote book, newest first by time, once `accept`
+// agrees (see importToHistory); resolves with { duplicates, dropped, limit }
+// or { declined: true }, or null when the book could not write them (a
+// notice says so).
+export async function importEntries(entries, accept) {
+  try {
+    const kept = await importToHistory(entries, accept);
+    if (kept.declined) return kept;
+    renderHistory();
+    return { ...kept, limit: historyLimitOf(session.appState) };
+  } catch (error) {
+    showNotice(`The imported file could not be saved: the quote book refused it (${error?.name}). Nothing was added.`);
+    return null;
+  }
 }
 
 // After a refused save the stored record is back in memory: everything the

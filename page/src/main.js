@@ -10,6 +10,7 @@ import {
   followScale,
   followShipmentChange,
   importEntries,
+  openQuoteBook,
   restoreEntry,
   showSavedState,
   startNewShipment,
@@ -39,6 +40,9 @@ import { bindHostNotices } from './ui/notice.js';
 
 // --- script start: the saved record, every control ------------------------
 loadState();
+// The quote book opens beside start-up: the list shows it is opening until
+// it has, then draws the kept quotes.
+openQuoteBook();
 bindStorage({ redraw: showSavedState });
 bindThemeToggle();
 bindSettings({ onUseDefault: useDefaultPiece });
@@ -67,7 +71,7 @@ bindSetAsideTexts();
 window.addEventListener('load', () => {
   applySavedTheme(); // dark theme on the body, the toggle's icon
   applyBrandingToPage(); // logo, business name, accent colour
-  renderHistory(); // the list in the settings dialog
+  renderHistory(); // the list in the settings dialog (drawn again once the quote book is open)
   showSetAsideTexts(); // saved text set aside at this or an earlier start
   startNewShipment(); // the one empty row, the details with the offered quote number
   applyUnitToggleUI(); // saved units on the toggles and column headers

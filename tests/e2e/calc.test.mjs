@@ -3,6 +3,7 @@ import assert from 'node:assert/strict';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { By, Key } from 'selenium-webdriver';
 import { useApp, withApp } from './harness.mjs';
+import { allowQuoteBookWrites, refuseQuoteBookWrites } from './dialog.mjs';
 
 const INVALID_MESSAGE = 'All pieces need valid dimensions and weight.';
 
@@ -119,7 +120,7 @@ describe('calculation in the page', () => {
       await clickUnit(driver, 'lbs');
       await clearForm(driver);
       for (const unit of units) await clickUnit(driver, unit);
-      const historyBefore = JSON.parse((await storedText(driver)) ?? '{"history":[]}').history.length;
+      const historyBefore = (await app.storedHistory()).length;
       await typePieces(driver, pieces);
       const view = await pageView(driver);
       assert.equal(view.classText, classText);
@@ -360,26 +361,13 @@ describe('calculation in the page', () => {
     assert.equal(icon, 'copy');
   });
 
-  test('a save the storage refuses ends the calculation and says so; memory goes back to what is stored', async () => {
+  test('an entry the quote book cannot write ends the calculation and says so; memory stays as stored', async () => {
     const { driver } = app;
     await clickUnit(driver, 'in');
     await clearForm(driver);
     await typePieces(driver, [['24', '24', '24', '81']]);
     const historyBefore = (await app.storedState()).history.length;
-    // Fill the origin's storage so that a larger state document no longer fits.
-    await driver.executeScript(() => {
-      let n = 0;
-      for (let size = 1 << 22; size >= 16; size >>= 1) {
-        for (;;) {
-          try {
-            localStorage.setItem(`filler-${n}`, 'x'.repeat(size));
-            n += 1;
-          } catch {
-            break;
-          }
-        }
-      }
-    });
+    await refuseQuoteBookWrites(driver);
     await clearForm(driver);
     await typePieces(driver, [['12', '12', '12', '50']]);
     const view = await pageView(driver);
@@ -388,18 +376,18 @@ describe('calculation in the page', () => {
       const element = document.getElementById('page-notice');
       return element && element.classList.contains('visible') ? element.textContent : null;
     });
-    assert.match(notice, /could not be saved/);
+    assert.match(notice, /This calculation could not be saved: the quote book refused it \(AbortError\)/);
     assert.equal((await app.storedState()).history.length, historyBefore);
 
-    await driver.executeScript(() => {
-      for (const key of Object.keys(localStorage)) if (key.startsWith('filler-')) localStorage.removeItem(key);
-    });
+    await allowQuoteBookWrites(driver);
     await driver.findElement(By.id('calculate-btn')).click();
     assert.equal((await pageView(driver)).classText, '50');
-    // The refused entry did not stay in memory to ride along with this save.
+    // The refused entry is in neither the book nor the list in memory.
     const history = (await app.storedState()).history;
     assert.equal(history.length, historyBefore + 1);
     assert.equal(history[0].Density, '50.00');
+    const counted = await driver.executeScript(() => document.getElementById('history-count').textContent);
+    assert.equal(counted, `${historyBefore + 1} quote${historyBefore === 0 ? '' : 's'}`);
   });
 });
 

@@ -8,7 +8,17 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { By, Key } from 'selenium-webdriver';
 import { useApp, withApp } from './harness.mjs';
-import { byId, clearHistory, closeIfOpen, isDialogOpen, openSettings, showTab, textOf } from './dialog.mjs';
+import {
+  allowQuoteBookWrites,
+  byId,
+  clearHistory,
+  closeIfOpen,
+  isDialogOpen,
+  openSettings,
+  refuseQuoteBookWrites,
+  showTab,
+  textOf,
+} from './dialog.mjs';
 import { palletEntry } from '../support/pallet-entry.mjs';
 
 const HEADER = '"Timestamp","Pieces","Total Weight (lbs)","Density (lb/ft³)","Freight Class"';
@@ -155,12 +165,13 @@ describe('the import notice', () => {
     await clearHistory(driver);
     await importFile(app, new URL('semicolon-decimal-comma.csv', FIXTURES).pathname);
     const { history } = await app.storedState();
+    // The book keeps them newest first; the file lists the oldest first.
     assert.deepEqual(
       history.map((entry) => [entry.pieces.length, entry.Weight, entry.Density, entry.Class]),
       [
-        [1, '500', '9.38', 100],
-        [2, '500', '12.23', 85],
         [1, '500.01', '9.53', 100],
+        [2, '500', '12.23', 85],
+        [1, '500', '9.38', 100],
       ],
     );
   });
@@ -170,16 +181,18 @@ describe('a refused save', () => {
   const app = useApp();
   afterEach(async () => closeIfOpen(app.driver));
 
-  test('an import too large for the storage is named, dropped, and later saves still work', async () => {
+  test('an import the quote book cannot write is named, adds nothing, and later saves still work', async () => {
     const { driver } = app;
-    // Twelve lines of 12,500 pallets each: about 500 KB stored per entry.
-    const pallets = Array.from({ length: 12_500 }, (_, k) => `P${k + 1}:48x40x48/510lbs`).join('; ');
-    const line = (n) => `"2026-05-01T14:${String(n).padStart(2, '0')}:00.000Z","${pallets}","0","9.56","100"`;
-    const file = writeScratch('too-large.csv', [HEADER, ...Array.from({ length: 12 }, (_, n) => line(n))].join('\n'));
+    const lines = Array.from(
+      { length: 12 },
+      (_, n) => `"2026-01-0${(n % 9) + 1}T10:00:0${n % 10}.000Z","P1:48x40x48/500lbs","500.0","9.38","100"`,
+    );
+    const file = writeScratch('refused.csv', [HEADER, ...lines].join('\n'));
+    await refuseQuoteBookWrites(driver);
     const notice = await importFile(app, file);
-    assert.match(notice, /^The imported file could not be saved/);
-    assert.match(notice, /What takes the room: the history \(\d+\.\d MB\): export it with Export CSV/);
+    assert.match(notice, /^The imported file could not be saved: the quote book refused it .*Nothing was added\.$/);
     assert.equal(await textOf(driver, 'history-list').then((t) => t.trim()), 'No calculations yet');
+    await allowQuoteBookWrites(driver);
     await closeIfOpen(driver);
 
     await typePiece(driver, ['48', '40', '48', '500']);
@@ -206,7 +219,7 @@ describe('files no spreadsheet of ours writes, and imports that would remove you
     const { history } = await app.storedState();
     assert.deepEqual(
       history.map((entry) => entry.timestamp),
-      ['2026-05-01T14:01:00.000Z', '2026-05-01T14:02:00.000Z', palletEntry().timestamp, palletEntry().timestamp],
+      [palletEntry().timestamp, palletEntry().timestamp, '2026-05-01T14:02:00.000Z', '2026-05-01T14:01:00.000Z'],
     );
     await historyTab(driver);
     await clearHistory(driver);
@@ -249,8 +262,9 @@ describe('files no spreadsheet of ours writes, and imports that would remove you
       );
       assert.equal(
         await question.getText(),
-        "This file holds 60 entries and the history keeps 50: importing it keeps the file's first 50 and removes " +
-          'your one saved calculation. Export the history first to keep a copy. Import the file?',
+        // One line of the file is the book's quote already.
+        'The history keeps 50 entries: importing 59 entries removes your one saved calculation. ' +
+          'Export the history first to keep a copy. Import the file?',
       );
       await question[answer]();
       await driver.wait(
@@ -264,11 +278,12 @@ describe('files no spreadsheet of ours writes, and imports that would remove you
       } else {
         assert.equal(
           await textOf(driver, 'page-notice'),
-          'Imported the first 50 of 60 entries (the history keeps 50).',
+          'Imported 59 entries. Skipped 1 duplicate. The book keeps the last 50 quotes: 10 older quotes were not kept.',
         );
+        // The newest 50, newest first.
         assert.deepEqual(
           history.map((entry) => entry.timestamp),
-          Array.from({ length: 50 }, (_, n) => `2026-05-01T14:${String(n).padStart(2, '0')}:00.000Z`),
+          Array.from({ length: 50 }, (_, n) => `2026-05-01T14:${String(59 - n).padStart(2, '0')}:00.000Z`),
         );
       }
     }

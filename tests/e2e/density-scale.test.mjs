@@ -49,7 +49,8 @@ async function chooseScale(driver, label) {
   await byId(driver, 'modal-close-btn').click();
 }
 
-const historyLength = (driver) => driver.executeScript(() => JSON.parse(localStorage.tarnwickState).history.length);
+// How many quotes the book holds (a fresh profile may have no state document yet).
+const historyLength = async (app) => (await app.storedHistory()).length;
 
 const classicRows = [50, 55, 60, 65, 70, 77.5, 85, 92.5, 100, 110, 125, 150, 175, 200, 250, 300, 400, 500].map(
   (cls) => `row-${cls}`,
@@ -204,8 +205,16 @@ describe('quantities, totals and warnings', () => {
 
   test('a row of Qty 26 gives the totals, class, notes and history summary of 26 typed rows', async () => {
     const { driver } = app;
-    const summaryOfNewest = () =>
-      driver.executeScript(() => document.querySelector('#history-list .history-summary').textContent);
+    // The list builds its rows only where it is shown: read it in its tab.
+    const summaryOfNewest = async () => {
+      await openSettings(driver);
+      await showTab(driver, 'history');
+      const summary = await driver.executeScript(
+        () => document.querySelector('#history-list .history-summary').textContent,
+      );
+      await closeIfOpen(driver);
+      return summary;
+    };
     const typed = await calculate(
       driver,
       Array.from({ length: 26 }, () => PALLET),
@@ -243,7 +252,7 @@ describe('quantities, totals and warnings', () => {
   test('a quantity that is no whole number from 1 to 999 is marked and nothing is recorded', async () => {
     const { driver } = app;
     for (const qty of ['0', '2.5', '1000']) {
-      const before = await historyLength(driver);
+      const before = await historyLength(app);
       await fillPieces(driver, [{ ...PALLET, Qty: qty }]);
       await byId(driver, 'calculate-btn').click();
       const shown = await driver.executeScript(() => ({
@@ -251,7 +260,7 @@ describe('quantities, totals and warnings', () => {
         marked: [...document.querySelectorAll('.input-error')].map((input) => input.dataset.field),
       }));
       assert.deepEqual(shown, { error: 'Qty must be a whole number from 1 to 999.', marked: ['Qty'] }, qty);
-      assert.equal(await historyLength(driver), before);
+      assert.equal(await historyLength(app), before);
     }
   });
 
@@ -308,11 +317,11 @@ describe('quantities, totals and warnings', () => {
     ];
     for (const [name, pieces, warnings] of cases) {
       await t.test(name, async () => {
-        const before = await historyLength(app.driver);
+        const before = await historyLength(app);
         const view = await calculate(app.driver, pieces);
         assert.deepEqual(view.warnings, warnings);
         assert.notEqual(view.cls, '--');
-        assert.equal(await historyLength(app.driver), before + 1);
+        assert.equal(await historyLength(app), before + 1);
       });
     }
   });

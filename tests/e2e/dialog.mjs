@@ -77,4 +77,29 @@ export async function clearHistory(driver) {
     .alert()
     .catch(() => null);
   await question?.accept();
+  // The list is drawn again once the quote book has written the change.
+  await driver.wait(
+    () => driver.executeScript(() => document.getElementById('history-list').textContent === 'No calculations yet'),
+    5000,
+  );
+}
+
+// Every write to the quote book fails from now on, as on a full disk: the
+// database takes the request, then its transaction is aborted.
+export function refuseQuoteBookWrites(driver) {
+  return driver.executeScript(() => {
+    const put = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = function refusedPut(...args) {
+      const request = put.apply(this, args);
+      this.transaction.abort();
+      return request;
+    };
+    IDBObjectStore.prototype.put.original = put;
+  });
+}
+
+export function allowQuoteBookWrites(driver) {
+  return driver.executeScript(() => {
+    IDBObjectStore.prototype.put = IDBObjectStore.prototype.put.original;
+  });
 }

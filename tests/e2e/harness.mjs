@@ -8,7 +8,7 @@
 //   const app2 = await launch({ profile, state });   // reuse a profile / seed "tarnwickState"
 //   const app3 = await launch({ windowManager: true }); // openbox on the display
 //   app.driver, app.restart(), app.quit(), app.profile.downloads,
-//   app.waitForDownload(name?), app.clipboard(), app.storedState(),
+//   app.waitForDownload(name?), app.clipboard(), app.storedState(), app.storedHistory(),
 //   app.restartAfter('close' | 'SIGTERM' | ...), app.hostProcesses()
 //   const direct = await launchDirect();             // no driver: the engine's inspector
 //   direct.page.evaluate(expression), direct.hostProc.exit, direct.quit()
@@ -25,7 +25,7 @@ import { basename, join } from 'node:path';
 import { after, before } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { Executor, HttpClient } from 'selenium-webdriver/http/index.js';
-import { WebDriver } from 'selenium-webdriver';
+import { WebDriver, WebElement, WebElementPromise } from 'selenium-webdriver';
 import {
   childPids,
   freePort,
@@ -37,6 +37,7 @@ import {
   stopProcess,
 } from '../support/headless-session.mjs';
 import { connectToPage } from '../../bench/lib/remote-debugging.mjs';
+import { newestFirst } from '../../page/src/core/quote-book.js';
 
 export const STATE_KEY = 'tarnwickState';
 
@@ -384,10 +385,8 @@ class App {
     })();
     const watch = { done: false };
     try {
-      this.driver = await withTimeout(
-        'a WebDriver session',
-        START_TIMEOUT_MS,
-        Promise.race([session, this.hostEndsEarly(watch)]),
+      this.driver = settledDriver(
+        await withTimeout('a WebDriver session', START_TIMEOUT_MS, Promise.race([session, this.hostEndsEarly(watch)])),
       );
     } catch (error) {
       session.then((driver) => driver.quit()).catch(() => {});
@@ -413,13 +412,17 @@ class App {
   }
 
   // The load event runs in the same task that makes readyState "complete";
-  // a timer round trip then lets anything start-up queued run as well.
+  // a timer round trip then lets anything start-up queued run as well. The
+  // quote book opens beside start-up; the history list is busy until it has.
   async waitForPage() {
     await waitFor('the page to finish loading', START_TIMEOUT_MS, async () => {
       const ready = await this.driver.executeScript('return document.readyState');
       return ready === 'complete';
     });
     await this.driver.executeAsyncScript('const done = arguments[arguments.length - 1]; setTimeout(done, 0);');
+    await waitFor('the quote book to open', START_TIMEOUT_MS, () =>
+      this.driver.executeScript("return !document.getElementById('history-list').hasAttribute('aria-busy')"),
+    );
   }
 
   /** Ends the host and starts it again on the same profile. */
@@ -562,11 +565,89 @@ class App {
     });
   }
 
-  /** The stored state document, parsed; null when nothing is stored. */
+  /**
+   * The stored state document, parsed, with `history` the quote book's
+   * entries as stored (newest first); null when nothing is stored.
+   */
   async storedState() {
     const text = await this.driver.executeScript('return localStorage.getItem(arguments[0]);', STATE_KEY);
-    return text === null ? null : JSON.parse(text);
+    const history = await this.storedHistory();
+    return text === null && history.length === 0 ? null : { ...JSON.parse(text ?? '{}'), history };
   }
+
+  /**
+   * The quote book's entries as stored in IndexedDB, newest first. The read
+   * is a transaction after every one the page has started, so it sees the
+   * write of a calculation clicked just before.
+   */
+  async storedHistory() {
+    const records = await this.driver.executeAsyncScript(`
+      const done = arguments[arguments.length - 1];
+      const opening = indexedDB.open('tarnwick');
+      opening.onerror = () => done({ error: String(opening.error) });
+      opening.onsuccess = () => {
+        const db = opening.result;
+        if (!db.objectStoreNames.contains('quotes')) return done([]);
+        const reading = db.transaction('quotes').objectStore('quotes').getAll();
+        // As JSON text: the driver's own answer does not keep the order of
+        // an object's fields.
+        reading.onsuccess = () => { db.close(); done(JSON.stringify(reading.result)); };
+        reading.onerror = () => done({ error: String(reading.error) });
+      };`);
+    if (records.error) throw new Error(`reading the quote book failed: ${records.error}`);
+    return JSON.parse(records)
+      .sort(newestFirst)
+      .map((record) => record.entry);
+  }
+}
+
+// Some changes reach the page only once their write has completed (a
+// calculation shows its result after its entry is in the quote book); the
+// page marks what it is updating with aria-busy meanwhile. Reads through
+// this driver wait for that first, as a user waits for the result to show.
+// With a message box open the page cannot answer, and nothing is waited for.
+const settle = (driver) =>
+  WebDriver.prototype.executeAsyncScript
+    .call(
+      driver,
+      `
+    const done = arguments[arguments.length - 1];
+    const started = Date.now();
+    const poll = () =>
+      !document.querySelector('[aria-busy="true"]') || Date.now() - started > 5000 ? done() : setTimeout(poll, 5);
+    poll();`,
+    )
+    .catch((error) => {
+      if (error.name !== 'UnexpectedAlertOpenError') throw error;
+    });
+
+// A click or keystroke, too, comes after the page has shown what it was
+// busy with, as a user clicks Copy once the result is there.
+for (const action of ['click', 'sendKeys']) {
+  const act = WebElement.prototype[action];
+  WebElement.prototype[action] = async function settledAction(...args) {
+    await settle(this.getDriver());
+    return act.apply(this, args);
+  };
+}
+
+function settledDriver(driver) {
+  return new Proxy(driver, {
+    get(target, name) {
+      const value = Reflect.get(target, name, target);
+      if (name === 'executeScript' || name === 'findElements') {
+        return (...args) => settle(target).then(() => value.apply(target, args));
+      }
+      if (name === 'findElement') {
+        return (...args) =>
+          new WebElementPromise(
+            target,
+            settle(target).then(() => value.apply(target, args)),
+          );
+      }
+      return typeof value === 'function' ? value.bind(target) : value;
+    },
+  });
 }
 
 function withTimeout(what, timeoutMs, promise) {

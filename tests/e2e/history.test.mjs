@@ -56,7 +56,7 @@ const shortEntry = {
   Weight: '17.5',
   Density: '30.00',
   Class: 65,
-  timestamp: '2026-05-03T09:00:00.000Z',
+  timestamp: '2026-05-01T09:00:00.000Z',
 };
 
 const threePieces = {
@@ -203,7 +203,10 @@ describe('history list and restore', () => {
 });
 
 describe('history cap', () => {
-  const fifty = Array.from({ length: 50 }, (_, i) => inchEntry(`2026-04-01T00:00:${String(i).padStart(2, '0')}.000Z`));
+  // Newest first, as the book keeps them.
+  const fifty = Array.from({ length: 50 }, (_, i) =>
+    inchEntry(`2026-04-01T00:00:${String(49 - i).padStart(2, '0')}.000Z`),
+  );
   const app = useApp({ state: { history: fifty } });
   afterEach(async () => closeIfOpen(app.driver));
 
@@ -222,21 +225,22 @@ describe('history cap', () => {
     );
     await openSettings(driver);
     await showTab(driver, 'history');
-    assert.equal((await historyItems(driver)).length, 50);
+    assert.equal(await textOf(driver, 'history-count'), '50 quotes');
   });
 });
 
 describe('history CSV exchange', () => {
   // An import takes times that are dates; quotes and commas go in the density.
   const quoted = { ...threePieces, timestamp: '2026-05-04T10:00:00.000Z', Density: '13.73 "by hand", rounded' };
-  const history = [metricEntry, quoted, shortEntry];
+  // Newest first, as the book keeps them.
+  const history = [quoted, shortEntry, metricEntry];
   const expectedCsv = [
     '"Timestamp","Pieces","Total Weight (lbs)","Density (lb/ft³)","Freight Class"',
-    // Recorded in centimetres and kilograms: written in inches and pounds.
-    '"2026-05-02T08:00:00.000Z","P1:48x39.3701x31.4961/500.0078lbs","500.0","14.52","77.5"',
     '"2026-05-04T10:00:00.000Z","P1:48x40x48/500lbs; P2:24x24x24/250lbs; P3:10x10x10/100.25lbs","850.3",' +
       '"13.73 ""by hand"", rounded","77.5"',
     '"2026-05-03T09:00:00.000Z","P1:7x3x48/17.5lbs","17.5","30.00","65"',
+    // Recorded in centimetres and kilograms: written in inches and pounds.
+    '"2026-05-02T08:00:00.000Z","P1:48x39.3701x31.4961/500.0078lbs","500.0","14.52","77.5"',
   ].join('\n');
   const inInchesAndPounds = { L: 48, W: 39.3701, H: 31.4961, Weight: 500.0078 };
   const asText = (entry) => {
@@ -299,15 +303,20 @@ describe('history CSV exchange', () => {
     assert.deepEqual((await app.storedState()).history, history.map(asText));
     assert.deepEqual(
       (await historyItems(driver)).map((item) => item.summary),
-      ['48"×39.3701"×31.4961" · 500.0078 lbs', '3 pieces · 850.3 lbs total', '7"×3"×48" · 17.5 lbs'],
+      ['3 pieces · 850.3 lbs total', '7"×3"×48" · 17.5 lbs', '48"×39.3701"×31.4961" · 500.0078 lbs'],
     );
     const fieldValue = await driver.executeScript(() => document.getElementById('import-history-file').value);
     assert.equal(fieldValue, '', 'the field is cleared');
     assert.equal(await textOf(driver, 'page-notice'), 'Imported 3 entries.');
 
-    // The same file again is imported again, in front, nothing de-duplicated.
+    // The same file again adds nothing: every line is already in the book.
     await byId(driver, 'import-history-file').sendKeys(exported);
-    await driver.wait(async () => (await app.storedState()).history.length === 6, 5000);
+    await driver.wait(async () => (await textOf(driver, 'page-notice')).includes('duplicates'), 5000);
+    assert.equal(
+      await textOf(driver, 'page-notice'),
+      'Nothing new was imported: the book holds every entry of the file. Skipped 3 duplicates.',
+    );
+    assert.equal((await app.storedState()).history.length, 3);
   });
 
   test('of two files chosen in quick succession only the later one is imported', async () => {

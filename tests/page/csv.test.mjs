@@ -5,8 +5,6 @@ import {
   MAX_FIELD_LENGTH,
   READ_STEP,
   csvExportRefusal,
-  entriesRemovedByImport,
-  importQuestion,
   readHistoryCsvInSteps,
   readingNotice,
   csvFileName,
@@ -15,7 +13,6 @@ import {
   importNotice,
   readHistoryCsv,
   splitColumns,
-  withImportedEntries,
 } from '../../page/src/core/csv.js';
 import { evaluateShipment } from '../../page/src/core/freight.js';
 import { buildHistoryEntry, entryUnits } from '../../page/src/core/history-entry.js';
@@ -447,16 +444,15 @@ test('reader quirks', async (t) => {
   for (const [name, text, expected] of quirks) {
     await t.test(name, () => assert.deepEqual(csvToEntries(text), expected));
   }
-  await t.test('of more than 50 lines the first 50 are kept, in file order, and all are counted', () => {
+  await t.test('every line is read, however many (the quote book decides how many it keeps)', () => {
     const time = (i) => `2026-05-01T14:${String(i).padStart(2, '0')}:00.000Z`;
     const lines = Array.from({ length: 60 }, (_, i) => pallet(time(i)));
     const { entries, taken } = readHistoryCsv([HEADER, ...lines, '"bad"'].join('\n'));
     assert.equal(taken, 60);
-    assert.equal(entries.length, 50);
-    assert.deepEqual(entries.map((e) => e.timestamp).slice(0, 3), [time(0), time(1), time(2)]);
-    const history = withImportedEntries([one({ timestamp: 'old' })], entries);
-    assert.equal(history.length, 50);
-    assert.deepEqual([history[0].timestamp, history[49].timestamp], [time(0), time(49)]);
+    assert.deepEqual(
+      entries.map((e) => e.timestamp),
+      lines.map((_, i) => time(i)),
+    );
   });
 });
 
@@ -583,10 +579,30 @@ test('the import notice says what was taken and what was skipped', async (t) => 
       'Nothing was imported: the file holds no history entry this page can read. Skipped 4 lines ' +
         '(line 2: no piece could be read; line 3: no piece could be read; line 4: no piece could be read; and 1 more line).',
     ],
-    [60, [], 'Imported the first 50 of 60 entries (the history keeps 50).'],
+    [5000, [], 'Imported 5,000 entries.'],
+    [5000, [], 'Imported 4,988 entries. Skipped 12 duplicates.', { duplicates: 12 }],
+    [
+      3,
+      [],
+      'Nothing new was imported: the book holds every entry of the file. Skipped 3 duplicates.',
+      { duplicates: 3 },
+    ],
+    [
+      60,
+      skip(9),
+      'Imported 59 entries. Skipped 1 duplicate. The book keeps the last 50 quotes: 9 older quotes were not kept. ' +
+        'Skipped 1 line (line 9: no piece could be read).',
+      { duplicates: 1, dropped: 9, limit: 50 },
+    ],
+    [
+      51,
+      [],
+      'Imported 51 entries. The book keeps the last 50 quotes: 1 older quote was not kept.',
+      { dropped: 1, limit: 50 },
+    ],
   ];
-  for (const [taken, skipped, notice] of cases) {
-    await t.test(notice, () => assert.equal(importNotice({ taken, skipped }), notice));
+  for (const [taken, skipped, notice, kept = {}] of cases) {
+    await t.test(notice, () => assert.equal(importNotice({ taken, skipped, ...kept }), notice));
   }
 });
 
@@ -631,22 +647,6 @@ test('column splitting', () => {
     ['', []],
   ];
   for (const [line, columns] of cases) assert.deepEqual(splitColumns(line), columns, line);
-});
-
-test('imported entries go in front of the existing ones, capped at 50', () => {
-  const existing = Array.from({ length: 48 }, (_, i) => one({ timestamp: `old${i}` }));
-  const imported = [one({ timestamp: 'new0' }), one({ timestamp: 'new1' }), one({ timestamp: 'new2' })];
-  const history = withImportedEntries(existing, imported);
-  assert.equal(history.length, 50);
-  assert.deepEqual(
-    history.slice(0, 4).map((e) => e.timestamp),
-    ['new0', 'new1', 'new2', 'old0'],
-  );
-  assert.equal(history[49].timestamp, 'old46');
-  assert.deepEqual(
-    withImportedEntries(existing.slice(0, 2), imported.slice(0, 1)).map((e) => e.timestamp),
-    ['new0', 'old0', 'old1'],
-  );
 });
 
 test('quantities are written as that many pieces, so a reader of five columns takes the same totals', async (t) => {
@@ -801,41 +801,6 @@ test('reading in steps gives what reading at once gives, the progress rising to 
   });
 });
 
-test('an import that would remove entries of your own asks first, saying how many', async (t) => {
-  const cases = [
-    // [entries in the history, entries in the file, removed, question]
-    [0, 60, 0, null],
-    [47, 3, 0, null],
-    [
-      12,
-      60,
-      12,
-      "This file holds 60 entries and the history keeps 50: importing it keeps the file's first 50 and removes " +
-        'all 12 of your saved calculations. Export the history first to keep a copy. Import the file?',
-    ],
-    [
-      50,
-      3,
-      3,
-      'The history keeps 50 entries: importing 3 entries removes your 3 oldest saved calculations. Export the ' +
-        'history first to keep a copy. Import the file?',
-    ],
-    [48, 3, 1, /^The history keeps 50 entries: importing 3 entries removes your oldest saved calculation\./],
-    [1, 50, 1, /importing 50 entries removes your one saved calculation\./],
-  ];
-  for (const [existing, taken, removed, question] of cases) {
-    await t.test(`${existing} in the history, ${taken} in the file`, () => {
-      assert.equal(entriesRemovedByImport(existing, taken), removed);
-      if (question instanceof RegExp) assert.match(importQuestion(existing, taken), question);
-      else assert.equal(importQuestion(existing, taken), question);
-      // What the import then keeps agrees with what was asked.
-      const history = Array.from({ length: existing }, () => one({ timestamp: 'old' }));
-      const kept = withImportedEntries(
-        history,
-        Array.from({ length: Math.min(taken, 50) }, () => one()),
-      );
-      assert.equal(kept.filter((entry) => entry.timestamp === 'old').length, existing - removed);
-    });
-  }
+test('the notice while a file is read says how far it got', () => {
   assert.equal(readingNotice('big.csv', 0.456), 'Reading big.csv: 45 %');
 });

@@ -7,7 +7,6 @@ import {
   entryScale,
   entryShipment,
   entryUnits,
-  recordHistoryEntry,
 } from '../../page/src/core/history-entry.js';
 import { emptyDetails } from '../../page/src/core/quote-details.js';
 
@@ -39,23 +38,6 @@ test('timestamps keep milliseconds and the UTC suffix', () => {
     new Date(Date.UTC(2026, 0, 2, 3, 4, 5, 0)),
   );
   assert.equal(entry.timestamp, '2026-01-02T03:04:05.000Z');
-});
-
-test('new entries go first and the history keeps at most 50', async (t) => {
-  const cases = [
-    [0, 1],
-    [49, 50],
-    [50, 50],
-  ];
-  for (const [before, after] of cases) {
-    await t.test(`${before} entries before`, () => {
-      const history = Array.from({ length: before }, (_, i) => ({ timestamp: `old ${i}` }));
-      recordHistoryEntry(history, { timestamp: 'new' });
-      assert.equal(history.length, after);
-      assert.equal(history[0].timestamp, 'new');
-      if (before > 1) assert.equal(history[after - 1].timestamp, `old ${after - 2}`);
-    });
-  }
 });
 
 // Restored pieces go to the editor, which writes into them as the user types:

@@ -10,7 +10,7 @@ import {
 const DEFAULT_TEXT =
   '{"theme":"light","branding":{"name":"","color":"#2563eb","logo":""},"history":[],' +
   '"units":{"dim":"in","wt":"lbs"},"defaults":{"L":"","W":"","H":"","Weight":""},"densityScale":"classic",' +
-  '"quote":{"prefix":"Q-","next":1,"validDays":30},"dockRounding":"inch","unstackableHeight":96}';
+  '"quote":{"prefix":"Q-","next":1,"validDays":30},"dockRounding":"inch","unstackableHeight":96,"historyLimit":50}';
 
 const load = (text) => readStateDocument(text);
 
@@ -56,7 +56,7 @@ test('stored top-level fields replace the defaults; nested records whole', () =>
     serializeStateDocument(state),
     '{"theme":"dark","branding":{"name":"Acme","color":"#ff0000","logo":"","x":1},"history":[],' +
       '"units":{"dim":"cm","wt":"kg"},"defaults":{"L":"","W":"","H":"","Weight":""},"densityScale":"classic",' +
-      '"quote":{"prefix":"Q-","next":1,"validDays":30},"dockRounding":"inch","unstackableHeight":96}',
+      '"quote":{"prefix":"Q-","next":1,"validDays":30},"dockRounding":"inch","unstackableHeight":96,"historyLimit":50}',
   );
 });
 
@@ -199,6 +199,8 @@ test('a field or entry of the wrong shape is repaired or dropped, the rest kept,
     ['a rated height over 120 in', { unstackableHeight: 121 }, 'unstackableHeight', 96],
     ['a rated height as text', { unstackableHeight: '100' }, 'unstackableHeight', 96],
     ['a rated height of null', { unstackableHeight: null }, 'unstackableHeight', 96],
+    ['a history limit not offered', { historyLimit: 100 }, 'historyLimit', 50],
+    ['a history limit as text', { historyLimit: '500' }, 'historyLimit', 50],
     [
       'default values of the wrong kind',
       { defaults: { L: 48, W: true, H: '48', Weight: null } },
@@ -224,6 +226,7 @@ test('a field or entry of the wrong shape is repaired or dropped, the rest kept,
         'quote',
         'dockRounding',
         'unstackableHeight',
+        'historyLimit',
       ];
       for (const other of fields.filter((f) => f !== field && !(f in stored))) {
         assert.deepEqual(result.state[other], defaultState()[other], other);
@@ -333,7 +336,7 @@ test('unknown top-level fields are set aside, named in the repairs, and not writ
     text,
     '{"theme":"blue","branding":{"name":"","color":"#2563eb","logo":""},"history":[],' +
       '"units":{"dim":"cm","wt":"kg"},"defaults":{"L":"","W":"","H":"","Weight":""},"densityScale":"classic",' +
-      '"quote":{"prefix":"Q-","next":1,"validDays":30},"dockRounding":"inch","unstackableHeight":96}',
+      '"quote":{"prefix":"Q-","next":1,"validDays":30},"dockRounding":"inch","unstackableHeight":96,"historyLimit":50}',
   );
   assert.deepEqual(load(text).repairs, []);
 });
@@ -412,13 +415,25 @@ test('texts past their limits are set aside like damaged fields; texts at the li
   }
 });
 
-test('a history over the limit is cut to its newest entries on reading, with a notice', () => {
+test('a history over the chosen limit is cut to its newest entries on reading, with a notice', async (t) => {
   const history = Array.from({ length: 10_000 }, (_, i) => ({ ...ENTRY, timestamp: `2026-01-01T00:00:${i}Z` }));
-  const { state, repairs, noticeDue } = load(JSON.stringify({ history }));
-  assert.equal(noticeDue, true);
-  assert.deepEqual(repairs, ['the history cut to its newest 50 of 10000 entries']);
-  assert.deepEqual(state.history, history.slice(0, 50));
-  assert.deepEqual(load(JSON.stringify({ history: history.slice(0, 50) })).repairs, []);
+  // [limit stored, entries stored, entries kept]
+  const cases = [
+    [undefined, 10_000, 50],
+    [undefined, 50, 50],
+    [500, 10_000, 500],
+    [500, 500, 500],
+    [5000, 600, 600],
+    [50000, 10_000, 10_000],
+  ];
+  for (const [historyLimit, stored, kept] of cases) {
+    await t.test(`${stored} entries, limit ${historyLimit ?? 'not stored'}`, () => {
+      const { state, repairs, noticeDue } = load(JSON.stringify({ history: history.slice(0, stored), historyLimit }));
+      assert.equal(noticeDue, kept < stored);
+      assert.deepEqual(repairs, kept < stored ? [`the history cut to its newest ${kept} of ${stored} entries`] : []);
+      assert.deepEqual(state.history, history.slice(0, kept));
+    });
+  }
 });
 
 test('a leading byte-order mark is read past; one anywhere else is no record', () => {

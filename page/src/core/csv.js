@@ -6,7 +6,7 @@
 // a piece of Qty n is written as n pieces, so any reader of the file takes
 // the same totals from it.
 import { fieldText, toNumber } from './numbers.js';
-import { HISTORY_LIMIT, entryPieces, entryScale } from './history-entry.js';
+import { entryPieces, entryScale } from './history-entry.js';
 import { copyPiece, pieceTexts } from './piece.js';
 import { setLineFields } from './line-fields.js';
 import { totalWeightText } from './history-summary.js';
@@ -28,6 +28,21 @@ const HEADER = ['Timestamp', 'Pieces', 'Total Weight (lbs)', 'Density (lb/ft³)'
 // than the classic one. Readers that know five columns ignore it; a file
 // without it is classic throughout.
 const SCALE_HEADER = 'Density Scale';
+
+// How much the reader takes between two reports of its progress: so many
+// lines, or lines of so many characters, whichever comes first (the writer
+// counts lines only).
+export const READ_STEP = Object.freeze({ lines: 256, characters: 256 * 1024 });
+const WHOLE = { lines: Infinity, characters: Infinity };
+const BYTE_ORDER_MARK = '\uFEFF';
+
+// What a generator of steps returns, all its steps taken at once.
+function finished(steps) {
+  for (;;) {
+    const step = steps.next();
+    if (step.done) return step.value;
+  }
+}
 
 function quoteField(text) {
   return `"${String(text).replace(/"/g, '""')}"`;
@@ -67,32 +82,54 @@ function entryFields(entry) {
   ];
 }
 
-// The scale column is written when a class comes from another scale than
-// the classic one, and always before the shipment columns, which follow when
-// any entry has details or described lines.
-export function historyToCsv(history) {
+// Which columns a file of `history` holds: the scale column when a class
+// comes from another scale than the classic one, and always before the
+// shipment columns, which follow when any entry has details or described
+// lines.
+export function csvColumns(history) {
   const withShipment = history.some((entry) => hasShipmentFields(entry, entryPieces(entry)));
-  const withScale = withShipment || history.some((entry) => entryScale(entry) !== CLASSIC_SCALE);
-  const header = [...HEADER, ...(withScale ? [SCALE_HEADER] : []), ...(withShipment ? SHIPMENT_HEADERS : [])];
-  const rows = history.map((entry) => [
-    ...entryFields(entry),
-    ...(withScale ? [entryScale(entry).id] : []),
-    ...(withShipment ? shipmentColumns(entry, unitLineFields(entry)) : []),
-  ]);
-  return [header, ...rows].map(csvLine).join('\n');
+  return { withShipment, withScale: withShipment || history.some((entry) => entryScale(entry) !== CLASSIC_SCALE) };
 }
+
+export const csvHeaderLine = ({ withScale, withShipment }) =>
+  csvLine([...HEADER, ...(withScale ? [SCALE_HEADER] : []), ...(withShipment ? SHIPMENT_HEADERS : [])]);
+
+const entryColumns = (entry, { withScale, withShipment }) => [
+  ...entryFields(entry),
+  ...(withScale ? [entryScale(entry).id] : []),
+  ...(withShipment ? shipmentColumns(entry, unitLineFields(entry)) : []),
+];
+
+export const csvEntryLine = (entry, columns) => csvLine(entryColumns(entry, columns));
+
+// Every field the file can hold for the entry (scale and shipment columns
+// included), as written: two entries with the same fields give the same line.
+export const entryCsvFields = (entry) => entryColumns(entry, { withScale: true, withShipment: true });
+
+// The downloaded file, a step of `step` entries at a time: a generator that
+// yields how many entries are written so far, so that a caller can let the
+// page draw between steps, and returns the file's text. It starts with a
+// byte-order mark, so that a spreadsheet takes the text as UTF-8
+// ("lb/ft³"); every reader of the file drops it (decoding UTF-8 text
+// removes it, and the reader below trims it).
+export function* historyCsvDocumentInSteps(history, step = READ_STEP.lines) {
+  const columns = csvColumns(history);
+  const lines = [csvHeaderLine(columns)];
+  for (const entry of history) {
+    lines.push(csvEntryLine(entry, columns));
+    if ((lines.length - 1) % step === 0) yield lines.length - 1;
+  }
+  return `${BYTE_ORDER_MARK}${lines.join('\n')}`;
+}
+
+export const historyCsvDocument = (history) => finished(historyCsvDocumentInSteps(history, Infinity));
+
+export const historyToCsv = (history) => historyCsvDocument(history).slice(BYTE_ORDER_MARK.length);
 
 // The date is the UTC one, so an export just after local midnight can carry
 // yesterday's or tomorrow's date.
 export function csvFileName(now) {
   return `freight-history-${now.toISOString().slice(0, 10)}.csv`;
-}
-
-// The downloaded file: a byte-order mark first, so that a spreadsheet takes
-// the text as UTF-8 ("lb/ft³"); every reader of the file drops it (decoding
-// UTF-8 text removes it, and the reader below trims it).
-export function historyCsvDocument(history) {
-  return `\uFEFF${historyToCsv(history)}`;
 }
 
 export const NOTHING_TO_EXPORT_MESSAGE = 'The history is empty: there is nothing to export.';
@@ -251,11 +288,6 @@ const isEmptyRow = (line) => /^[\s,;"]*$/.test(line);
 // carriage return (as older Mac programs write).
 const LINE_END = /\r\n|\r|\n/;
 
-// How much the reader takes between two reports of its progress: so many
-// lines, or lines of so many characters, whichever comes first.
-export const READ_STEP = Object.freeze({ lines: 256, characters: 256 * 1024 });
-const WHOLE = { lines: Infinity, characters: Infinity };
-
 // Reads a history file one step at a time: a generator that yields the part
 // of the text read so far (0 to 1) after every step (see READ_STEP), so that
 // a caller can let the page draw between steps, and returns what
@@ -269,14 +301,13 @@ export function* readHistoryCsvInSteps(text, step = READ_STEP) {
   const lineEnds = new RegExp(LINE_END, 'g');
   const entries = [];
   const skipped = [];
-  let taken = 0;
   let shape = null;
   let layout = null;
   const takeLine = (line) => {
     let read = readLine(line, shape, layout);
     if (!read.entry && shape !== COMMA_FILE) read = readLine(line, COMMA_FILE, layout);
     if (!read.entry) skipped.push({ line: lineNumber, reason: read.reason });
-    else if (taken++ < HISTORY_LIMIT) entries.push(read.entry);
+    else entries.push(read.entry);
   };
   let start = 0;
   let stepLines = 0;
@@ -301,37 +332,39 @@ export function* readHistoryCsvInSteps(text, step = READ_STEP) {
       stepStart = start;
     }
   }
-  return { entries, taken, skipped };
+  return { entries, taken: entries.length, skipped };
 }
 
-// Reads a history file. Returns { entries, taken, skipped }: the first
-// HISTORY_LIMIT entries in file order (the history keeps no more), how many
-// lines gave an entry, and for every line that held something but gave no
+// Reads a history file. Returns { entries, taken, skipped }: the entries in
+// file order (the quote book decides how many it keeps), how many lines
+// gave an entry, and for every line that held something but gave no
 // entry, its line number in the file (from 1) and the reason. The first line
 // is taken as the header whatever it holds, and decides how every line is
 // read first: a file whose header is comma-separated is read exactly as
 // this program writes it; in a semicolon-separated file a line is read in
 // that shape, and only a line that gives nothing so is read again as a
 // comma line (a line pasted in from an exported file), so no line costs
-// two readings unless the first fails. Lines are taken one at a time and
-// entries past the limit only counted, so a file of many megabytes leaves
-// little to collect.
+// two readings unless the first fails.
 export function readHistoryCsv(text) {
-  const steps = readHistoryCsvInSteps(text, WHOLE);
-  for (;;) {
-    const step = steps.next();
-    if (step.done) return step.value;
-  }
+  return finished(readHistoryCsvInSteps(text, WHOLE));
 }
 
-// The notice after an import: what was taken, what was skipped and why
-// (the first few lines by number), and how much of it the history keeps.
-export function importNotice({ taken, skipped }) {
+// The notice after an import: what was added, what was already in the book,
+// what the book's limit left out (`dropped`, of the book's or the file's
+// oldest, with the `limit`), what was skipped and why (the first few lines
+// by number).
+export function importNotice({ taken, skipped, duplicates = 0, dropped = 0, limit = 0 }) {
   const parts = [];
+  const added = taken - duplicates;
   if (taken === 0) parts.push('Nothing was imported: the file holds no history entry this page can read.');
-  else if (taken > HISTORY_LIMIT) {
-    parts.push(`Imported the first ${HISTORY_LIMIT} of ${taken} entries (the history keeps ${HISTORY_LIMIT}).`);
-  } else parts.push(`Imported ${countOf(taken, 'entry', 'entries')}.`);
+  else if (added === 0) parts.push('Nothing new was imported: the book holds every entry of the file.');
+  else parts.push(`Imported ${countOf(added, 'entry', 'entries')}.`);
+  if (duplicates > 0) parts.push(`Skipped ${countOf(duplicates, 'duplicate', 'duplicates')}.`);
+  if (dropped > 0) {
+    parts.push(
+      `The book keeps the last ${countOf(limit, 'quote', 'quotes')}: ${countOf(dropped, 'older quote was', 'older quotes were')} not kept.`,
+    );
+  }
   if (skipped.length > 0) parts.push(skippedLinesSentence(skipped));
   return parts.join(' ');
 }
@@ -341,32 +374,19 @@ export function readingNotice(fileName, part) {
   return `Reading ${fileName}: ${Math.floor(part * 100)} %`;
 }
 
-// How many of the history's own entries an import of `imported` entries
-// (the file's first HISTORY_LIMIT at most) pushes out of a history of
-// `existing` entries.
-export function entriesRemovedByImport(existing, imported) {
-  return Math.min(existing, Math.max(0, existing + Math.min(imported, HISTORY_LIMIT) - HISTORY_LIMIT));
-}
-
-// The question an import asks before it removes entries of the user's own,
-// or null when it removes none. `taken` is how many entries the file holds.
-export function importQuestion(existing, taken) {
-  const removed = entriesRemovedByImport(existing, taken);
+// The question an import asks before it removes quotes of the user's own
+// (`removed` of the `existing` ones the book holds under its `limit`), or
+// null when it removes none. `added`: the file's entries the book does not
+// hold yet.
+export function importQuestion({ existing, added, removed, limit }) {
   if (removed === 0) return null;
-  let yours = removed === 1 ? 'your oldest saved calculation' : `your ${removed} oldest saved calculations`;
+  const oldest = countOf(removed, 'oldest saved calculation', 'oldest saved calculations');
+  let yours = removed === 1 ? 'your oldest saved calculation' : `your ${oldest}`;
   if (removed === existing)
-    yours = existing === 1 ? 'your one saved calculation' : `all ${existing} of your saved calculations`;
-  const importing =
-    taken > HISTORY_LIMIT
-      ? `This file holds ${taken} entries and the history keeps ${HISTORY_LIMIT}: importing it keeps the file's first ${HISTORY_LIMIT} and removes`
-      : `The history keeps ${HISTORY_LIMIT} entries: importing ${countOf(taken, 'entry', 'entries')} removes`;
+    yours =
+      existing === 1 ? 'your one saved calculation' : `all ${countOf(existing, '', 'of your saved calculations')}`;
+  const importing = `The history keeps ${countOf(limit, 'entry', 'entries')}: importing ${countOf(added, 'entry', 'entries')} removes`;
   return `${importing} ${yours}. Export the history first to keep a copy. Import the file?`;
 }
 
 export const IMPORT_DECLINED_NOTICE = 'Nothing was imported; the history is as it was.';
-
-// The history after an import: the file's entries first, in file order, then
-// the existing ones, cut to the limit. Nothing is de-duplicated.
-export function withImportedEntries(history, entries) {
-  return [...entries, ...history].slice(0, HISTORY_LIMIT);
-}

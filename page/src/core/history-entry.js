@@ -7,8 +7,6 @@ import { CLASSIC_SCALE, scaleById } from './density-scales.js';
 import { setLineFields } from './line-fields.js';
 import { readDetails, setDetails } from './quote-details.js';
 
-export const HISTORY_LIMIT = 50;
-
 // A piece of the list with its quantity and line fields, those it has; a
 // piece without them stays the four-field record it always was.
 export const copyListedPiece = (piece) => ({
@@ -34,13 +32,6 @@ export function buildHistoryEntry({ pieces, details }, density, cls, units, now,
     ...(scale === CLASSIC_SCALE ? {} : { scale: scale.id }),
     ...(Object.keys(kept).length > 0 ? { details: kept } : {}),
   };
-}
-
-// Puts `entry` at the front of `history` (newest first) and keeps at most
-// HISTORY_LIMIT entries, dropping the oldest.
-export function recordHistoryEntry(history, entry) {
-  history.unshift(entry);
-  if (history.length > HISTORY_LIMIT) history.length = HISTORY_LIMIT;
 }
 
 // The entry's pieces; the shorter shape stands for its one first piece.

@@ -67,6 +67,6 @@ function timestampFormats(locale, timeZone) {
 
 // The question "Clear All" asks before it empties a history of `count` entries.
 export function clearAllQuestion(count) {
-  const what = count === 1 ? 'the 1 saved calculation' : `all ${count} saved calculations`;
+  const what = count === 1 ? 'the 1 saved calculation' : `all ${count.toLocaleString('en-US')} saved calculations`;
   return `Clear ${what} from the history? This cannot be undone.`;
 }

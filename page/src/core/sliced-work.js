@@ -1,6 +1,6 @@
 // Long work done in slices, so that the page keeps drawing and answering
-// between them: `steps` is a generator that yields its progress (0 to 1)
-// between small steps and returns its result. Steps are taken until a
+// between them: `steps` is a generator that yields its progress (a part
+// from 0 to 1, or a count) between small steps and returns its result. Steps are taken until a
 // slice of `sliceMs` is used up; then `onProgress` hears how far it got and
 // `pause()` (a promise) lets the page run. `isCancelled` is asked after every
 // pause; a cancelled run resolves to null. `now` gives the time in ms.

@@ -6,6 +6,7 @@ import { defaultUnits } from './units.js';
 import { CLASSIC_SCALE } from './density-scales.js';
 import { DEFAULT_QUOTE_SETTINGS } from './quote-number.js';
 import { DEFAULT_DOCK_ROUNDING, UNSTACKABLE_HEIGHT } from './carrier-practice.js';
+import { DEFAULT_HISTORY_LIMIT } from './quote-book.js';
 
 export const STATE_KEY = 'tarnwickState';
 
@@ -17,6 +18,9 @@ export function defaultState() {
   return {
     theme: 'light',
     branding: defaultBranding(),
+    // Always empty once the quote book (IndexedDB) holds the history: a
+    // document of before the book carries its entries here, and the first
+    // start moves them into the book (see actions.js, openQuoteBook).
     history: [],
     units: defaultUnits(),
     defaults: emptyPiece(),
@@ -30,6 +34,8 @@ export function defaultState() {
     // rounding mode and the height unstackable freight is rated at, in inches.
     dockRounding: DEFAULT_DOCK_ROUNDING,
     unstackableHeight: UNSTACKABLE_HEIGHT.defaultInches,
+    // How many quotes the quote book keeps (one of HISTORY_LIMITS).
+    historyLimit: DEFAULT_HISTORY_LIMIT,
   };
 }
 

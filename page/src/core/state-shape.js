@@ -6,12 +6,12 @@ import { PIECE_FIELDS } from './piece.js';
 import { fixed, toNumber } from './numbers.js';
 import { DENSITY_SCALES } from './density-scales.js';
 import { QTY_FIELD } from './quantity.js';
-import { HISTORY_LIMIT } from './history-entry.js';
 import { TEXT_LIMITS, isTooLong } from './text-limits.js';
 import { wrongLineFields } from './line-fields.js';
 import { setDetails } from './quote-details.js';
 import { QUOTE_SETTING_CHECKS, readQuoteSettings } from './quote-number.js';
 import { DOCK_ROUNDING_MODES, isRatedHeight } from './carrier-practice.js';
+import { HISTORY_LIMITS } from './quote-book.js';
 
 export const isRecord = (value) => typeof value === 'object' && value !== null && !Array.isArray(value);
 
@@ -28,9 +28,13 @@ const isPieceValue = (value) =>
 export function repairStateShape(state, defaults) {
   const repairs = [];
   const note = (text) => repairs.push(text);
+  // The limit first: a history of before the quote book is cut to it.
+  if (!HISTORY_LIMITS.includes(state.historyLimit)) {
+    state.historyLimit = resetTo(defaults.historyLimit, 'the history limit', note);
+  }
   if (isTooLong(state.theme, TEXT_LIMITS.theme)) state.theme = resetTo(defaults.theme, 'the theme', note);
   state.branding = repairBranding(state.branding, defaults.branding, note);
-  state.history = repairHistory(state.history, note);
+  state.history = repairHistory(state.history, state.historyLimit, note);
   state.units = repairUnits(state.units, defaults.units, note);
   state.defaults =
     repairPieceFields(state.defaults, 'the default piece', note) ??
@@ -119,13 +123,14 @@ function repairPieceList(entry, what, note) {
     .filter(Boolean);
 }
 
-// Entries past the limit (newest first, so the oldest) are cut on reading,
-// where the notice tells it and the stored text is kept, not at the next
-// save, which would lose them without a word.
-function repairHistory(history, note) {
+// A document of before the quote book carries its history, which moves into
+// the book. Entries past the chosen limit (newest first, so the oldest) are
+// cut on reading, where the notice tells it and the stored text is kept, not
+// by the book's next change, which would lose them without a word.
+function repairHistory(history, limit, note) {
   if (!Array.isArray(history)) return resetTo([], 'the history', note);
-  const kept = history.length > HISTORY_LIMIT ? history.slice(0, HISTORY_LIMIT) : history;
-  if (kept !== history) note(`the history cut to its newest ${HISTORY_LIMIT} of ${history.length} entries`);
+  const kept = history.length > limit ? history.slice(0, limit) : history;
+  if (kept !== history) note(`the history cut to its newest ${limit} of ${history.length} entries`);
   return kept.map((entry, i) => repairEntry(entry, `history entry ${i + 1}`, note)).filter(Boolean);
 }
 

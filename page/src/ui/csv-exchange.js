@@ -4,7 +4,7 @@ import {
   IMPORT_DECLINED_NOTICE,
   csvExportRefusal,
   csvFileName,
-  historyCsvDocument,
+  historyCsvDocumentInSteps,
   importNotice,
   importQuestion,
   readHistoryCsvInSteps,
@@ -12,19 +12,50 @@ import {
 } from '../core/csv.js';
 import { runInSlices } from '../core/sliced-work.js';
 import { downloadText } from './download.js';
-import { showNotice } from './notice.js';
+import { historyRecords } from './history-store.js';
+import { showNotice, showProgress } from './notice.js';
 
-// The page draws and takes input at least this often while a file is read.
-const READ_SLICE_MS = 50;
+// The page draws and takes input at least this often while a file is read
+// or written.
+const SLICE_MS = 50;
 
-function exportHistoryCSV() {
-  const { history } = session.appState;
-  const refusal = csvExportRefusal(history);
+const numberText = (n) => n.toLocaleString('en-US');
+const nextTask = () => new Promise((resolve) => setTimeout(resolve, 0));
+
+// Long work in slices, its progress on the notice; resolves with
+// { result, stepped } (stepped: progress was shown), or null when
+// `isCancelled` said so.
+async function inSlices(steps, progressText, isCancelled = () => false) {
+  let stepped = false;
+  const result = await runInSlices(steps, {
+    sliceMs: SLICE_MS,
+    now: () => performance.now(),
+    pause: nextTask,
+    onProgress: (part) => {
+      stepped = true;
+      showProgress(progressText(part));
+    },
+    isCancelled,
+  });
+  return result === null ? null : { result, stepped };
+}
+
+// Every kept quote, newest first, in the file a spreadsheet opens; a large
+// book shows its progress on the notice and the page keeps answering.
+async function exportHistoryCSV() {
+  const entries = historyRecords().map((record) => record.entry);
+  const refusal = csvExportRefusal(entries);
   if (refusal) {
     showNotice(refusal);
     return;
   }
-  downloadText(historyCsvDocument(history), 'text/csv', csvFileName(new Date()));
+  const total = numberText(entries.length);
+  const { result: text, stepped } = await inSlices(
+    historyCsvDocumentInSteps(entries),
+    (written) => `Exporting quotes: ${numberText(written)} of ${total}…`,
+  );
+  downloadText(text, 'text/csv', csvFileName(new Date()));
+  if (stepped) showNotice(`Exported ${total} quotes.`);
 }
 
 // The file's text, or null when it cannot be read.
@@ -37,25 +68,22 @@ function readText(file) {
   });
 }
 
-const nextTask = () => new Promise((resolve) => setTimeout(resolve, 0));
-
 // Reads the text in slices, with the progress on the notice; null when a
 // newer file was chosen meanwhile (only that one is imported).
-function readEntries(text, fileName, token) {
+async function readEntries(text, fileName, token) {
   const current = () => token === session.csvImportToken;
-  return runInSlices(readHistoryCsvInSteps(text), {
-    sliceMs: READ_SLICE_MS,
-    now: () => performance.now(),
-    pause: nextTask,
-    onProgress: (part) => showNotice(readingNotice(fileName, part)),
-    isCancelled: () => !current(),
-  }).then((read) => (current() ? read : null));
+  const read = await inSlices(
+    readHistoryCsvInSteps(text),
+    (part) => readingNotice(fileName, part),
+    () => !current(),
+  );
+  return read && current() ? read.result : null;
 }
 
-// An import that would push entries of the user's own out of the history
-// asks first.
-function confirmed(read) {
-  const question = importQuestion(session.appState.history.length, read.taken);
+// An import that would push quotes of the user's own out of the book asks
+// first.
+function confirmed(effect) {
+  const question = importQuestion(effect);
   return question === null || window.confirm(question);
 }
 
@@ -69,21 +97,24 @@ async function importHistoryCSV(event, onEntriesRead) {
   if (text === null || token !== session.csvImportToken) return;
   const read = await readEntries(text, file.name, token);
   if (read === null) return;
-  if (read.taken > 0 && !confirmed(read)) {
-    showNotice(IMPORT_DECLINED_NOTICE);
-    chooser.value = '';
-    return;
+  let kept = {};
+  if (read.taken > 0) {
+    showProgress(`Importing ${numberText(read.taken)} quotes…`);
+    kept = await onEntriesRead(read.entries, confirmed);
+    // A write the book refused has shown its own notice.
+    if (!kept) return;
   }
-  // A refused save has shown its own notice.
-  if (read.taken > 0 && !onEntriesRead(read.entries)) return;
-  showNotice(importNotice(read));
+  showNotice(kept.declined ? IMPORT_DECLINED_NOTICE : importNotice({ ...read, ...kept }));
   // So that choosing the same file again starts a new import.
   chooser.value = '';
 }
 
-// The entries read from a chosen file go to `onEntriesRead`, which returns
-// false when it could not keep them (a refused save); the field then keeps
-// its file. Every import ends with a notice of what was taken and skipped.
+// The entries read from a chosen file go to `onEntriesRead` with the
+// question to ask before the import removes quotes of the user's own; it
+// resolves with what the book made of them ({ duplicates, dropped, limit }
+// or { declined: true }), or null when it could not keep them; the field
+// then keeps its file. Every import ends with a notice of what was taken and
+// skipped.
 export function bindCsvExchange({ onEntriesRead }) {
   document.getElementById('export-history-btn').addEventListener('click', exportHistoryCSV);
   document

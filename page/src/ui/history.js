@@ -1,15 +1,38 @@
-// The history list in the settings dialog: drawing it, "Clear All", and the
-// choice of an entry, which is handed on.
+// The quote book in the History tab: the search and its count, the list
+// (only the rows in view are built), the choice of an entry, which is
+// handed on, its delete with Undo, "Clear All" and the "Keep the last" limit.
 import { session } from '../session.js';
 import { fieldText } from '../core/numbers.js';
 import { clearAllQuestion, formatTimestamp, historyQuoteLine, historySummary } from '../core/history-summary.js';
-import { entryScale } from '../core/history-entry.js';
+import { entryScale, entryShipment } from '../core/history-entry.js';
+import { countLine, historyLimitOf, lowerLimitQuestion } from '../core/quote-book.js';
+import { markedRanges, queryMarks, readQuery, searchedTexts } from '../core/quote-search.js';
+import {
+  clearHistory,
+  cutHistoryTo,
+  deleteFromHistory,
+  excessOver,
+  historyRecords,
+  historyState,
+  restoreToHistory,
+  searchHistory,
+  searchKeyOf,
+} from './history-store.js';
+import { refreshIcons } from './icons.js';
+import { showNotice } from './notice.js';
 import { saveState } from './storage.js';
+import { createWindowedList } from './windowed-list.js';
 
-// The entry each drawn item stands for. Kept beside the items rather than
-// looked up by position: a calculation whose save is refused puts its entry
-// in front of the history without redrawing the list.
-const entryOfItem = new WeakMap();
+const ROW_HEIGHT = 64;
+const UNDO_SHOWN_MS = 10000;
+
+const byId = (id) => document.getElementById(id);
+
+// The records the list shows (the search's matches, newest first) and the
+// terms they were found with.
+let shown = [];
+let terms = [];
+let list = null;
 
 function block(className, text) {
   const element = document.createElement('div');
@@ -18,57 +41,222 @@ function block(className, text) {
   return element;
 }
 
-// Each item is a button for assistive technology and the keyboard: Tab
-// reaches it, Enter or Space restores it.
-function historyItem(entry) {
+// `text` into `element`, the parts at `ranges` in <mark>.
+function appendMarked(element, text, ranges) {
+  let at = 0;
+  for (const [start, end] of ranges) {
+    element.append(text.slice(at, start));
+    const mark = document.createElement('mark');
+    mark.textContent = text.slice(start, end);
+    element.append(mark);
+    at = end;
+  }
+  element.append(text.slice(at));
+  return element;
+}
+
+function markedBlock(className, text, words) {
+  return appendMarked(block(className, ''), text, markedRanges(text, words));
+}
+
+// The name a deleted quote goes by: "Q-000123", else its date and time.
+function quoteName(entry) {
+  return entryShipment(entry).details.reference || `of ${formatTimestamp(entry.timestamp)}`;
+}
+
+// The first searched text that holds a marked word but is not in the title,
+// so the user sees why a quote was found ("Bolts, steel" for "steel").
+function otherMatch(entry, title, words) {
+  if (words.length === 0 || markedRanges(title, words).length > 0) return '';
+  return searchedTexts(entry).find((text) => markedRanges(text, words).length > 0) ?? '';
+}
+
+function historyRow(index) {
+  const record = shown[index];
+  const { entry } = record;
+  const marks = terms.length > 0 ? queryMarks(searchKeyOf(record), terms) : { cls: false, date: false, words: [] };
+  // What names a quote: its reference and consignee when it has them,
+  // otherwise its pieces.
+  const quoteLine = historyQuoteLine(entry);
+  const title = quoteLine || historySummary(entry);
   const item = block('history-item', '');
   item.tabIndex = 0;
   item.setAttribute('role', 'button');
+  item.dataset.index = String(index);
   const details = document.createElement('div');
-  const quoteLine = historyQuoteLine(entry);
-  details.append(
-    ...(quoteLine ? [block('history-quote', quoteLine)] : []),
-    block('history-summary', historySummary(entry)),
-    block('history-item-timestamp', formatTimestamp(entry.timestamp)),
-  );
+  details.className = 'history-details';
+  const when = block('history-item-timestamp', '');
+  const date = formatTimestamp(entry.timestamp);
+  if (marks.date) appendMarked(when, date, [[0, date.length]]);
+  else when.append(date);
+  const other = otherMatch(entry, title, marks.words).replace(/\s*\n\s*/g, ', ');
+  if (other) appendMarked(when, ` · ${other}`, markedRanges(` · ${other}`, marks.words));
+  details.append(markedBlock(quoteLine ? 'history-quote' : 'history-summary', title, marks.words), when);
+  const classText = `Class ${fieldText(entry.Class)}`;
   const result = document.createElement('div');
   result.className = 'history-result';
   result.append(
-    block('history-class', `Class ${fieldText(entry.Class)}`),
+    marks.cls ? markedBlock('history-class', classText, [classText.toLowerCase()]) : block('history-class', classText),
     block('history-scale', entryScale(entry).label),
   );
   item.append(details, result);
-  entryOfItem.set(item, entry);
-  return item;
+
+  const remove = document.createElement('button');
+  remove.type = 'button';
+  remove.className = 'history-delete';
+  remove.dataset.index = String(index);
+  remove.setAttribute('aria-label', `Delete quote ${quoteName(entry)}`);
+  remove.title = 'Delete this quote';
+  const icon = document.createElement('i');
+  icon.dataset.lucide = 'trash-2';
+  remove.append(icon);
+
+  const row = document.createElement('div');
+  row.className = 'history-row';
+  row.append(item, remove);
+  return row;
 }
 
+// What the list says when it shows no quote; it stands before the rows.
+let emptyLine = null;
+
+function emptyText() {
+  return historyRecords().length === 0 ? 'No calculations yet' : 'No quote matches the search';
+}
+
+// Draws the list again from the book and the search; before the book has
+// opened it says so (and is busy for assistive technology).
 export function renderHistory() {
-  const { history } = session.appState;
-  const items = history.length === 0 ? [block('history-empty', 'No calculations yet')] : history.map(historyItem);
-  document.getElementById('history-list').replaceChildren(...items);
+  const element = byId('history-list');
+  const state = historyState();
+  if (state !== 'open') {
+    if (state === 'opening') element.setAttribute('aria-busy', 'true');
+    else element.removeAttribute('aria-busy');
+    const text = state === 'opening' ? 'Opening the quote book…' : 'The quote book could not be opened.';
+    element.replaceChildren(block('history-empty', text));
+    byId('history-count').textContent = '';
+    return;
+  }
+  if (!list) {
+    element.removeAttribute('aria-busy');
+    list = createWindowedList({
+      viewport: element,
+      buildRow: historyRow,
+      label: 'Saved quotes',
+      estimatedRowHeight: ROW_HEIGHT,
+    });
+    emptyLine = block('history-empty', '');
+    element.prepend(emptyLine);
+  }
+  const typed = byId('history-search').value;
+  terms = readQuery(typed);
+  shown = searchHistory(typed);
+  emptyLine.textContent = shown.length === 0 ? emptyText() : '';
+  emptyLine.hidden = shown.length > 0;
+  list.setCount(shown.length);
+  byId('history-count').textContent = countLine(shown.length, historyRecords().length, terms.length > 0);
+  byId('setting-history-limit').value = String(historyLimitOf(session.appState));
+  refreshIcons();
 }
 
-// Asks first: a slip of the pointer must not lose up to 50 calculations.
-function clearAllHistory() {
-  const { length } = session.appState.history;
+// After a change of the list the focus goes to the delete button (or item)
+// now at `index`, or the last one, or the search field.
+function focusAt(index, className) {
+  if (shown.length === 0) {
+    byId('history-search').focus();
+    return;
+  }
+  list.focusRow(Math.min(index, shown.length - 1), (row) => row.getElementsByClassName(className)[0]);
+}
+
+async function undoDelete(record) {
+  try {
+    await restoreToHistory(record);
+  } catch {
+    showNotice(`Quote ${quoteName(record.entry)} could not be restored: the quote book refused it.`);
+    return;
+  }
+  renderHistory();
+  const index = shown.indexOf(record);
+  if (index !== -1 && byId('history-list').isConnected) focusAt(index, 'history-item');
+  showNotice(`Quote ${quoteName(record.entry)} restored.`);
+}
+
+async function deleteQuote(index) {
+  const record = shown[index];
+  if (!record) return;
+  try {
+    await deleteFromHistory(record);
+  } catch {
+    showNotice(`Quote ${quoteName(record.entry)} could not be deleted: the quote book refused it.`);
+    return;
+  }
+  renderHistory();
+  focusAt(index, 'history-delete');
+  showNotice(
+    `Quote ${quoteName(record.entry)} deleted.`,
+    { label: 'Undo', run: () => undoDelete(record) },
+    UNDO_SHOWN_MS,
+  );
+}
+
+// Asks first, naming how many quotes go: a slip of the pointer must not
+// lose the book.
+async function clearAllHistory() {
+  const { length } = historyRecords();
   if (length > 0 && !window.confirm(clearAllQuestion(length))) return;
-  session.appState.history = [];
-  if (!saveState()) return;
+  try {
+    await clearHistory();
+  } catch {
+    showNotice('The history could not be cleared: the quote book refused it. Nothing was deleted.');
+    return;
+  }
   renderHistory();
 }
 
-// A click on an item, or Enter or Space on it, calls `onRestore` with its entry.
+// A lower limit asks before the oldest quotes go; the setting is saved
+// once they are gone, so the book never holds more than its setting.
+async function changeLimit(select) {
+  const limit = Number(select.value);
+  const excess = excessOver(limit);
+  if (excess > 0 && !window.confirm(lowerLimitQuestion(limit, excess))) {
+    select.value = String(historyLimitOf(session.appState));
+    return;
+  }
+  try {
+    await cutHistoryTo(limit);
+  } catch {
+    showNotice('The oldest quotes could not be deleted: the quote book refused it. The limit stays as it was.');
+    select.value = String(historyLimitOf(session.appState));
+    return;
+  }
+  session.appState.historyLimit = limit;
+  saveState('The history limit');
+  renderHistory();
+}
+
+const itemIndex = (element) => Number(element.dataset.index);
+
+// A click on an item, or Enter or Space on it, calls `onRestore` with its
+// entry; its delete button deletes it.
 export function bindHistory({ onRestore }) {
-  document.getElementById('clear-history-btn').addEventListener('click', clearAllHistory);
-  const list = document.getElementById('history-list');
-  list.addEventListener('click', (event) => {
+  byId('clear-history-btn').addEventListener('click', clearAllHistory);
+  byId('history-search').addEventListener('input', renderHistory);
+  byId('setting-history-limit').addEventListener('change', (event) => changeLimit(event.target));
+  const element = byId('history-list');
+  element.addEventListener('click', (event) => {
+    const remove = event.target.closest('.history-delete');
+    if (remove) {
+      deleteQuote(itemIndex(remove));
+      return;
+    }
     const item = event.target.closest('.history-item');
-    if (item) onRestore(entryOfItem.get(item));
+    if (item) onRestore(shown[itemIndex(item)].entry);
   });
-  list.addEventListener('keydown', (event) => {
+  element.addEventListener('keydown', (event) => {
     const item = event.target.closest('.history-item');
     if (!item || (event.key !== 'Enter' && event.key !== ' ')) return;
     event.preventDefault();
-    onRestore(entryOfItem.get(item));
+    onRestore(shown[itemIndex(item)].entry);
   });
 }

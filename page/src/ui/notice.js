@@ -1,7 +1,8 @@
 // A short message at the bottom of the window for failures the user must
-// hear about (a refused save, unreadable saved settings) and for changes
-// that can be taken back (with an "Undo" button). One at a time: a new
-// message replaces the shown one. It goes away after a while or on a click.
+// hear about (a refused save, unreadable saved settings), for changes that
+// can be taken back (with an "Undo" button) and for the progress of a long
+// export. One at a time: a new message replaces the shown one, and its
+// action with it. It goes away after a while or on a click.
 const NOTICE_ID = 'page-notice';
 const NOTICE_SHOWN_MS = 8000;
 
@@ -13,25 +14,36 @@ function hideNotice() {
   document.getElementById(NOTICE_ID)?.classList.remove('visible');
 }
 
+// Inside an open dialog, so that Tab reaches its action there.
 function noticeElement() {
-  const existing = document.getElementById(NOTICE_ID);
-  if (existing) return existing;
-  const notice = document.createElement('div');
-  notice.id = NOTICE_ID;
-  notice.className = 'notice';
-  notice.setAttribute('role', 'alert');
-  notice.addEventListener('click', hideNotice);
-  document.body.append(notice);
+  let notice = document.getElementById(NOTICE_ID);
+  if (!notice) {
+    notice = document.createElement('div');
+    notice.id = NOTICE_ID;
+    notice.className = 'notice';
+    notice.setAttribute('role', 'alert');
+    notice.addEventListener('click', hideNotice);
+  }
+  const home = document.querySelector('.modal-overlay.open') ?? document.body;
+  if (notice.parentNode !== home) home.append(notice);
   return notice;
 }
 
-// `action` ({ label, run }) adds a button that runs it and hides the notice.
-export function showNotice(text, action = null) {
+function showText(text) {
   const notice = noticeElement();
   const message = document.createElement('span');
   message.className = 'notice-text';
   message.textContent = text;
   notice.replaceChildren(message);
+  notice.classList.add('visible');
+  clearTimeout(hideTimer);
+  return notice;
+}
+
+// `action` ({ label, run }) adds a button that runs it and hides the notice.
+// `shownMs`: how long the notice stays.
+export function showNotice(text, action = null, shownMs = NOTICE_SHOWN_MS) {
+  const notice = showText(text);
   if (action) {
     const button = document.createElement('button');
     button.type = 'button';
@@ -44,9 +56,12 @@ export function showNotice(text, action = null) {
     });
     notice.append(' ', button);
   }
-  notice.classList.add('visible');
-  clearTimeout(hideTimer);
-  hideTimer = setTimeout(hideNotice, NOTICE_SHOWN_MS);
+  hideTimer = setTimeout(hideNotice, shownMs);
+}
+
+// A line of progress: it stays until the next notice replaces it.
+export function showProgress(text) {
+  showText(text);
 }
 
 // The host tells the page what only it can see (storage that will not keep

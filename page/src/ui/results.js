@@ -84,6 +84,13 @@ export function showResult(densityText, cls, scale, density = toNumber(densityTe
 }
 
 // Back to the state without a result, the table and gauge on `scale`.
+// While a calculation's entry is being written the result area is busy:
+// its new result shows once the entry is on disk.
+export function markResultPending(pending) {
+  if (pending) byId('results-area').setAttribute('aria-busy', 'true');
+  else byId('results-area').removeAttribute('aria-busy');
+}
+
 export function clearResult(scale) {
   session.result = null;
   byId('class-result').textContent = NO_RESULT_CLASS;

@@ -1,0 +1,38 @@
+// The quote book's database: IndexedDB in the web view's profile folder,
+// through `idb`'s promises. Two object stores: "quotes" holds one record
+// { id, entry } per kept quote (key `id`); "meta" keeps the text of state
+// documents whose history was moved into the book. Every write is one
+// transaction that resolves only once it has completed (committed to disk).
+import { openDB, unwrap } from 'idb';
+
+const DATABASE_NAME = 'tarnwick';
+const DATABASE_VERSION = 1;
+const QUOTES = 'quotes';
+const META = 'meta';
+
+export async function openQuoteDatabase() {
+  const db = await openDB(DATABASE_NAME, DATABASE_VERSION, {
+    upgrade(database) {
+      database.createObjectStore(QUOTES, { keyPath: 'id' });
+      database.createObjectStore(META);
+    },
+  });
+  return {
+    readQuotes: () => db.getAll(QUOTES),
+    readMeta: () => db.getAll(META),
+    // Removes the records of `remove` (ids), puts those of `put` and, with
+    // `meta`, keeps { key, value } beside them; with `clear` every quote
+    // goes first. All or nothing.
+    async write({ put = [], remove = [], clear = false, meta = null }) {
+      const transaction = db.transaction([QUOTES, META], 'readwrite', { durability: 'strict' });
+      // The plain store: tens of thousands of requests need no promise each;
+      // a failing one aborts the transaction, which `done` reports.
+      const quotes = unwrap(transaction.objectStore(QUOTES));
+      if (clear) quotes.clear();
+      for (const id of remove) quotes.delete(id);
+      for (const record of put) quotes.put(record);
+      if (meta) unwrap(transaction.objectStore(META)).put(meta.value, meta.key);
+      await transaction.done;
+    },
+  };
+}

@@ -1,0 +1,192 @@
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import {
+  countLine,
+  historyLimitOf,
+  importPlan,
+  mergeWithin,
+  placeOf,
+  recordsFor,
+  withoutDuplicates,
+} from '../../page/src/core/quote-book.js';
+import { importQuestion, readHistoryCsv, historyToCsv } from '../../page/src/core/csv.js';
+
+const at = (minute) => `2026-03-03T14:${String(minute).padStart(2, '0')}:00.000Z`;
+const entry = (timestamp, extra = {}) => ({
+  pieces: [{ L: '48', W: '40', H: '48', Weight: '500' }],
+  L: '48',
+  W: '40',
+  H: '48',
+  Weight: '500',
+  Density: '9.38',
+  Class: 100,
+  timestamp,
+  ...extra,
+});
+const record = (id, minute) => ({ id, entry: entry(at(minute)) });
+const ids = (records) => records.map((r) => r.id);
+
+test('order: newest first by time; of the same time the later key; a time that is no date last', async (t) => {
+  const book = [record(5, 30), record(3, 20), record(9, 10), { id: 8, entry: entry('yesterday') }];
+  const cases = [
+    ['newer than all', record(10, 40), 0],
+    ['between two', record(11, 25), 1],
+    ['same time as one, later key: before it', record(12, 20), 1],
+    ['same time as one, earlier key: after it', record(2, 20), 2],
+    ['older than every dated one', record(13, 0), 3],
+    ['no date, later key: first of the undated', { id: 14, entry: entry('') }, 3],
+    ['no date, earlier key: after the undated', { id: 1, entry: entry('soon') }, 4],
+  ];
+  for (const [name, added, place] of cases) {
+    await t.test(name, () => assert.equal(placeOf(book, added), place));
+  }
+});
+
+test('merging keeps the newest within the limit and names what falls out', async (t) => {
+  const book = [record(1, 50), record(2, 30), record(3, 10)];
+  const cases = [
+    ['room for all', [record(4, 40), record(5, 20)], 5, [1, 4, 2, 5, 3], []],
+    ['the oldest of the book falls out', [record(4, 40)], 3, [1, 4, 2], [3]],
+    ['an added entry older than all falls out itself', [record(4, 5)], 3, [1, 2, 3], [4]],
+    ['added in any order', [record(5, 20), record(4, 55)], 4, [4, 1, 2, 5], [3]],
+  ];
+  for (const [name, added, limit, kept, dropped] of cases) {
+    await t.test(name, () => {
+      const merged = mergeWithin(book, added, limit);
+      assert.deepEqual([ids(merged.kept), ids(merged.dropped)], [kept, dropped]);
+    });
+  }
+});
+
+test('records of a file: the first line of the same time comes first', () => {
+  const same = [entry(at(0), { Class: 50 }), entry(at(0), { Class: 55 }), entry(at(0), { Class: 60 })];
+  const added = recordsFor(same, 7);
+  assert.deepEqual(ids(added), [9, 8, 7]);
+  const { kept } = mergeWithin([], added, 50);
+  assert.deepEqual(
+    kept.map((r) => r.entry.Class),
+    [50, 55, 60],
+  );
+});
+
+test('duplicate rule: a line is skipped when the book would write the very same line', async (t) => {
+  const kept = [
+    { id: 1, entry: entry(at(1)) },
+    { id: 2, entry: entry(at(2), { units: { dim: 'cm', wt: 'kg' }, L: '121.92', Weight: '226.8' }) },
+  ];
+  kept[1].entry.pieces = [{ L: '121.92', W: '101.6', H: '121.92', Weight: '226.8' }];
+  const cases = [
+    ['the same entry', [entry(at(1))], 0, 1],
+    ['its export read back (inches and pounds)', readHistoryCsv(historyToCsv(kept.map((r) => r.entry))).entries, 0, 2],
+    ['another time', [entry(at(3))], 1, 0],
+    ['another class', [entry(at(1), { Class: 85 })], 1, 0],
+    ['another density text', [entry(at(1), { Density: '9.4' })], 1, 0],
+    ['another scale', [entry(at(1), { scale: 'nmfc2025' })], 1, 0],
+    ['another piece', [entry(at(1), { pieces: [{ L: '48', W: '40', H: '48', Weight: '501' }] })], 1, 0],
+    ['the same line twice in one file', [entry(at(5)), entry(at(5))], 1, 1],
+  ];
+  for (const [name, entries, fresh, duplicates] of cases) {
+    await t.test(name, () => {
+      const result = withoutDuplicates(kept, entries);
+      assert.deepEqual([result.fresh.length, result.duplicates], [fresh, duplicates]);
+    });
+  }
+});
+
+test('the limit setting and the count line', async (t) => {
+  const limits = [
+    [{ historyLimit: 500 }, 500],
+    [{ historyLimit: 50000 }, 50000],
+    [{ historyLimit: 100 }, 50],
+    [{ historyLimit: '5000' }, 50],
+    [{}, 50],
+    [null, 50],
+  ];
+  for (const [state, limit] of limits) {
+    await t.test(JSON.stringify(state), () => assert.equal(historyLimitOf(state), limit));
+  }
+  const lines = [
+    [12, 4812, true, '12 of 4,812 quotes'],
+    [0, 1, true, '0 of 1 quote'],
+    [4812, 4812, false, '4,812 quotes'],
+    [1, 1, false, '1 quote'],
+  ];
+  for (const [shown, total, searching, line] of lines) {
+    await t.test(line, () => assert.equal(countLine(shown, total, searching), line));
+  }
+});
+
+test('an import that would remove quotes of your own asks first, saying how many', async (t) => {
+  const minutes = (n) => new Date(Date.UTC(2026, 2, 3, 12) + n * 60000).toISOString();
+  // The book's quotes one a minute back from noon, newest first.
+  const book = (n) => Array.from({ length: n }, (_, i) => ({ id: n - i, entry: entry(minutes(-i)) }));
+  // A file's entries one a minute on from `from` minutes after noon.
+  const file = (n, from) => Array.from({ length: n }, (_, i) => entry(minutes(from + i)));
+  const newer = (n) => file(n, 1);
+  const older = (n) => file(n, -100_000);
+  // [name, quotes in the book, the file, limit, removed, question]
+  const cases = [
+    ['an empty book', 0, newer(60), 50, 0, null],
+    ['room for the file', 47, newer(3), 50, 0, null],
+    [
+      'a file over the limit, newer than the book',
+      12,
+      newer(60),
+      50,
+      12,
+      'The history keeps 50 entries: importing 60 entries removes all 12 of your saved calculations. ' +
+        'Export the history first to keep a copy. Import the file?',
+    ],
+    [
+      'a full book',
+      50,
+      newer(3),
+      50,
+      3,
+      'The history keeps 50 entries: importing 3 entries removes your 3 oldest saved calculations. Export the ' +
+        'history first to keep a copy. Import the file?',
+    ],
+    [
+      'one over',
+      48,
+      newer(3),
+      50,
+      1,
+      /^The history keeps 50 entries: importing 3 entries removes your oldest saved calculation\./,
+    ],
+    ['the only quote', 1, newer(50), 50, 1, /importing 50 entries removes your one saved calculation\./],
+    ['a file older than the full book: its own lines fall out', 50, older(3), 50, 0, null],
+    ['a full book under a higher limit', 50, newer(3), 500, 0, null],
+    [
+      'lines the book holds already',
+      50,
+      book(50)
+        .slice(0, 3)
+        .map((r) => r.entry),
+      50,
+      0,
+      null,
+    ],
+    [
+      'thousands, grouped',
+      5000,
+      newer(1),
+      5000,
+      1,
+      /^The history keeps 5,000 entries: importing 1 entry removes your oldest saved calculation\./,
+    ],
+  ];
+  for (const [name, existing, entries, limit, removed, question] of cases) {
+    await t.test(name, () => {
+      const records = book(existing);
+      const plan = importPlan(records, entries, existing + 1, limit);
+      assert.equal(plan.removed, removed);
+      const asked = importQuestion({ existing, added: plan.added.length, removed: plan.removed, limit });
+      if (question instanceof RegExp) assert.match(asked, question);
+      else assert.equal(asked, question);
+      // What the import then keeps agrees with what was asked.
+      assert.equal(plan.kept.filter((kept) => kept.id <= existing).length, existing - removed);
+      assert.equal(plan.kept.length, Math.min(limit, existing + plan.added.length));
+    });
+  }
+});
