@@ -233,14 +233,14 @@ describe('history CSV exchange', () => {
   // An import takes times that are dates; quotes and commas go in the density.
   const quoted = { ...threePieces, timestamp: '2026-05-04T10:00:00.000Z', Density: '13.73 "by hand", rounded' };
   // Newest first, as the book keeps them.
-  const history = [quoted, shortEntry, metricEntry];
+  const history = [quoted, metricEntry, shortEntry];
   const expectedCsv = [
     '"Timestamp","Pieces","Total Weight (lbs)","Density (lb/ft³)","Freight Class"',
     '"2026-05-04T10:00:00.000Z","P1:48x40x48/500lbs; P2:24x24x24/250lbs; P3:10x10x10/100.25lbs","850.3",' +
       '"13.73 ""by hand"", rounded","77.5"',
-    '"2026-05-03T09:00:00.000Z","P1:7x3x48/17.5lbs","17.5","30.00","65"',
     // Recorded in centimetres and kilograms: written in inches and pounds.
     '"2026-05-02T08:00:00.000Z","P1:48x39.3701x31.4961/500.0078lbs","500.0","14.52","77.5"',
+    '"2026-05-01T09:00:00.000Z","P1:7x3x48/17.5lbs","17.5","30.00","65"',
   ].join('\n');
   const inInchesAndPounds = { L: 48, W: 39.3701, H: 31.4961, Weight: 500.0078 };
   const asText = (entry) => {
@@ -303,7 +303,7 @@ describe('history CSV exchange', () => {
     assert.deepEqual((await app.storedState()).history, history.map(asText));
     assert.deepEqual(
       (await historyItems(driver)).map((item) => item.summary),
-      ['3 pieces · 850.3 lbs total', '7"×3"×48" · 17.5 lbs', '48"×39.3701"×31.4961" · 500.0078 lbs'],
+      ['3 pieces · 850.3 lbs total', '48"×39.3701"×31.4961" · 500.0078 lbs', '7"×3"×48" · 17.5 lbs'],
     );
     const fieldValue = await driver.executeScript(() => document.getElementById('import-history-file').value);
     assert.equal(fieldValue, '', 'the field is cleared');
