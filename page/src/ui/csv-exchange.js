@@ -18,6 +18,8 @@ import { showNotice, showProgress } from './notice.js';
 // The page draws and takes input at least this often while a file is read
 // or written.
 const SLICE_MS = 50;
+// An import of more quotes than this says that the book is writing them.
+const WRITING_SAID_FROM = 5000;
 
 const numberText = (n) => n.toLocaleString('en-US');
 const nextTask = () => new Promise((resolve) => setTimeout(resolve, 0));
@@ -99,7 +101,7 @@ async function importHistoryCSV(event, onEntriesRead) {
   if (read === null) return;
   let kept = {};
   if (read.taken > 0) {
-    showProgress(`Importing ${numberText(read.taken)} quotes…`);
+    if (read.taken > WRITING_SAID_FROM) showProgress(`Importing ${numberText(read.taken)} quotes…`);
     kept = await onEntriesRead(read.entries, confirmed);
     // A write the book refused has shown its own notice.
     if (!kept) return;
