@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { By } from 'selenium-webdriver';
-import { descendants, spawnHost, useApp, waitFor } from './harness.mjs';
+import { descendants, launchDirect, spawnHost, useApp, waitFor } from './harness.mjs';
 
 describe('saves made just before the program ends', () => {
   const app = useApp({ windowManager: true });
@@ -43,20 +43,27 @@ describe('a save when the storage process is killed just after it', () => {
   const app = useApp({ windowManager: true });
 
   const NETWORK_PROCESS = 'WebKitNetworkPr'; // the kernel keeps 15 characters of the name
+  // Resolves with the count line once the calculation's entry is in the
+  // quote book (the result area is busy until then).
   const CALCULATE = `
+    const done = arguments[arguments.length - 1];
     const inputs = document.querySelectorAll('#pieces-container .piece-row input');
     for (const [i, value] of ['48', '40', '48', '500'].entries()) {
       inputs[i].value = value;
       inputs[i].dispatchEvent(new Event('input', { bubbles: true }));
     }
     document.getElementById('calculate-btn').click();
-    return document.querySelectorAll('#history-list .history-item').length;`;
+    const area = document.getElementById('results-area');
+    const poll = () => (area.hasAttribute('aria-busy') ? setTimeout(poll, 5) : done(document.getElementById('history-count').textContent));
+    poll();`;
+  const quotes = (n) => (n === 1 ? '1 quote' : `${n} quotes`);
+  const networkProcess = () => app.hostProcesses().find(({ name }) => name === NETWORK_PROCESS);
 
   it('is written again and found after a restart, 3 times', async () => {
     for (let round = 1; round <= 3; round += 1) {
-      const network = app.hostProcesses().find(({ name }) => name === NETWORK_PROCESS);
+      const network = networkProcess();
       assert.ok(network, `a network process before round ${round}`);
-      assert.equal(await app.driver.executeScript(CALCULATE), round, `shown in round ${round}`);
+      assert.equal(await app.driver.executeAsyncScript(CALCULATE), quotes(round), `shown in round ${round}`);
       process.kill(network.pid, 'SIGKILL');
       await app.restartAfter('close');
       assert.equal((await app.storedState())?.history?.length, round, `stored after round ${round}`);
@@ -71,6 +78,63 @@ describe('a save when the storage process is killed just after it', () => {
       window.dispatchEvent(new Event('tarnwick-storage-lost'));
       return document.getElementById('page-notice')?.textContent ?? null;`);
     assert.match(notice ?? '', /could not be written again: your latest changes may be missing at the next start/);
+  });
+});
+
+// The quote book's connection ends with the storage process while the page
+// goes on. The driver's session ends with that process too, so the page is
+// reached through the engine's inspector.
+describe('the page after the storage process ended', () => {
+  const NETWORK_PROCESS = 'WebKitNetworkPr';
+  const CALCULATE = `(() => {
+    for (const [i, value] of ['48', '40', '48', '500'].entries()) {
+      const input = document.querySelectorAll('#pieces-container .piece-row > input')[i];
+      input.value = value;
+      input.dispatchEvent(new Event('input', { bubbles: true }));
+    }
+    document.getElementById('calculate-btn').click();
+  })()`;
+  const COUNT = "document.getElementById('history-count').textContent";
+  const counted = (page, line) => waitFor(`"${line}"`, 10_000, async () => (await page.evaluate(COUNT)) === line);
+
+  // WebKit connects a page to its database again only at a new start.
+  it('keeps its settings, shows the quotes it has, says a calculation cannot be recorded, and records after a restart', async () => {
+    let app = await launchDirect();
+    try {
+      await counted(app.page, '0 quotes');
+      await app.page.evaluate(CALCULATE);
+      await counted(app.page, '1 quote');
+      // A save just before the kill goes with the process unless the page
+      // writes its settings again when told.
+      const network = app.hostProcesses().find(({ name }) => name === NETWORK_PROCESS);
+      await app.page.evaluate(`
+        window.storageLost = false;
+        window.addEventListener('tarnwick-storage-lost', () => { window.storageLost = true; });
+        document.getElementById('theme-toggle').click();`);
+      process.kill(network.pid, 'SIGKILL');
+      await waitFor('the page to hear of it', 10_000, () => app.page.evaluate('window.storageLost'));
+      await app.page.evaluate(CALCULATE);
+      const notice = await waitFor('the notice', 10_000, () =>
+        app.page.evaluate("document.getElementById('page-notice')?.textContent"),
+      );
+      assert.equal(
+        notice,
+        "This calculation could not be saved: the quote book's storage stopped; restart Tarnwick to save to it " +
+          'again. Nothing was changed.',
+      );
+      assert.equal(await app.page.evaluate(COUNT), '1 quote');
+      // The state document is written behind, by the new storage process.
+      await sleep(1000);
+      const { profile } = app;
+      await app.quit();
+      app = await launchDirect({ profile });
+      await counted(app.page, '1 quote');
+      assert.equal(await app.page.evaluate('document.body.classList.contains("dark-mode")'), true);
+      await app.page.evaluate(CALCULATE);
+      await counted(app.page, '2 quotes');
+    } finally {
+      await app.quit();
+    }
   });
 });
 

@@ -1,6 +1,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
+  bookRefusal,
   countLine,
   historyLimitOf,
   importPlan,
@@ -189,4 +190,16 @@ test('an import that would remove quotes of your own asks first, saying how many
       assert.equal(plan.kept.length, Math.min(limit, existing + plan.added.length));
     });
   }
+});
+
+test('a refused change names why; a lost storage asks for a new start', () => {
+  const cases = [
+    [
+      new DOMException('lost', 'UnknownError'),
+      "the quote book's storage stopped; restart Tarnwick to save to it again",
+    ],
+    [new DOMException('full', 'QuotaExceededError'), 'the quote book refused it (QuotaExceededError)'],
+    [null, 'the quote book refused it (not open)'],
+  ];
+  for (const [error, reason] of cases) assert.equal(bookRefusal(error), reason, String(error?.name));
 });

@@ -107,3 +107,16 @@ export function lowerLimitQuestion(limit, dropped) {
   const what = dropped === 1 ? 'the oldest quote' : `the ${numberText(dropped)} oldest quotes`;
   return `Keep only the last ${numberText(limit)} quotes? This deletes ${what}; it cannot be undone.`;
 }
+
+// Why the quote book did not take a change, for a notice. The engine ends a
+// page's connection to its database when its storage process ends, and only
+// a new start of the page connects again: a change then fails with
+// InvalidStateError (the page never closes its connection itself) or
+// UnknownError (as on a failing disk).
+const LOST_CONNECTION = ['InvalidStateError', 'UnknownError'];
+
+export function bookRefusal(error) {
+  if (LOST_CONNECTION.includes(error?.name))
+    return "the quote book's storage stopped; restart Tarnwick to save to it again";
+  return `the quote book refused it (${error?.name ?? 'not open'})`;
+}

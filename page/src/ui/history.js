@@ -5,7 +5,7 @@ import { session } from '../session.js';
 import { fieldText } from '../core/numbers.js';
 import { clearAllQuestion, formatTimestamp, historyQuoteLine, historySummary } from '../core/history-summary.js';
 import { entryScale, entryShipment } from '../core/history-entry.js';
-import { countLine, historyLimitOf, lowerLimitQuestion } from '../core/quote-book.js';
+import { bookRefusal, countLine, historyLimitOf, lowerLimitQuestion } from '../core/quote-book.js';
 import { markedRanges, queryMarks, readQuery, searchedTexts } from '../core/quote-search.js';
 import {
   clearHistory,
@@ -172,8 +172,8 @@ function focusAt(index, className) {
 async function undoDelete(record) {
   try {
     await restoreToHistory(record);
-  } catch {
-    showNotice(`Quote ${quoteName(record.entry)} could not be restored: the quote book refused it.`);
+  } catch (error) {
+    showNotice(`Quote ${quoteName(record.entry)} could not be restored: ${bookRefusal(error)}.`);
     return;
   }
   renderHistory();
@@ -187,8 +187,8 @@ async function deleteQuote(index) {
   if (!record) return;
   try {
     await deleteFromHistory(record);
-  } catch {
-    showNotice(`Quote ${quoteName(record.entry)} could not be deleted: the quote book refused it.`);
+  } catch (error) {
+    showNotice(`Quote ${quoteName(record.entry)} could not be deleted: ${bookRefusal(error)}.`);
     return;
   }
   renderHistory();
@@ -207,8 +207,8 @@ async function clearAllHistory() {
   if (length > 0 && !window.confirm(clearAllQuestion(length))) return;
   try {
     await clearHistory();
-  } catch {
-    showNotice('The history could not be cleared: the quote book refused it. Nothing was deleted.');
+  } catch (error) {
+    showNotice(`The history could not be cleared: ${bookRefusal(error)}. Nothing was deleted.`);
     return;
   }
   renderHistory();
@@ -225,8 +225,8 @@ async function changeLimit(select) {
   }
   try {
     await cutHistoryTo(limit);
-  } catch {
-    showNotice('The oldest quotes could not be deleted: the quote book refused it. The limit stays as it was.');
+  } catch (error) {
+    showNotice(`The oldest quotes could not be deleted: ${bookRefusal(error)}. The limit stays as it was.`);
     select.value = String(historyLimitOf(session.appState));
     return;
   }
