@@ -133,7 +133,7 @@ describe('a quote book of thousands', () => {
     const first = await driver.executeScript(() => {
       const item = document.querySelector('#history-list .history-item');
       return {
-        title: item.querySelector('.history-summary').textContent,
+        title: item.querySelector('.history-quote').textContent,
         marked: [...item.querySelectorAll('mark')].map((m) => m.textContent),
       };
     });

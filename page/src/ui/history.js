@@ -34,8 +34,8 @@ let shown = [];
 let terms = [];
 let list = null;
 
-function block(className, text) {
-  const element = document.createElement('div');
+function block(className, text, tag = 'div') {
+  const element = document.createElement(tag);
   element.className = className;
   element.textContent = text;
   return element;
@@ -55,8 +55,8 @@ function appendMarked(element, text, ranges) {
   return element;
 }
 
-function markedBlock(className, text, words) {
-  return appendMarked(block(className, ''), text, markedRanges(text, words));
+function markedBlock(className, text, words, tag = 'div') {
+  return appendMarked(block(className, '', tag), text, markedRanges(text, words));
 }
 
 // The name a deleted quote goes by: "Q-000123", else its date and time.
@@ -75,23 +75,28 @@ function historyRow(index) {
   const record = shown[index];
   const { entry } = record;
   const marks = terms.length > 0 ? queryMarks(searchKeyOf(record), terms) : { cls: false, date: false, words: [] };
-  // What names a quote: its reference and consignee when it has them,
-  // otherwise its pieces.
+  // What names a quote: its reference and consignee when it has them, with
+  // its pieces under them beside the date; otherwise its pieces.
   const quoteLine = historyQuoteLine(entry);
-  const title = quoteLine || historySummary(entry);
+  const summary = historySummary(entry);
+  const title = quoteLine || summary;
   const item = block('history-item', '');
   item.tabIndex = 0;
   item.setAttribute('role', 'button');
   item.dataset.index = String(index);
   const details = document.createElement('div');
   details.className = 'history-details';
-  const when = block('history-item-timestamp', '');
+  const when = block('history-item-timestamp', '', quoteLine ? 'span' : 'div');
   const date = formatTimestamp(entry.timestamp);
   if (marks.date) appendMarked(when, date, [[0, date.length]]);
   else when.append(date);
   const other = otherMatch(entry, title, marks.words).replace(/\s*\n\s*/g, ', ');
   if (other) appendMarked(when, ` · ${other}`, markedRanges(` · ${other}`, marks.words));
-  details.append(markedBlock(quoteLine ? 'history-quote' : 'history-summary', title, marks.words), when);
+  if (quoteLine) {
+    const under = block('history-meta', '');
+    under.append(markedBlock('history-summary', summary, marks.words, 'span'), ' · ', when);
+    details.append(markedBlock('history-quote', quoteLine, marks.words), under);
+  } else details.append(markedBlock('history-summary', summary, marks.words), when);
   const classText = `Class ${fieldText(entry.Class)}`;
   const result = document.createElement('div');
   result.className = 'history-result';
