@@ -26,7 +26,7 @@ async function historyTab(driver) {
 }
 
 // Chooses `path` in the import field and waits for the notice that ends the
-// import (not the progress line).
+// import (not the progress lines of reading the file and writing the book).
 async function importFile(driver, path) {
   await driver.executeScript(() => document.getElementById('page-notice')?.classList.remove('visible'));
   await byId(driver, 'import-history-file').sendKeys(path);
@@ -34,7 +34,7 @@ async function importFile(driver, path) {
     () =>
       driver.executeScript(() => {
         const notice = document.getElementById('page-notice');
-        return notice?.classList.contains('visible') && !notice.textContent.startsWith('Importing');
+        return notice?.classList.contains('visible') && !/^(Reading |Importing )/.test(notice.textContent);
       }),
     240000,
     'no notice after the import',
