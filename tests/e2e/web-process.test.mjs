@@ -27,7 +27,7 @@ function nextWebProcess(app, previous = null) {
   });
 }
 
-// One calculation, which the page adds to its history and saves.
+// One calculation, which the page adds to its quote book.
 const CALCULATE = `(() => {
   for (const [i, value] of ['48', '40', '48', '500'].entries()) {
     const input = document.querySelectorAll('#pieces-container .piece-row > input')[i];
@@ -37,10 +37,12 @@ const CALCULATE = `(() => {
   document.getElementById('calculate-btn').click();
 })()`;
 
-const HISTORY = `({
-  shown: document.querySelectorAll('#history-list .history-item').length,
-  stored: JSON.parse(localStorage.getItem('tarnwickState'))?.history?.length ?? 0,
-})`;
+// The count of the quote book's list: a calculation is counted once its
+// entry is stored, and a new page counts what it reads from the book.
+const COUNT = "document.getElementById('history-count').textContent";
+const quotes = (n) => (n === 1 ? '1 quote' : `${n} quotes`);
+const counted = (app, n, when) =>
+  waitFor(`${quotes(n)} ${when}`, 10_000, async () => (await app.page.evaluate(COUNT)) === quotes(n));
 
 describe('the web process', () => {
   let app;
@@ -61,7 +63,7 @@ describe('the web process', () => {
   it('is replaced after it is killed, three times, and the page comes back with its history', async () => {
     for (let round = 1; round <= 3; round += 1) {
       await app.page.evaluate(CALCULATE);
-      assert.deepEqual(await app.page.evaluate(HISTORY), { shown: round, stored: round }, `before kill ${round}`);
+      await counted(app, round, `before kill ${round}`);
       await app.page.evaluate('window.tarnwickProbe = "before the kill"');
       const killed = await nextWebProcess(app);
       process.kill(killed, 'SIGKILL');
@@ -69,7 +71,7 @@ describe('the web process', () => {
       await nextWebProcess(app, killed);
       await app.reconnectPage();
       assert.equal(await app.page.evaluate('window.tarnwickProbe'), undefined, 'a new page');
-      assert.deepEqual(await app.page.evaluate(HISTORY), { shown: round, stored: round }, `after kill ${round}`);
+      await counted(app, round, `after kill ${round}`);
     }
   });
 
