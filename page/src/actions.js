@@ -21,7 +21,7 @@ import { putLineField } from './core/line-fields.js';
 import { quoteReference } from './core/quote-number.js';
 import { chosenScale, showChosenScale } from './ui/density-scale.js';
 import { renderHistory } from './ui/history.js';
-import { addToHistory, importToHistory, moveDocumentHistory, openHistoryStore } from './ui/history-store.js';
+import { addToHistory, importToHistory, openHistoryStore } from './ui/history-store.js';
 import { showNotice } from './ui/notice.js';
 import { refreshIcons } from './ui/icons.js';
 import { announce } from './ui/live-region.js';
@@ -53,8 +53,7 @@ import { applySavedTheme } from './ui/theme.js';
 export async function openQuoteBook() {
   const documentHistory = session.appState.history;
   try {
-    await openHistoryStore();
-    if (documentHistory.length > 0) await moveDocumentHistory(documentHistory, localStorage.getItem(STATE_KEY));
+    await openHistoryStore(documentHistory, localStorage.getItem(STATE_KEY));
   } catch (error) {
     showNotice(
       `The quote book could not be opened (${error?.name ?? 'no database'}): calculations are not recorded in this run.`,

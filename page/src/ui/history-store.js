@@ -35,15 +35,19 @@ function inTurn(change) {
 const limit = () => historyLimitOf(session.appState);
 const ids = (list) => list.map((record) => record.id);
 
-// Opens the database and reads every kept quote; the changes asked for
-// meanwhile wait for it.
-export function openHistoryStore() {
+// Opens the database and reads every kept quote, then moves in the history
+// of a state document of before the book (`documentHistory`, with the
+// document's `text`; see moveDocumentHistory). The book counts as opening
+// until both are done, and the changes asked for meanwhile wait for it.
+export function openHistoryStore(documentHistory = [], text = null) {
   return inTurn(async () => {
     openFailed = true;
-    database = await openQuoteDatabase();
-    openFailed = false;
-    records = (await database.readQuotes()).sort(newestFirst);
+    const opened = await openQuoteDatabase();
+    records = (await opened.readQuotes()).sort(newestFirst);
     nextId = records.reduce((highest, record) => Math.max(highest, record.id), 0) + 1;
+    if (documentHistory.length > 0) await moveDocumentHistory(opened, documentHistory, text);
+    openFailed = false;
+    database = opened;
   });
 }
 
@@ -153,20 +157,18 @@ export function cutHistoryTo(newLimit) {
 }
 
 // Moves the history of a state document of before the book (`entries`,
-// newest first) into the book, with the document's text (`text`) kept in
-// the same transaction. A text already moved is not moved again (a start
-// that ended before the document was rewritten); another one (written by an
-// older program since) adds only what the book does not hold yet.
-export function moveDocumentHistory(entries, text) {
-  return inTurn(async () => {
-    const moved = await database.readMeta();
-    if (moved.some((kept) => kept.text === text)) return;
-    const { fresh } = moved.length === 0 ? { fresh: entries } : withoutDuplicates(records, entries);
-    const added = recordsFor(fresh, nextId);
-    const movedAt = new Date().toISOString();
-    await database.write({ put: added, meta: { key: `state document moved ${movedAt}`, value: { text, movedAt } } });
-    // Nothing is dropped here: the limit applies from the next change on.
-    records = mergeWithin(records, added, Infinity).kept;
-    nextId += added.length;
-  });
+// newest first) into the book of `db`, with the document's text (`text`)
+// kept in the same transaction. A text already moved is not moved again (a
+// start that ended before the document was rewritten); another one (written
+// by an older program since) adds only what the book does not hold yet.
+async function moveDocumentHistory(db, entries, text) {
+  const moved = await db.readMeta();
+  if (moved.some((kept) => kept.text === text)) return;
+  const { fresh } = moved.length === 0 ? { fresh: entries } : withoutDuplicates(records, entries);
+  const added = recordsFor(fresh, nextId);
+  const movedAt = new Date().toISOString();
+  await db.write({ put: added, meta: { key: `state document moved ${movedAt}`, value: { text, movedAt } } });
+  // Nothing is dropped here: the limit applies from the next change on.
+  records = mergeWithin(records, added, Infinity).kept;
+  nextId += added.length;
 }
