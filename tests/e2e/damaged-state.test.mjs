@@ -89,6 +89,11 @@ describe('oversized and odd stored records', () => {
       { history: Array.from({ length: 10_000 }, () => good) },
       /the history cut to its newest 50 of 10000 entries/,
     ],
+    [
+      '10,000 history entries under a chosen limit of 500',
+      { history: Array.from({ length: 10_000 }, () => good), historyLimit: 500 },
+      /the history cut to its newest 500 of 10000 entries/,
+    ],
   ];
   // The storage writes behind, and a write of megabytes takes a while: the
   // record is stored from the page and the host ended as a user's desktop
@@ -137,7 +142,9 @@ describe('oversized and odd stored records', () => {
         assert.equal(await textOf(driver, 'class-result'), '100');
         const stored = await app.storedState();
         assert.equal(stored.history[0].Density, '9.38');
-        assert.ok(JSON.stringify(stored).length < 100_000);
+        // The quote book holds the new quote and the newest of the history, up to the limit.
+        assert.equal(stored.history.length, Math.min(state.history.length + 1, state.historyLimit ?? 50));
+        assert.ok(JSON.stringify({ ...stored, history: [] }).length < 100_000);
       } finally {
         await app.quit();
       }
