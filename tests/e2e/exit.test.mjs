@@ -7,6 +7,7 @@ import { describe, it } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { By } from 'selenium-webdriver';
 import { descendants, launchDirect, spawnHost, useApp, waitFor } from './harness.mjs';
+import { CALCULATE, QUOTE_COUNT, quotesCounted } from './inspected-page.mjs';
 
 describe('saves made just before the program ends', () => {
   const app = useApp({ windowManager: true });
@@ -43,19 +44,6 @@ describe('a save when the storage process is killed just after it', () => {
   const app = useApp({ windowManager: true });
 
   const NETWORK_PROCESS = 'WebKitNetworkPr'; // the kernel keeps 15 characters of the name
-  // Resolves with the count line once the calculation's entry is in the
-  // quote book (the result area is busy until then).
-  const CALCULATE = `
-    const done = arguments[arguments.length - 1];
-    const inputs = document.querySelectorAll('#pieces-container .piece-row input');
-    for (const [i, value] of ['48', '40', '48', '500'].entries()) {
-      inputs[i].value = value;
-      inputs[i].dispatchEvent(new Event('input', { bubbles: true }));
-    }
-    document.getElementById('calculate-btn').click();
-    const area = document.getElementById('results-area');
-    const poll = () => (area.hasAttribute('aria-busy') ? setTimeout(poll, 5) : done(document.getElementById('history-count').textContent));
-    poll();`;
   const quotes = (n) => (n === 1 ? '1 quote' : `${n} quotes`);
   const networkProcess = () => app.hostProcesses().find(({ name }) => name === NETWORK_PROCESS);
 
@@ -63,7 +51,10 @@ describe('a save when the storage process is killed just after it', () => {
     for (let round = 1; round <= 3; round += 1) {
       const network = networkProcess();
       assert.ok(network, `a network process before round ${round}`);
-      assert.equal(await app.driver.executeAsyncScript(CALCULATE), quotes(round), `shown in round ${round}`);
+      await app.driver.executeScript(CALCULATE);
+      // Counted once the calculation's entry is in the quote book.
+      const shown = () => app.driver.executeScript(`return ${QUOTE_COUNT}`);
+      await app.driver.wait(async () => (await shown()) === quotes(round), 10_000, `shown in round ${round}`);
       process.kill(network.pid, 'SIGKILL');
       await app.restartAfter('close');
       assert.equal((await app.storedState())?.history?.length, round, `stored after round ${round}`);
@@ -86,24 +77,13 @@ describe('a save when the storage process is killed just after it', () => {
 // reached through the engine's inspector.
 describe('the page after the storage process ended', () => {
   const NETWORK_PROCESS = 'WebKitNetworkPr';
-  const CALCULATE = `(() => {
-    for (const [i, value] of ['48', '40', '48', '500'].entries()) {
-      const input = document.querySelectorAll('#pieces-container .piece-row > input')[i];
-      input.value = value;
-      input.dispatchEvent(new Event('input', { bubbles: true }));
-    }
-    document.getElementById('calculate-btn').click();
-  })()`;
-  const COUNT = "document.getElementById('history-count').textContent";
-  const counted = (page, line) => waitFor(`"${line}"`, 10_000, async () => (await page.evaluate(COUNT)) === line);
-
   // WebKit connects a page to its database again only at a new start.
   it('keeps its settings, shows the quotes it has, says a calculation cannot be recorded, and records after a restart', async () => {
     let app = await launchDirect();
     try {
-      await counted(app.page, '0 quotes');
+      await quotesCounted(app.page, 0);
       await app.page.evaluate(CALCULATE);
-      await counted(app.page, '1 quote');
+      await quotesCounted(app.page, 1);
       // A save just before the kill goes with the process unless the page
       // writes its settings again when told.
       const network = app.hostProcesses().find(({ name }) => name === NETWORK_PROCESS);
@@ -122,16 +102,16 @@ describe('the page after the storage process ended', () => {
         "This calculation could not be saved: the quote book's storage stopped; restart Tarnwick to save to it " +
           'again. Nothing was changed.',
       );
-      assert.equal(await app.page.evaluate(COUNT), '1 quote');
+      assert.equal(await app.page.evaluate(QUOTE_COUNT), '1 quote');
       // The state document is written behind, by the new storage process.
       await sleep(1000);
       const { profile } = app;
       await app.quit();
       app = await launchDirect({ profile });
-      await counted(app.page, '1 quote');
+      await quotesCounted(app.page, 1);
       assert.equal(await app.page.evaluate('document.body.classList.contains("dark-mode")'), true);
       await app.page.evaluate(CALCULATE);
-      await counted(app.page, '2 quotes');
+      await quotesCounted(app.page, 2);
     } finally {
       await app.quit();
     }

@@ -8,6 +8,7 @@ import { readlinkSync } from 'node:fs';
 import { after, before, describe, it } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { launchDirect, shownWindows, waitFor } from './harness.mjs';
+import { CALCULATE, quotesCounted } from './inspected-page.mjs';
 
 const WEB_PROCESS = 'WebKitWebProces'; // the kernel keeps 15 characters of the name
 const GIVE_UP_TITLE = 'Tarnwick: the page keeps stopping';
@@ -26,23 +27,6 @@ function nextWebProcess(app, previous = null) {
     return pids.length === 1 && pids[0] !== previous ? pids[0] : null;
   });
 }
-
-// One calculation, which the page adds to its quote book.
-const CALCULATE = `(() => {
-  for (const [i, value] of ['48', '40', '48', '500'].entries()) {
-    const input = document.querySelectorAll('#pieces-container .piece-row > input')[i];
-    input.value = value;
-    input.dispatchEvent(new Event('input', { bubbles: true }));
-  }
-  document.getElementById('calculate-btn').click();
-})()`;
-
-// The count of the quote book's list: a calculation is counted once its
-// entry is stored, and a new page counts what it reads from the book.
-const COUNT = "document.getElementById('history-count').textContent";
-const quotes = (n) => (n === 1 ? '1 quote' : `${n} quotes`);
-const counted = (app, n, when) =>
-  waitFor(`${quotes(n)} ${when}`, 10_000, async () => (await app.page.evaluate(COUNT)) === quotes(n));
 
 describe('the web process', () => {
   let app;
@@ -63,7 +47,7 @@ describe('the web process', () => {
   it('is replaced after it is killed, three times, and the page comes back with its history', async () => {
     for (let round = 1; round <= 3; round += 1) {
       await app.page.evaluate(CALCULATE);
-      await counted(app, round, `before kill ${round}`);
+      await quotesCounted(app.page, round, `before kill ${round}`);
       await app.page.evaluate('window.tarnwickProbe = "before the kill"');
       const killed = await nextWebProcess(app);
       process.kill(killed, 'SIGKILL');
@@ -71,7 +55,7 @@ describe('the web process', () => {
       await nextWebProcess(app, killed);
       await app.reconnectPage();
       assert.equal(await app.page.evaluate('window.tarnwickProbe'), undefined, 'a new page');
-      await counted(app, round, `after kill ${round}`);
+      await quotesCounted(app.page, round, `after kill ${round}`);
     }
   });
 
