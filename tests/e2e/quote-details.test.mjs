@@ -182,7 +182,10 @@ describe('a quote a carrier can take', () => {
     await openSettings(driver);
     await showTab(driver, 'history');
     const item = await driver.findElement(By.css('#history-list .history-item'));
-    assert.equal(await item.findElement(By.css('.history-quote')).getText(), 'ACME-77/B · Beta Supply');
+    // The line is cut with an ellipsis where it is too long, which the
+    // driver's visible text leaves out whole: its text is read instead.
+    const quoteLine = await item.findElement(By.css('.history-quote'));
+    assert.equal(await driver.executeScript((line) => line.textContent, quoteLine), 'ACME-77/B · Beta Supply');
     await item.click();
     const restored = await pageShipment(driver);
     assert.deepEqual(restored.lines, typed.lines);
