@@ -43,6 +43,8 @@ async function readEntries(file, token) {
     isCancelled: () => !current(),
   });
   if (text === null) return null;
+  // Joining the slices' text is a step of its own; the lines start after it.
+  await nextTask();
   return runInSlices(readHistoryCsvInSteps(text), {
     sliceMs: READ_SLICE_MS,
     now: () => performance.now(),
