@@ -32,7 +32,6 @@ function resultView(driver) {
   });
 }
 
-
 async function calculate(driver, pieces) {
   await fillPieces(driver, pieces);
   await byId(driver, 'calculate-btn').click();

@@ -26,7 +26,6 @@ async function typePiece(driver, index, piece) {
   for (const [field, value] of Object.entries(piece)) await typeInto(await pieceInput(driver, index, field), value);
 }
 
-
 const click = (driver, id) => driver.findElement(By.id(id)).click();
 
 function shownResult(driver) {

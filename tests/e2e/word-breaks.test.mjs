@@ -13,7 +13,6 @@ import { fillPieces } from './pieces.mjs';
 // all: the hint, the unusual density, overlength and floor warnings.
 const WIDE_PIECE = { L: '130.25', W: '100.5', H: '100.75', Weight: '100' };
 
-
 // Every shown word (a run of text without white space) whose boxes stand on
 // more than one line, with the element it is in; every element of the
 // results card whose content is wider than its box; and whether the page is
