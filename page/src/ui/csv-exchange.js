@@ -12,6 +12,7 @@ import {
 } from '../core/csv.js';
 import { runInSlices } from '../core/sliced-work.js';
 import { downloadText } from './download.js';
+import { readFileText } from './file-text.js';
 import { showNotice } from './notice.js';
 
 // The page draws and takes input at least this often while a file is read.
@@ -27,27 +28,28 @@ function exportHistoryCSV() {
   downloadText(historyCsvDocument(history), 'text/csv', csvFileName(new Date()));
 }
 
-// The file's text, or null when it cannot be read.
-function readText(file) {
-  return new Promise((resolve) => {
-    const reader = new FileReader();
-    reader.addEventListener('load', () => resolve(reader.result));
-    reader.addEventListener('error', () => resolve(null));
-    reader.readAsText(file, 'UTF-8');
-  });
-}
-
 const nextTask = () => new Promise((resolve) => setTimeout(resolve, 0));
 
-// Reads the text in slices, with the progress on the notice; null when a
-// newer file was chosen meanwhile (only that one is imported).
-function readEntries(text, fileName, token) {
+// Reads the file and then its lines in slices, with the progress on the
+// notice; null when it cannot be read or a newer file was chosen meanwhile
+// (only that one is imported). Taking in the bytes counts for the first
+// FILE_SHARE of the progress.
+const FILE_SHARE = 0.2;
+
+async function readEntries(file, token) {
   const current = () => token === session.csvImportToken;
+  const text = await readFileText(file, {
+    onProgress: (part) => showNotice(readingNotice(file.name, part * FILE_SHARE)),
+    isCancelled: () => !current(),
+  });
+  if (text === null) return null;
+  // Joining the slices' text is a step of its own; the lines start after it.
+  await nextTask();
   return runInSlices(readHistoryCsvInSteps(text), {
     sliceMs: READ_SLICE_MS,
     now: () => performance.now(),
     pause: nextTask,
-    onProgress: (part) => showNotice(readingNotice(fileName, part)),
+    onProgress: (part) => showNotice(readingNotice(file.name, FILE_SHARE + part * (1 - FILE_SHARE))),
     isCancelled: () => !current(),
   }).then((read) => (current() ? read : null));
 }
@@ -64,10 +66,8 @@ async function importHistoryCSV(event, onEntriesRead) {
   const file = chooser.files[0];
   if (!file) return;
   const token = ++session.csvImportToken;
-  const text = await readText(file);
-  // A read that fails imports nothing; a newer file was chosen meanwhile.
-  if (text === null || token !== session.csvImportToken) return;
-  const read = await readEntries(text, file.name, token);
+  // A read that fails imports nothing, nor does one overtaken by a newer file.
+  const read = await readEntries(file, token);
   if (read === null) return;
   if (read.taken > 0 && !confirmed(read)) {
     showNotice(IMPORT_DECLINED_NOTICE);
