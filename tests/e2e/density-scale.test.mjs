@@ -2,7 +2,6 @@ import { afterEach, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { By, Key } from 'selenium-webdriver';
 import { useApp } from './harness.mjs';
-import { fillPieces } from './pieces.mjs';
 import { byId, closeIfOpen, openSettings, showTab } from './dialog.mjs';
 import { fillPieces } from './pieces.mjs';
 import { quoteLines } from './quote-lines.mjs';
