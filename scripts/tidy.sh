@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 build=${1:-build/test}
 log="$build/clang-tidy.log"
 status=0
-run-clang-tidy -quiet -p "$build" -j "$(nproc)" "$PWD/host/(src|tools)/" >"$log" 2>&1 || status=$?
+run-clang-tidy -quiet -p "$build" -j "$(nproc)" "$PWD/host/(src|tools|tests|bench|fuzz)/" >"$log" 2>&1 || status=$?
 if ((status)) || grep -qiE '(warning|error):' "$log"; then
   grep -iE '(warning|error):' "$log" || cat "$log"
   exit 1

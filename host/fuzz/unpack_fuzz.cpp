@@ -43,7 +43,7 @@ Reference decodeWhole(std::span<const std::uint8_t> stream) {
                                                       &availableOut, &nextOut, nullptr);
     plain.insert(plain.end(), block.data(), nextOut);
     if (plain.size() > largestPlain) {
-      return {.tooLarge = true};
+      return {.tooLarge = true, .plain = std::nullopt};
     }
     if (result == BROTLI_DECODER_RESULT_SUCCESS) {
       return {.plain = availableIn == 0 ? std::optional(std::move(plain)) : std::nullopt};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+
 namespace tarnwick {
 namespace {
 
@@ -11,7 +13,9 @@ TEST(AppContext, CarriesTheBundleAndTheIcon) {
   const auto& context = std::get<AppContext>(built);
   EXPECT_EQ(context.bundle, &bundle::embeddedBundle());
   // The picture is opaque in the middle and transparent in its corner.
-  const auto alpha = [&](int x, int y) { return context.windowIcon[(y * 32 + x) * 4 + 3]; };
+  const auto alpha = [&](std::size_t x, std::size_t y) {
+    return context.windowIcon[(y * 32 + x) * 4 + 3];
+  };
   EXPECT_EQ(alpha(16, 16), 255);
   EXPECT_EQ(alpha(0, 0), 0);
 }

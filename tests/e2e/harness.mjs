@@ -7,6 +7,7 @@
 //   const app = await launch();                      // fresh profile
 //   const app2 = await launch({ profile, state });   // reuse a profile / seed "tarnwickState"
 //   const app3 = await launch({ windowManager: true }); // openbox on the display
+//   const app4 = await launch({ accessibility: true }); // the AT-SPI bus, the host's bridge on
 //   app.driver, app.restart(), app.quit(), app.profile.downloads,
 //   app.waitForDownload(name?), app.clipboard(), app.storedState(), app.storedHistory(),
 //   app.restartAfter('close' | 'SIGTERM' | ...), app.hostProcesses()
@@ -31,6 +32,7 @@ import {
   freePort,
   processAlive,
   sessionEnvironment,
+  startAccessibilityBus,
   startProcess,
   startSessionBus,
   startXvfb,
@@ -162,9 +164,10 @@ async function startWindowManager(display, runDir) {
 export const printRecordPath = (profile) => join(profile.home, 'printed-quote.pdf');
 
 // The environment the host runs in: its own HOME and XDG folders, the private
-// display and bus, nothing of the caller's desktop session.
-function hostEnvironment(profile, session) {
-  return {
+// display and bus, nothing of the caller's desktop session. Without the
+// accessibility bus GTK's bridge is kept off, as it would only look for it.
+function hostEnvironment(profile, session, accessibility = false) {
+  const environment = {
     ...sessionEnvironment(session),
     HOME: profile.home,
     XDG_DATA_HOME: profile.dataHome,
@@ -178,6 +181,8 @@ function hostEnvironment(profile, session) {
     // of opening the print dialog, which no test can answer.
     TARNWICK_PRINT_RECORD: printRecordPath(profile),
   };
+  if (accessibility) delete environment.NO_AT_BRIDGE;
+  return environment;
 }
 
 // ---- the app ---------------------------------------------------------------
@@ -188,14 +193,14 @@ function hostEnvironment(profile, session) {
  *   `state` seeds localStorage["tarnwickState"] (an object is stored as
  *   JSON, a string as it is) before the page that the test sees starts up.
  */
-export async function launch({ profile, state, windowManager = false } = {}) {
+export async function launch({ profile, state, windowManager = false, accessibility = false } = {}) {
   const binary = process.env.TARNWICK_HOST;
   if (!binary) throw new Error('TARNWICK_HOST must name the automation-enabled host binary');
   if (!statSync(binary, { throwIfNoEntry: false })?.isFile()) {
     throw new Error(`TARNWICK_HOST is not a file: ${binary}`);
   }
 
-  const app = new App(profile ?? createProfile(), binary, windowManager);
+  const app = new App(profile ?? createProfile(), binary, windowManager, accessibility);
   try {
     await app.start();
     if (state !== undefined) {
@@ -298,10 +303,11 @@ export function spawnHost(app, { profile = createProfile(), env = {}, args = [],
 }
 
 class App {
-  constructor(profile, binary, windowManager) {
+  constructor(profile, binary, windowManager, accessibility = false) {
     this.profile = profile;
     this.binary = binary;
     this.withWindowManager = windowManager;
+    this.withAccessibility = accessibility;
     this.runDir = mkdtempSync(join(tmpdir(), 'tarnwick-run-'));
     this.driver = null;
     this.consumedDownloads = new Set(readdirSync(profile.downloads));
@@ -311,7 +317,7 @@ class App {
   // Synchronous last resort for an ending test process.
   abandon() {
     if (this.hostPid) killNow(this.hostPid);
-    for (const proc of [this.webDriver, this.windowManager, this.bus?.proc, this.xvfb?.proc]) {
+    for (const proc of [this.webDriver, this.windowManager, this.accessibilityBus, this.bus?.proc, this.xvfb?.proc]) {
       if (proc && !proc.exited) killNow(proc.child.pid);
     }
     rmSync(this.runDir, { recursive: true, force: true });
@@ -322,11 +328,9 @@ class App {
     this.display = this.xvfb.display;
     if (this.withWindowManager) this.windowManager = await startWindowManager(this.display, this.runDir);
     this.bus = await startSessionBus(this.runDir);
-    this.env = hostEnvironment(this.profile, {
-      display: this.display,
-      busAddress: this.bus.address,
-      runDir: this.runDir,
-    });
+    const session = { display: this.display, busAddress: this.bus.address, runDir: this.runDir };
+    this.env = hostEnvironment(this.profile, session, this.withAccessibility);
+    if (this.withAccessibility) this.accessibilityBus = await startAccessibilityBus(this.env);
   }
 
   /** Without a driver, after the web process died: the page in its new process. */
@@ -490,6 +494,7 @@ class App {
     await stopProcess(this.webDriver);
     for (const pid of strays) killNow(pid);
     await stopProcess(this.windowManager);
+    await stopProcess(this.accessibilityBus);
     await stopProcess(this.bus?.proc);
     await stopProcess(this.xvfb?.proc);
     rmSync(this.runDir, { recursive: true, force: true });

@@ -6,6 +6,7 @@ import { basename } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { By, Key, until } from 'selenium-webdriver';
 import { useApp } from './harness.mjs';
+import { fillPieces } from './pieces.mjs';
 import { pdfLines } from '../pdf-text.mjs';
 
 const PAGE_WIDTH = 215.9;
@@ -23,19 +24,6 @@ async function typeInto(element, text) {
 
 async function typePiece(driver, index, piece) {
   for (const [field, value] of Object.entries(piece)) await typeInto(await pieceInput(driver, index, field), value);
-}
-
-// Many pieces at once: the page's own Clear and Add Piece, then each input
-// given its text the way typing reports it.
-function fillPieces(driver, pieces) {
-  return driver.executeScript((list) => {
-    document.getElementById('clear-btn').click();
-    for (let i = 1; i < list.length; i++) document.getElementById('add-piece-btn').click();
-    for (const input of document.querySelectorAll('#pieces-container .piece-row > input[data-field]')) {
-      input.value = list[Number(input.dataset.idx)][input.dataset.field];
-      input.dispatchEvent(new Event('input', { bubbles: true }));
-    }
-  }, pieces);
 }
 
 const click = (driver, id) => driver.findElement(By.id(id)).click();

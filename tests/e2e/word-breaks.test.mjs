@@ -7,29 +7,11 @@ import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, test } from 'node:test';
 import { useApp } from './harness.mjs';
+import { fillPieces } from './pieces.mjs';
 
 // Far too light and longer than a trailer is wide, over ten linear feet in
 // all: the hint, the unusual density, overlength and floor warnings.
 const WIDE_PIECE = { L: '130.25', W: '100.5', H: '100.75', Weight: '100' };
-
-// The page's own Clear and Add Piece, then each field given its text the way
-// typing reports it.
-function fillPieces(driver, count) {
-  return driver.executeScript(
-    (piece, count) => {
-      document.getElementById('clear-btn').click();
-      for (let i = 1; i < count; i++) document.getElementById('add-piece-btn').click();
-      for (const input of document.querySelectorAll('#pieces-container input[data-field]')) {
-        const value = piece[input.dataset.field];
-        if (value === undefined) continue;
-        input.value = value;
-        input.dispatchEvent(new Event('input', { bubbles: true }));
-      }
-    },
-    WIDE_PIECE,
-    count,
-  );
-}
 
 // Every shown word (a run of text without white space) whose boxes stand on
 // more than one line, with the element it is in; every element of the
@@ -75,7 +57,7 @@ describe('words and figures stay whole', () => {
           await driver.executeScript((dark) => {
             if (document.body.classList.contains('dark-mode') !== dark) document.getElementById('theme-toggle').click();
           }, theme === 'dark');
-          await fillPieces(driver, count);
+          await fillPieces(driver, Array(count).fill(WIDE_PIECE));
           await driver.executeScript(() => document.getElementById('calculate-btn').click());
           const notes = await driver.executeScript(() => ({
             hint: document.getElementById('result-hint').textContent,

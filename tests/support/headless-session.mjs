@@ -2,7 +2,7 @@
 // display, one private session bus, and what /proc says about the program's
 // processes. The end-to-end harness and the benchmarks both start the program
 // this way, so a figure and a test see the same surroundings.
-import { spawn } from 'node:child_process';
+import { execFile, spawn } from 'node:child_process';
 import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { join } from 'node:path';
@@ -12,6 +12,8 @@ import { setTimeout as sleep } from 'node:timers/promises';
 export const SCREEN = '1600x1200x24';
 const START_TIMEOUT_MS = 30_000;
 const STOP_TIMEOUT_MS = 3000;
+// Debian's at-spi2-core keeps it out of PATH.
+export const AT_SPI_BUS_LAUNCHER = '/usr/libexec/at-spi-bus-launcher';
 
 // ---- processes we start ------------------------------------------------------
 
@@ -129,6 +131,39 @@ export async function startSessionBus(runDir) {
   );
   await firstLine(proc, proc.child.stdout);
   return { proc, address };
+}
+
+// The accessibility bus a screen reader reads (at-spi-bus-launcher and,
+// started by it, at-spi2-registryd) on the private session bus of `env`;
+// resolves once the launcher owns its name there, so a program started after
+// it finds the bus.
+export async function startAccessibilityBus(env) {
+  const proc = startProcess('at-spi-bus-launcher', AT_SPI_BUS_LAUNCHER, ['--launch-immediately'], { env });
+  const deadline = Date.now() + START_TIMEOUT_MS;
+  const owned = () =>
+    new Promise((resolve) =>
+      execFile(
+        'dbus-send',
+        [
+          '--session',
+          '--print-reply',
+          '--dest=org.freedesktop.DBus',
+          '/',
+          'org.freedesktop.DBus.NameHasOwner',
+          'string:org.a11y.Bus',
+        ],
+        { env },
+        (error, stdout) => resolve(!error && stdout.includes('boolean true')),
+      ),
+    );
+  while (!(await owned())) {
+    if (proc.exited || Date.now() > deadline) {
+      await stopProcess(proc);
+      throw new Error(`the accessibility bus did not start\n${proc.output}`);
+    }
+    await sleep(100);
+  }
+  return proc;
 }
 
 // The caller's environment without its desktop session, on the given display

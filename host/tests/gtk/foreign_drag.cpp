@@ -38,6 +38,8 @@ struct ForeignDrag::Client {
 
   [[nodiscard]] Atom atom(const char* name) const { return XInternAtom(display, name, False); }
 
+  // Xlib's events are a C union: reading and filling them is its only interface.
+  // NOLINTBEGIN(cppcoreguidelines-pro-type-union-access)
   void send(const char* type, long first, long second, long third, long fourth) const {
     XEvent event{};
     event.xclient.type = ClientMessage;
@@ -53,6 +55,7 @@ struct ForeignDrag::Client {
     XSendEvent(display, target, False, NoEventMask, &event);
     XFlush(display);
   }
+  // NOLINTEND(cppcoreguidelines-pro-type-union-access)
 
   // Hands the file's address to a target that asks for it.
   void answer(const XSelectionRequestEvent& request) const {
@@ -99,6 +102,7 @@ void ForeignDrag::poll() {
     if (event.type == SelectionRequest) {
       client_->answer(event.xselectionrequest);
     } else if (event.type == ClientMessage) {
+      // NOLINTNEXTLINE(cppcoreguidelines-pro-type-union-access): Xlib's event union
       const DragAnswer answer{.accepted = (event.xclient.data.l[1] & 1) != 0};
       if (event.xclient.message_type == client_->atom("XdndStatus")) {
         status_ = answer;

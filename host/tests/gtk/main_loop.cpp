@@ -42,8 +42,8 @@ Evaluation::Evaluation(WebKitWebView* view, const std::string& script)
         }
         **out = shell::gtk::GCharPtr(jsc_value_to_string(value.get())).get();
       },
-      new std::shared_ptr<std::optional<std::string>>(
-          value_));  // NOLINT(cppcoreguidelines-owning-memory)
+      // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): freed by the callback above
+      new std::shared_ptr<std::optional<std::string>>(value_));
 }
 
 std::string evaluate(WebKitWebView* view, const std::string& script) {

@@ -12,6 +12,7 @@ import {
 } from '../core/csv.js';
 import { runInSlices } from '../core/sliced-work.js';
 import { downloadText } from './download.js';
+import { readFileText } from './file-text.js';
 import { historyRecords } from './history-store.js';
 import { showNotice, showProgress } from './notice.js';
 
@@ -60,23 +61,24 @@ async function exportHistoryCSV() {
   if (stepped) showNotice(`Exported ${total} quotes.`);
 }
 
-// The file's text, or null when it cannot be read.
-function readText(file) {
-  return new Promise((resolve) => {
-    const reader = new FileReader();
-    reader.addEventListener('load', () => resolve(reader.result));
-    reader.addEventListener('error', () => resolve(null));
-    reader.readAsText(file, 'UTF-8');
-  });
-}
+// Reads the file and then its lines in slices, with the progress on the
+// notice; null when it cannot be read or a newer file was chosen meanwhile
+// (only that one is imported). Taking in the bytes counts for the first
+// FILE_SHARE of the progress.
+const FILE_SHARE = 0.2;
 
-// Reads the text in slices, with the progress on the notice; null when a
-// newer file was chosen meanwhile (only that one is imported).
-async function readEntries(text, fileName, token) {
+async function readEntries(file, token) {
   const current = () => token === session.csvImportToken;
+  const text = await readFileText(file, {
+    onProgress: (part) => showProgress(readingNotice(file.name, part * FILE_SHARE)),
+    isCancelled: () => !current(),
+  });
+  if (text === null) return null;
+  // Joining the slices' text is a step of its own; the lines start after it.
+  await nextTask();
   const read = await inSlices(
     readHistoryCsvInSteps(text),
-    (part) => readingNotice(fileName, part),
+    (part) => readingNotice(file.name, FILE_SHARE + part * (1 - FILE_SHARE)),
     () => !current(),
   );
   return read && current() ? read.result : null;
@@ -94,10 +96,8 @@ async function importHistoryCSV(event, onEntriesRead) {
   const file = chooser.files[0];
   if (!file) return;
   const token = ++session.csvImportToken;
-  const text = await readText(file);
-  // A read that fails imports nothing; a newer file was chosen meanwhile.
-  if (text === null || token !== session.csvImportToken) return;
-  const read = await readEntries(text, file.name, token);
+  // A read that fails imports nothing, nor does one overtaken by a newer file.
+  const read = await readEntries(file, token);
   if (read === null) return;
   let kept = {};
   if (read.taken > 0) {
