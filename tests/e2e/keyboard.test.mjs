@@ -23,7 +23,7 @@ const focused = (driver) =>
   driver.executeScript(() => {
     const element = document.activeElement;
     if (element.id) return element.id;
-    if (element.matches('.history-item')) return `history-item ${[...element.parentNode.children].indexOf(element)}`;
+    if (element.matches('.history-item')) return `history-item ${element.dataset.index}`;
     if (element.matches('tr[data-cls]')) return `commodity ${element.dataset.cls}`;
     if (element.matches('.piece-delete')) return `delete ${element.dataset.idx}`;
     if (element.matches('input[data-field]')) return `${element.dataset.field} ${element.dataset.idx}`;
@@ -33,7 +33,7 @@ const focused = (driver) =>
 const insideDialog = (driver) =>
   driver.executeScript(() => document.getElementById('settings-modal').contains(document.activeElement));
 
-async function tabUntil(driver, wanted, limit = 15) {
+async function tabUntil(driver, wanted, limit = 25) {
   for (let i = 0; i < limit; i += 1) {
     if (wanted(await focused(driver))) return;
     await press(driver, Key.TAB);

@@ -204,7 +204,7 @@ describe('paste, import and undo', () => {
     // a restore from the history, undone: pieces back, the restored result left stale
     await byId(driver, 'settings-btn').click();
     await byId(driver, 'tab-btn-history').click();
-    await driver.findElement({ css: '#history-list .history-item:last-child' }).click();
+    await driver.findElement({ css: '#history-list .history-row:last-child .history-item' }).click();
     assert.deepEqual(await rowValues(driver, 0), ['24', '24', '24', '81', '1']);
     await pressWithCtrl(driver, 'z');
     assert.deepEqual(await rowValues(driver, 0), ['1', '2', '3', '4', '1']);
