@@ -7,7 +7,7 @@ import { describe, it } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { By } from 'selenium-webdriver';
 import { descendants, launchDirect, spawnHost, useApp, waitFor } from './harness.mjs';
-import { CALCULATE, QUOTE_COUNT, quotesCounted } from './inspected-page.mjs';
+import { CALCULATE, QUOTE_COUNT, quotesCounted } from './remote-page.mjs';
 
 describe('saves made just before the program ends', () => {
   const app = useApp({ windowManager: true });

@@ -8,7 +8,7 @@ import { readlinkSync } from 'node:fs';
 import { after, before, describe, it } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { launchDirect, shownWindows, waitFor } from './harness.mjs';
-import { CALCULATE, quotesCounted } from './inspected-page.mjs';
+import { CALCULATE, quotesCounted } from './remote-page.mjs';
 
 const WEB_PROCESS = 'WebKitWebProces'; // the kernel keeps 15 characters of the name
 const GIVE_UP_TITLE = 'Tarnwick: the page keeps stopping';
