@@ -5,19 +5,10 @@
 // JSON.parse of it costs.
 //   node bench/state-reader.mjs
 import { readStateDocument } from '../page/src/core/state-document.js';
+import { palletEntry } from '../tests/support/pallet-entry.mjs';
 
 const MB = 1024 * 1024;
-const pallet = {
-  pieces: [{ L: '48', W: '40', H: '48', Weight: '500' }],
-  L: '48',
-  W: '40',
-  H: '48',
-  Weight: '500',
-  Density: '9.38',
-  Class: 100,
-  timestamp: '2026-05-01T14:34:00.000Z',
-  units: { dim: 'in', wt: 'lbs' },
-};
+const pallet = palletEntry();
 const color = '#2563eb';
 const records = [
   ['a sound record of 50 entries', { history: Array.from({ length: 50 }, () => pallet) }],

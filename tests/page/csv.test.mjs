@@ -17,7 +17,7 @@ import {
 import { evaluateShipment } from '../../page/src/core/freight.js';
 import { buildHistoryEntry, entryUnits } from '../../page/src/core/history-entry.js';
 import { fixed } from '../../page/src/core/numbers.js';
-import { palletEntry } from '../support/pallet-entry.mjs';
+import { filedPalletEntry, palletEntry } from '../support/pallet-entry.mjs';
 
 // The entries a file gives, as the import keeps them.
 const csvToEntries = (text) => readHistoryCsv(text).entries;
@@ -299,17 +299,7 @@ test('file name carries the UTC date', () => {
   assert.equal(csvFileName(new Date('2026-05-02T00:10:00.000-05:00')), 'freight-history-2026-05-02.csv');
 });
 
-const one = (over = {}) => ({
-  pieces: [{ L: '48', W: '40', H: '48', Weight: '500' }],
-  L: '48',
-  W: '40',
-  H: '48',
-  Weight: '500',
-  Density: '9.38',
-  Class: 100,
-  timestamp: T1,
-  ...over,
-});
+const one = filedPalletEntry;
 
 // A line of the file for one 48 x 40 x 48 in pallet of 500 lbs (9.38, class
 // 100) at time `time`, with `rest` in place of its last three fields.

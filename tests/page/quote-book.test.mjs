@@ -10,20 +10,11 @@ import {
   recordsFor,
   withoutDuplicates,
 } from '../../page/src/core/quote-book.js';
+import { filedPalletEntry } from '../support/pallet-entry.mjs';
 import { importQuestion, readHistoryCsv, historyToCsv } from '../../page/src/core/csv.js';
 
 const at = (minute) => `2026-03-03T14:${String(minute).padStart(2, '0')}:00.000Z`;
-const entry = (timestamp, extra = {}) => ({
-  pieces: [{ L: '48', W: '40', H: '48', Weight: '500' }],
-  L: '48',
-  W: '40',
-  H: '48',
-  Weight: '500',
-  Density: '9.38',
-  Class: 100,
-  timestamp,
-  ...extra,
-});
+const entry = (timestamp, extra = {}) => filedPalletEntry({ timestamp, ...extra });
 const record = (id, minute) => ({ id, entry: entry(at(minute)) });
 const ids = (records) => records.map((r) => r.id);
 

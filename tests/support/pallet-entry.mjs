@@ -13,3 +13,11 @@ export function palletEntry({ L = '48', W = '40', H = '48', Weight = '500', Dens
     units: { dim: 'in', wt: 'lbs' },
   };
 }
+
+// The same entry as a history file gives it back: without units, the file
+// being in inches and pounds. `over` replaces fields.
+export function filedPalletEntry(over = {}) {
+  const entry = palletEntry();
+  delete entry.units;
+  return { ...entry, ...over };
+}
