@@ -1,13 +1,18 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { htmlTableRows } from '../../page/src/core/html-table.js';
 import {
   cellNumber,
   holdsSeveralCells,
   piecesNotice,
   readColumnValues,
   readPastedPieces,
+  readTablePieces,
   splitCells,
 } from '../../page/src/core/pasted-pieces.js';
+
+const calcCopy = readFileSync(new URL('fixtures/calc-7.4-copy.html', import.meta.url), 'utf8');
 
 const measures = (pieces) => pieces.map(({ L, W, H, Weight }) => [L, W, H, Weight]);
 
@@ -26,9 +31,8 @@ test('separators and the number forms each of them allows', () => {
     // decimal commas in tab and semicolon text
     ['48,5\t40\t36,25\t500,5', [['48.5', '40', '36.25', '500.5']]],
     ['48,5;40;36;12,75', [['48.5', '40', '36', '12.75']]],
-    // a weight of "1,250" in tab text is a thousand and more; a length is a decimal
-    ['1,250\t40\t36\t1,250', [['1.250', '40', '36', '1250']]],
-    ['48\t40\t36\t12,500.5', [['48', '40', '36', '12500.5']]],
+    // a length of "1,250" in tab text is a decimal
+    ['1,250\t40\t36\t500', [['1.250', '40', '36', '500']]],
     ['48\t40\t36\t1.250,5', [['48', '40', '36', '1250.5']]],
     ['48\t40\t36\t1 250', [['48', '40', '36', '1250']]],
     // quoted cells of comma text group thousands with commas
@@ -42,6 +46,57 @@ test('separators and the number forms each of them allows', () => {
     const read = readPastedPieces(text);
     assert.deepEqual(measures(read.pieces), expected, JSON.stringify(text));
     assert.deepEqual(read.skipped, [], JSON.stringify(text));
+  }
+});
+
+test('a weight grouped with commas is a thousand and more, pasted or imported, as text or a table', () => {
+  const table = (weight) => readTablePieces([['48', '40', '36', weight]]);
+  const cases = [
+    // what was read, the weight taken
+    [readPastedPieces('48\t40\t36\t1,250'), '1250'],
+    [readPastedPieces('48\t40\t36\t1,250.00'), '1250.00'],
+    [readPastedPieces('48;40;36;1,250'), '1250'],
+    [readPastedPieces('48;40;36;1,250.00'), '1250.00'],
+    [readPastedPieces('48,40,36,"1,250"'), '1250'],
+    [readPastedPieces('48,40,36,"1,250.00"'), '1250.00'],
+    // a header puts the weight in another column
+    [readPastedPieces('Weight (lbs);Qty;L;W;H\r\n1,250;2;48;40;36\r\n'), '1250'],
+    // a spreadsheet's copied table gives the cell as shown
+    [table('1,250'), '1250'],
+    [table('1,250.00'), '1250.00'],
+    [table('1\u00a0250'), '1250'],
+    [readTablePieces(htmlTableRows(calcCopy)), '1250.00'],
+  ];
+  for (const [read, weight] of cases) {
+    assert.equal(read.pieces[0]?.Weight, weight, JSON.stringify(read));
+    assert.equal(Number(read.pieces[0].Weight), 1250, JSON.stringify(read));
+  }
+  // a copied column of weights, pasted down the Weight column
+  const column = readTablePieces([['1,250'], ['1,250.00']]).column;
+  assert.deepEqual(readColumnValues(column, 'Weight').values, ['1250', '1250.00']);
+});
+
+test('a table copied from LibreOffice Calc fills rows as its text would, naming the column no field takes', () => {
+  const read = readTablePieces(htmlTableRows(calcCopy));
+  assert.deepEqual(read.pieces, [
+    { L: '48', W: '40', H: '36', Weight: '1250.00', Qty: '2', Desc: 'Crated engine' },
+    { L: '24', W: '24', H: '30', Weight: '81.50', Qty: '1', Desc: 'Drum' },
+    { L: '48', W: '40', H: '48', Weight: '2400.00', Qty: '3', Desc: 'Pallet of tiles' },
+  ]);
+  assert.deepEqual(read.units, { dim: 'in', wt: 'lbs' });
+  assert.deepEqual(read.ignoredColumns, ['Notes']);
+  // a table of one column is values for the field pasted into
+  assert.deepEqual(readTablePieces([['48'], ['40,5']]).column, [
+    { line: 1, text: '48' },
+    { line: 2, text: '40,5' },
+  ]);
+});
+
+test('a column headed Item, Product, Commodity or Description is the description; others are named', () => {
+  for (const name of ['Item', 'Product', 'Commodity', 'Description', 'item description']) {
+    const read = readPastedPieces(`${name}\tL\tW\tH\tWeight\tPO number\nBolts\t48\t40\t36\t500\tA-17`);
+    assert.deepEqual(read.pieces, [{ L: '48', W: '40', H: '36', Weight: '500', Desc: 'Bolts' }], name);
+    assert.deepEqual(read.ignoredColumns, ['PO number'], name);
   }
 });
 
@@ -213,6 +268,14 @@ test('the notice says what was taken and skipped', () => {
     [
       { verb: 'Pasted', taken: 2, skipped: [], descriptionsIgnored: true },
       'Pasted 2 rows. Descriptions were left out: the rows have no description field.',
+    ],
+    [
+      { verb: 'Pasted', taken: 3, skipped: [], ignoredColumns: ['Notes'] },
+      'Pasted 3 rows. Left out the column "Notes": no field takes it.',
+    ],
+    [
+      { verb: 'Imported', taken: 2, skipped: [], ignoredColumns: ['PO', 'Ref', 'Notes'] },
+      'Imported 2 rows. Left out the columns "PO", "Ref" and "Notes": no field takes them.',
     ],
     [
       { verb: 'Imported', taken: 0, skipped: [], refusal: 'two columns are headed length' },

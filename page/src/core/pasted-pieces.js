@@ -27,7 +27,7 @@ const HEADER_NAMES = new Map([
   ...['h', 'height', 'ht'].map((name) => [name, 'H']),
   ...['weight', 'wt', 'grossweight', 'grosswt'].map((name) => [name, 'Weight']),
   ...['qty', 'quantity', 'pcs', 'pieces'].map((name) => [name, 'Qty']),
-  ...['description', 'desc', 'commodity'].map((name) => [name, DESC_FIELD]),
+  ...['description', 'desc', 'commodity', 'item', 'product'].map((name) => [name, DESC_FIELD]),
 ]);
 
 // Unit words a header may carry, and the unit each stands for; units the
@@ -117,7 +117,7 @@ const DIGIT_GROUP_BLANKS = /(?<=\d)[\u0020\u00a0\u2009\u202f](?=\d{3}(?:\D|$))/g
 
 // How a cell's commas are read: `decimalComma` in tab and semicolon text
 // ("48,5"); `thousandsComma` where a comma before exactly three digits
-// groups them ("1,250" as a weight in tab text, any quoted number in comma
+// groups them ("1,250" as a weight in any text, any quoted number in comma
 // text). Returns the number's text, or null when the cell holds no number.
 export function cellNumber(cell, { decimalComma, thousandsComma }) {
   const text = cell.replace(DIGIT_GROUP_BLANKS, '');
@@ -257,26 +257,45 @@ export function holdsSeveralCells(text) {
 }
 
 // Reads pasted or imported text. Returns { pieces, skipped, units, refusal,
-// column, descriptions }: the pieces in line order (number texts as the
-// editor's fields take them, Qty and Desc where given), every line that held
-// something but gave no piece as { line (from 1), reason }, the units the
-// header names ({ dim, wt }, each null when not named), the reason nothing
-// can be taken (or null), `column` for text of one value per line (values
-// for one field down the rows), and whether any line carried a description.
+// column, descriptions, ignoredColumns }: the pieces in line order (number
+// texts as the editor's fields take them, Qty and Desc where given), every
+// line that held something but gave no piece as { line (from 1), reason },
+// the units the header names ({ dim, wt }, each null when not named), the
+// reason nothing can be taken (or null), `column` for text of one value per
+// line (values for one field down the rows), whether any line carried a
+// description, and the header's names of the columns no field takes.
 export function readPastedPieces(text) {
   const lines = text.split(/\r\n|\r|\n/);
   const separator = separatorOf(lines);
+  return readRows(
+    lines.map((line, k) => ({ line: k + 1, cells: splitCells(line, separator) })),
+    separator,
+  );
+}
+
+// Reads the rows of a table copied from a spreadsheet (arrays of the cells'
+// shown texts), as spreadsheet text of tab-separated lines is read; a row
+// is a line.
+export function readTablePieces(tableRows) {
+  const width = Math.max(0, ...tableRows.map((cells) => cells.length));
+  return readRows(
+    tableRows.map((cells, k) => ({ line: k + 1, cells: cells.map((cell) => cell.trim()) })),
+    width > 1 ? '\t' : null,
+  );
+}
+
+function readRows(lineCells, separator) {
   const numberRules = (field) => ({
     decimalComma: separator === '\t' || separator === ';',
-    thousandsComma: separator === ',' || (separator === '\t' && field === 'Weight'),
+    // A weight of "1,250" is a thousand and more in every kind of text.
+    thousandsComma: separator === ',' || field === 'Weight',
   });
   let columns = null;
   const numberOf = (cell, k) => cellNumber(cell, numberRules(columns ? columns[k] : POSITIONAL_COLUMNS[k]));
-  const rows = lines
-    .map((line, k) => ({ line: k + 1, cells: splitCells(line, separator) }))
-    .filter(({ cells }) => !isBlank(cells));
+  const rows = lineCells.filter(({ cells }) => !isBlank(cells));
   const result = { pieces: [], skipped: [], units: { dim: null, wt: null }, refusal: null, column: null };
   result.descriptions = false;
+  result.ignoredColumns = [];
   if (rows.length === 0) return { ...result, refusal: 'the text holds no values' };
 
   const header = readHeader(rows[0].cells, numberOf);
@@ -287,6 +306,7 @@ export function readPastedPieces(text) {
     if (refusal) return { ...result, refusal };
     result.units = fromUnits.units;
     columns = fromColumns.columns;
+    result.ignoredColumns = rows[0].cells.filter((cell, k) => cell !== '' && !columns[k]);
     rows.shift();
   } else if (separator === null) {
     return { ...result, column: rows.map(({ line, cells }) => ({ line, text: cells[0] })) };
@@ -318,12 +338,27 @@ export function readColumnValues(column, field) {
   return { values, skipped };
 }
 
+// "Left out the column "Notes"." / "... the columns "Notes", "Ref" and "PO"."
+function ignoredColumnsSentence(names) {
+  const quoted = names.map((name) => `"${name}"`);
+  const list = quoted.length === 1 ? quoted[0] : `${quoted.slice(0, -1).join(', ')} and ${quoted.at(-1)}`;
+  return `Left out the ${quoted.length === 1 ? 'column' : 'columns'} ${list}: no field takes ${quoted.length === 1 ? 'it' : 'them'}.`;
+}
+
 const UNIT_TEXTS = { in: 'inches', cm: 'centimetres', lbs: 'pounds', kg: 'kilograms' };
 
 // The notice after a paste or an import: what was taken (`verb` "Pasted" or
 // "Imported"), what was skipped and why, the units the editor switched to,
-// and descriptions the rows had no field for.
-export function piecesNotice({ verb, taken, skipped, switchedTo = [], descriptionsIgnored = false, refusal = null }) {
+// descriptions the rows had no field for, and the columns no field takes.
+export function piecesNotice({
+  verb,
+  taken,
+  skipped,
+  switchedTo = [],
+  descriptionsIgnored = false,
+  ignoredColumns = [],
+  refusal = null,
+}) {
   if (refusal) return `Nothing was ${verb.toLowerCase()}: ${refusal}.`;
   const parts = [];
   if (switchedTo.length > 0) {
@@ -336,5 +371,6 @@ export function piecesNotice({ verb, taken, skipped, switchedTo = [], descriptio
   );
   if (skipped.length > 0) parts.push(skippedLinesSentence(skipped));
   if (descriptionsIgnored) parts.push('Descriptions were left out: the rows have no description field.');
+  if (taken > 0 && ignoredColumns.length > 0) parts.push(ignoredColumnsSentence(ignoredColumns));
   return parts.join(' ');
 }

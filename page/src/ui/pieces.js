@@ -20,7 +20,9 @@ import {
   piecesNotice,
   readColumnValues,
   readPastedPieces,
+  readTablePieces,
 } from '../core/pasted-pieces.js';
+import { htmlTableRows } from '../core/html-table.js';
 import { UndoStack } from '../core/undo-stack.js';
 import { acceptText, refuseText } from './field-limit.js';
 import { refreshIcons } from './icons.js';
@@ -401,7 +403,14 @@ function withoutDescription(piece) {
 function placePieces(read, { verb, start, replaceAll }) {
   const descriptionsIgnored = read.descriptions && !ROW_FIELDS.includes(DESC_FIELD);
   const placed = descriptionsIgnored ? read.pieces.map(withoutDescription) : read.pieces;
-  const notice = { verb, taken: placed.length, skipped: read.skipped, refusal: read.refusal, descriptionsIgnored };
+  const notice = {
+    verb,
+    taken: placed.length,
+    skipped: read.skipped,
+    refusal: read.refusal,
+    descriptionsIgnored,
+    ignoredColumns: read.ignoredColumns,
+  };
   if (read.refusal || placed.length === 0) {
     showNotice(piecesNotice(notice));
     return;
@@ -435,14 +444,24 @@ function placeColumn(column, start, field) {
   showNotice(piecesNotice({ verb: 'Pasted', taken: values.length, skipped }), values.length > 0 ? UNDO_ACTION : null);
 }
 
+// What a paste brings: text of several cells, or, when it brings no text,
+// the table of its HTML (a LibreOffice Calc copy reaches the page as HTML
+// only); null for a single value of text, which is the field's own paste.
+function pastedRows(data) {
+  const text = data?.getData('text/plain') ?? '';
+  if (text !== '') return holdsSeveralCells(text) ? readPastedPieces(text) : null;
+  const html = data?.getData('text/html') ?? '';
+  const table = html === '' ? [] : htmlTableRows(html);
+  return table.length > 0 ? readTablePieces(table) : null;
+}
+
 function pasteIntoRows(event) {
   const input = event.target.closest?.('input[type="number"][data-field]');
-  const text = event.clipboardData?.getData('text/plain') ?? '';
-  // A single value is the field's own paste.
-  if (!input || !holdsSeveralCells(text)) return;
+  if (!input) return;
+  const read = pastedRows(event.clipboardData);
+  if (!read) return;
   event.preventDefault();
   const start = Number(input.dataset.idx);
-  const read = readPastedPieces(text);
   if (read.column) placeColumn(read.column, start, input.dataset.field);
   else placePieces(read, { verb: 'Pasted', start });
 }
