@@ -545,17 +545,7 @@ class App {
    * or the display goes.
    */
   setClipboard(text) {
-    return new Promise((resolve, reject) => {
-      const xclip = spawn('xclip', ['-i', '-selection', 'clipboard'], {
-        env: { ...this.env },
-        stdio: ['pipe', 'ignore', 'pipe'],
-      });
-      let stderr = '';
-      xclip.stderr.on('data', (chunk) => (stderr += chunk));
-      xclip.on('error', reject);
-      xclip.on('exit', (code) => (code === 0 ? resolve() : reject(new Error(`xclip failed: ${stderr}`))));
-      xclip.stdin.end(text);
-    });
+    return this.#offerToClipboard(text, []);
   }
 
   /** Presses keys (xdotool's names: "ctrl+v") on the focused window, as a user does. */
@@ -566,6 +556,52 @@ class App {
         ['key', '--clearmodifiers', keys],
         { env: { ...this.env }, timeout: 5000 },
         (error, _out, stderr) => (error ? reject(new Error(`xdotool failed: ${stderr || error.message}`)) : resolve()),
+      );
+    });
+  }
+
+  /**
+   * Puts `html` on the clipboard as the only thing offered, as text/html,
+   * the way the page receives a spreadsheet program's copy.
+   */
+  setClipboardHtml(html) {
+    return this.#offerToClipboard(html, ['-t', 'text/html']);
+  }
+
+  #offerToClipboard(content, targetArgs) {
+    return new Promise((resolve, reject) => {
+      const xclip = spawn('xclip', ['-i', '-selection', 'clipboard', ...targetArgs], {
+        env: { ...this.env },
+        stdio: ['pipe', 'ignore', 'pipe'],
+      });
+      let stderr = '';
+      xclip.stderr.on('data', (chunk) => (stderr += chunk));
+      xclip.on('error', reject);
+      xclip.on('exit', (code) => (code === 0 ? resolve() : reject(new Error(`xclip failed: ${stderr}`))));
+      xclip.stdin.end(content);
+    });
+  }
+
+  /**
+   * Clicks the middle of `element` with the X pointer (xdotool), as a
+   * person clicks: the event goes through GTK, not through the driver.
+   */
+  async clickWithPointer(element) {
+    const { x, y } = await this.driver.executeScript((target) => {
+      target.scrollIntoView({ block: 'nearest' });
+      const box = target.getBoundingClientRect();
+      return { x: Math.round(box.left + box.width / 2), y: Math.round(box.top + box.height / 2) };
+    }, element);
+    const windows = await this.#xdotool(['search', '--onlyvisible', '--pid', String(this.hostPid)]);
+    const [window] = windows.split('\n').filter(Boolean);
+    if (!window) throw new Error('clicking with the pointer: the host shows no window');
+    await this.#xdotool(['mousemove', '--sync', '--window', window, String(x), String(y), 'click', '1']);
+  }
+
+  #xdotool(args) {
+    return new Promise((resolve, reject) => {
+      execFile('xdotool', args, { env: { ...this.env }, timeout: 5000 }, (error, stdout, stderr) =>
+        error ? reject(new Error(`xdotool ${args[0]} failed: ${stderr || error.message}`)) : resolve(stdout),
       );
     });
   }

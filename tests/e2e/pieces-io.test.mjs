@@ -4,10 +4,10 @@
 // thousand lines drawn through the windowed list.
 import { after, before, beforeEach, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { Key } from 'selenium-webdriver';
+import { By, Key } from 'selenium-webdriver';
 import { launch } from './harness.mjs';
 import { byId } from './dialog.mjs';
 import { palletEntry } from '../support/pallet-entry.mjs';
@@ -111,6 +111,38 @@ describe('paste, import and undo', () => {
     // switched back for the tests after this one
     await pressWithCtrl(driver, 'z');
     assert.equal((await editor(driver)).units, 'L (in) Wt (lbs)');
+  });
+
+  test('a block copied in LibreOffice Calc, offered as HTML only, fills the rows from the clicked field', async () => {
+    const { driver } = app;
+    const calcCopy = readFileSync(new URL('../page/fixtures/calc-7.4-copy.html', import.meta.url), 'utf8');
+    await driver.executeScript(() => document.getElementById('page-notice')?.classList.remove('visible'));
+    await app.setClipboardHtml(calcCopy);
+    await app.clickWithPointer(
+      await driver.findElement(By.css('#pieces-container input[data-idx="0"][data-field="L"]')),
+    );
+    await app.pressKeys('ctrl+v');
+    await driver.wait(() => noticeText(driver), 10000, 'no notice after pasting the copied table');
+    assert.equal(await noticeText(driver), 'Pasted 3 rows. Left out the column "Notes": no field takes it.');
+    const descriptions = await driver.executeScript(() =>
+      [...document.querySelectorAll('#pieces-container input[data-field="Desc"]')].map((input) => input.value),
+    );
+    assert.deepEqual(
+      {
+        rows: [await rowValues(driver, 0), await rowValues(driver, 1), await rowValues(driver, 2)],
+        descriptions,
+        setSize: (await editor(driver)).setSize,
+      },
+      {
+        rows: [
+          ['48', '40', '36', '1250.00', '2'],
+          ['24', '24', '30', '81.50', '1'],
+          ['48', '40', '48', '2400.00', '3'],
+        ],
+        descriptions: ['Crated engine', 'Drum', 'Pallet of tiles'],
+        setSize: 3,
+      },
+    );
   });
 
   test('comma text without a header fills rows from the focused row on; a single value stays in its field', async () => {
