@@ -5,6 +5,7 @@ import { htmlTableRows } from '../../page/src/core/html-table.js';
 import {
   cellNumber,
   holdsSeveralCells,
+  isFieldPaste,
   piecesNotice,
   readColumnValues,
   readPastedPieces,
@@ -243,6 +244,19 @@ test('only text of more than one value is taken from the field', () => {
     ['48\n40\n', true],
   ];
   for (const [text, several] of cases) assert.equal(holdsSeveralCells(text), several, JSON.stringify(text));
+});
+
+test('a number field keeps its own paste only for one value short enough to be a number', () => {
+  const cases = [
+    ['48', true],
+    ['48\n', true],
+    ['-1.5e3', true],
+    ['48\t40', false],
+    // a huge line is read (and refused with a notice), not left to the field
+    ['4'.repeat(101), false],
+    ['4'.repeat(5_000_000), false],
+  ];
+  for (const [text, own] of cases) assert.equal(isFieldPaste(text), own, text.slice(0, 20));
 });
 
 test('the notice says what was taken and skipped', () => {

@@ -15,6 +15,7 @@ import { storedQuantity } from './quantity.js';
 import { CLASSIC_SCALE, DENSITY_SCALES } from './density-scales.js';
 import { importedEntryFault, importedTime } from './imported-entry-check.js';
 import { countOf, skippedLinesSentence } from './skipped-lines.js';
+import { finishedSteps } from './sliced-work.js';
 import {
   SHIPMENT_HEADERS,
   hasShipmentFields,
@@ -35,14 +36,6 @@ const SCALE_HEADER = 'Density Scale';
 export const READ_STEP = Object.freeze({ lines: 256, characters: 256 * 1024 });
 const WHOLE = { lines: Infinity, characters: Infinity };
 const BYTE_ORDER_MARK = '\uFEFF';
-
-// What a generator of steps returns, all its steps taken at once.
-function finished(steps) {
-  for (;;) {
-    const step = steps.next();
-    if (step.done) return step.value;
-  }
-}
 
 function quoteField(text) {
   return `"${String(text).replace(/"/g, '""')}"`;
@@ -122,7 +115,7 @@ export function* historyCsvDocumentInSteps(history, step = READ_STEP.lines) {
   return `${BYTE_ORDER_MARK}${lines.join('\n')}`;
 }
 
-export const historyCsvDocument = (history) => finished(historyCsvDocumentInSteps(history, Infinity));
+export const historyCsvDocument = (history) => finishedSteps(historyCsvDocumentInSteps(history, Infinity));
 
 export const historyToCsv = (history) => historyCsvDocument(history).slice(BYTE_ORDER_MARK.length);
 
@@ -346,7 +339,7 @@ export function* readHistoryCsvInSteps(text, step = READ_STEP) {
 // comma line (a line pasted in from an exported file), so no line costs
 // two readings unless the first fails.
 export function readHistoryCsv(text) {
-  return finished(readHistoryCsvInSteps(text, WHOLE));
+  return finishedSteps(readHistoryCsvInSteps(text, WHOLE));
 }
 
 // The notice after an import: what was added, what was already in the book,

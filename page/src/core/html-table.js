@@ -5,6 +5,7 @@
 // covers, so that the columns below a merged cell keep their places. The
 // markup is read by a small tolerant scanner rather than the engine's
 // parser, so that the same code runs in the page and under node.
+import { finishedSteps } from './sliced-work.js';
 
 // A comment, a tag (quoted attribute values may hold ">"), or text.
 const TOKEN = /<!--[\s\S]*?(?:-->|$)|<(\/?)([a-zA-Z][\w:-]*)((?:[^>"']|"[^"]*"|'[^']*')*)>|[^<]+|</g;
@@ -34,11 +35,19 @@ function spanOf(attributes, name) {
 // space is kept (it may group digits).
 const shownText = (text) => text.replace(/[ \t\n\r\f]+/g, ' ').trim();
 
+// Tokens read between two steps of a long read.
+const TOKENS_PER_STEP = 5000;
+
 /**
  * The rows of the first table in `html`, each an array of cell texts; an
  * empty array when the HTML holds no table row.
  */
 export function htmlTableRows(html) {
+  return finishedSteps(htmlTableRowsInSteps(html));
+}
+
+// The same read in steps (see sliced-work.js), yielding the part done.
+export function* htmlTableRowsInSteps(html) {
   const rows = [];
   // Cells still covered by a cell above: column -> rows left.
   const coveredBelow = new Map();
@@ -76,7 +85,10 @@ export function htmlTableRows(html) {
     row = null;
   };
 
+  let tokens = 0;
   for (const match of html.matchAll(TOKEN)) {
+    tokens += 1;
+    if (tokens % TOKENS_PER_STEP === 0) yield match.index / html.length;
     const [token, closing, rawName, attributes] = match;
     const name = rawName?.toLowerCase();
     if (rawUntil !== null) {

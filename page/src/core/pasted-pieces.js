@@ -6,6 +6,7 @@
 import { LINE_TEXT_LIMITS } from './line-fields.js';
 import { MAX_QUANTITY, readQuantity } from './quantity.js';
 import { countOf, skippedLinesSentence } from './skipped-lines.js';
+import { finishedSteps } from './sliced-work.js';
 
 export const DESC_FIELD = 'Desc';
 
@@ -240,7 +241,7 @@ function readLine(cells, columns, numberOf) {
 // Positions without a header: L, W, H, Weight, Qty, description. A fifth
 // column that holds no number on any line is the description.
 function positionalColumns(rows, numberOf) {
-  const width = Math.max(...rows.map(({ cells }) => cells.length));
+  const width = rows.reduce((widest, { cells }) => Math.max(widest, cells.length), 0);
   const columns = POSITIONAL_COLUMNS.slice(0, Math.min(width, POSITIONAL_COLUMNS.length));
   const fifthIsText =
     width === 5 && rows.every(({ cells }) => (cells[4] ?? '') === '' || numberOf(cells[4], 4) === null);
@@ -256,6 +257,19 @@ export function holdsSeveralCells(text) {
   return /\t|[\r\n]/.test(text.replace(/[\r\n]+$/, ''));
 }
 
+// No number a field takes is longer than this.
+const LONGEST_FIELD_VALUE = 100;
+
+// True for pasted text a number field takes as its own paste: one value,
+// short enough to be a number. Anything else is read here, so that a huge
+// line gets a notice rather than the field's slow refusal.
+export function isFieldPaste(text) {
+  return text.length <= LONGEST_FIELD_VALUE && !holdsSeveralCells(text);
+}
+
+// Lines read between two steps of a long read.
+const LINES_PER_STEP = 2000;
+
 // Reads pasted or imported text. Returns { pieces, skipped, units, refusal,
 // column, descriptions, ignoredColumns }: the pieces in line order (number
 // texts as the editor's fields take them, Qty and Desc where given), every
@@ -265,26 +279,32 @@ export function holdsSeveralCells(text) {
 // line (values for one field down the rows), whether any line carried a
 // description, and the header's names of the columns no field takes.
 export function readPastedPieces(text) {
+  return finishedSteps(readPastedPiecesInSteps(text));
+}
+
+// The same read in steps (see sliced-work.js), yielding the part done.
+export function* readPastedPiecesInSteps(text) {
   const lines = text.split(/\r\n|\r|\n/);
   const separator = separatorOf(lines);
-  return readRows(
-    lines.map((line, k) => ({ line: k + 1, cells: splitCells(line, separator) })),
-    separator,
-  );
+  return yield* readRowsInSteps(lines.length, (k) => splitCells(lines[k], separator), separator);
 }
 
 // Reads the rows of a table copied from a spreadsheet (arrays of the cells'
 // shown texts), as spreadsheet text of tab-separated lines is read; a row
 // is a line.
 export function readTablePieces(tableRows) {
-  const width = Math.max(0, ...tableRows.map((cells) => cells.length));
-  return readRows(
-    tableRows.map((cells, k) => ({ line: k + 1, cells: cells.map((cell) => cell.trim()) })),
-    width > 1 ? '\t' : null,
-  );
+  return finishedSteps(readTablePiecesInSteps(tableRows));
 }
 
-function readRows(lineCells, separator) {
+export function* readTablePiecesInSteps(tableRows) {
+  const width = tableRows.reduce((widest, cells) => Math.max(widest, cells.length), 0);
+  const cellsOf = (k) => tableRows[k].map((cell) => cell.trim());
+  return yield* readRowsInSteps(tableRows.length, cellsOf, width > 1 ? '\t' : null);
+}
+
+// The rows' cells are taken in one pass and read in a second (the columns
+// of text without a header depend on every row); each yields its progress.
+function* readRowsInSteps(count, cellsOf, separator) {
   const numberRules = (field) => ({
     decimalComma: separator === '\t' || separator === ';',
     // A weight of "1,250" is a thousand and more in every kind of text.
@@ -292,7 +312,12 @@ function readRows(lineCells, separator) {
   });
   let columns = null;
   const numberOf = (cell, k) => cellNumber(cell, numberRules(columns ? columns[k] : POSITIONAL_COLUMNS[k]));
-  const rows = lineCells.filter(({ cells }) => !isBlank(cells));
+  const rows = [];
+  for (let k = 0; k < count; k += 1) {
+    const cells = cellsOf(k);
+    if (!isBlank(cells)) rows.push({ line: k + 1, cells });
+    if (k % LINES_PER_STEP === LINES_PER_STEP - 1) yield (k / count) * 0.5;
+  }
   const result = { pieces: [], skipped: [], units: { dim: null, wt: null }, refusal: null, column: null };
   result.descriptions = false;
   result.ignoredColumns = [];
@@ -313,13 +338,14 @@ function readRows(lineCells, separator) {
   } else {
     columns = positionalColumns(rows, numberOf);
   }
-  for (const { line, cells } of rows) {
+  for (const [k, { line, cells }] of rows.entries()) {
     const read = readLine(cells, columns, numberOf);
     if (read.reason) result.skipped.push({ line, reason: read.reason });
     else {
       if (read.piece[DESC_FIELD] !== undefined) result.descriptions = true;
       result.pieces.push(read.piece);
     }
+    if (k % LINES_PER_STEP === LINES_PER_STEP - 1) yield 0.5 + (k / rows.length) * 0.5;
   }
   return result;
 }

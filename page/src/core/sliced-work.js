@@ -15,3 +15,12 @@ export async function runInSlices(steps, { sliceMs, now, pause, onProgress = () 
     if (isCancelled()) return null;
   }
 }
+
+// The result of `steps` taken all at once, for work small enough not to
+// need slices.
+export function finishedSteps(steps) {
+  for (;;) {
+    const step = steps.next();
+    if (step.done) return step.value;
+  }
+}

@@ -10,39 +10,16 @@ import {
   readHistoryCsvInSteps,
   readingNotice,
 } from '../core/csv.js';
-import { runInSlices } from '../core/sliced-work.js';
 import { downloadText } from './download.js';
 import { readFileText } from './file-text.js';
+import { inSlices, nextTask } from './in-slices.js';
 import { historyRecords } from './history-store.js';
 import { showNotice, showProgress } from './notice.js';
 
-// The page draws and takes input at least this often while a file is read
-// or written.
-const SLICE_MS = 50;
 // An import of more quotes than this says that the book is writing them.
 const WRITING_SAID_FROM = 5000;
 
 const numberText = (n) => n.toLocaleString('en-US');
-const nextTask = () => new Promise((resolve) => setTimeout(resolve, 0));
-
-// Long work in slices, its progress on the notice; resolves with
-// { result, stepped } (stepped: progress was shown), or null when
-// `isCancelled` said so.
-async function inSlices(steps, progressText, isCancelled = () => false) {
-  let stepped = false;
-  const result = await runInSlices(steps, {
-    sliceMs: SLICE_MS,
-    now: () => performance.now(),
-    pause: nextTask,
-    onProgress: (part) => {
-      stepped = true;
-      showProgress(progressText(part));
-    },
-    isCancelled,
-  });
-  return result === null ? null : { result, stepped };
-}
-
 // Every kept quote, newest first, in the file a spreadsheet opens; a large
 // book shows its progress on the notice and the page keeps answering.
 async function exportHistoryCSV() {

@@ -5,18 +5,18 @@
 const SLICE_BYTES = 1 << 20;
 
 /**
- * The file's text read as UTF-8, as readAsText gives it: a leading byte
- * order mark dropped, bytes that are not UTF-8 read as U+FFFD. Resolves to
+ * The file's text read as UTF-8 (or `encoding`), as readAsText gives it: a
+ * leading byte order mark dropped, bytes that are not UTF-8 read as U+FFFD. Resolves to
  * null when the file cannot be read or `isCancelled()` turns true between
  * slices. `onProgress` hears the part read so far (0 to 1) after each slice
  * but the last, so a file of one slice reports none.
  */
 export async function readFileText(
   file,
-  { onProgress = () => {}, isCancelled = () => false, sliceBytes = SLICE_BYTES } = {},
+  { onProgress = () => {}, isCancelled = () => false, sliceBytes = SLICE_BYTES, encoding = 'utf-8' } = {},
 ) {
   // Streaming keeps a character whose bytes a slice boundary cuts whole.
-  const decoder = new TextDecoder('utf-8');
+  const decoder = new TextDecoder(encoding);
   const parts = [];
   for (let start = 0; start < file.size; start += sliceBytes) {
     let bytes;

@@ -16,18 +16,20 @@ import { MAX_QUANTITY, QTY_FIELD } from '../core/quantity.js';
 import { convertPiecesDim, convertPiecesWt, defaultPieceInUnits, hasDefaultPiece } from '../core/units.js';
 import {
   DESC_FIELD,
-  holdsSeveralCells,
   piecesNotice,
   readColumnValues,
-  readPastedPieces,
-  readTablePieces,
+  isFieldPaste,
+  readPastedPiecesInSteps,
+  readTablePiecesInSteps,
 } from '../core/pasted-pieces.js';
-import { htmlTableRows } from '../core/html-table.js';
+import { htmlTableRowsInSteps } from '../core/html-table.js';
+import { piecesInputSizeRefusal } from '../core/pieces-input.js';
 import { UndoStack } from '../core/undo-stack.js';
 import { acceptText, refuseText } from './field-limit.js';
 import { refreshIcons } from './icons.js';
 import { lineControlValue, pieceLine } from './piece-line.js';
 import { showNotice } from './notice.js';
+import { inSlices } from './in-slices.js';
 import { saveState } from './storage.js';
 import { byId } from './dom.js';
 import { createWindowedList } from './windowed-list.js';
@@ -444,24 +446,53 @@ function placeColumn(column, start, field) {
   showNotice(piecesNotice({ verb: 'Pasted', taken: values.length, skipped }), values.length > 0 ? UNDO_ACTION : null);
 }
 
-// What a paste brings: text of several cells, or, when it brings no text,
-// the table of its HTML (a LibreOffice Calc copy reaches the page as HTML
-// only); null for a single value of text, which is the field's own paste.
-function pastedRows(data) {
-  const text = data?.getData('text/plain') ?? '';
-  if (text !== '') return holdsSeveralCells(text) ? readPastedPieces(text) : null;
-  const html = data?.getData('text/html') ?? '';
-  const table = html === '' ? [] : htmlTableRows(html);
-  return table.length > 0 ? readTablePieces(table) : null;
+// A newer paste or import overtakes a read under way.
+let piecesReadToken = 0;
+
+// Reads pasted or imported pieces in slices, the page answering meanwhile;
+// null when a newer read overtook it.
+async function readPiecesInSlices(steps, what) {
+  const token = ++piecesReadToken;
+  const read = await inSlices(
+    steps,
+    () => `Reading ${what}…`,
+    () => token !== piecesReadToken,
+  );
+  return read === null ? null : read.result;
 }
 
-function pasteIntoRows(event) {
+function* tableSteps(html) {
+  return yield* readTablePiecesInSteps(yield* htmlTableRowsInSteps(html));
+}
+
+// What a paste brings: { steps } reading its text, or, when it brings no
+// text, the table of its HTML (a LibreOffice Calc copy reaches the page as
+// HTML only); { refusal } when it is too large to read; null for a short
+// single value or HTML without a table, which are the field's own paste.
+function pastedSteps(data) {
+  const text = data?.getData('text/plain') ?? '';
+  if (text !== '') {
+    if (isFieldPaste(text)) return null;
+    return { refusal: piecesInputSizeRefusal(text.length, 'the pasted text'), steps: readPastedPiecesInSteps(text) };
+  }
+  const html = data?.getData('text/html') ?? '';
+  if (!/<table/i.test(html)) return null;
+  return { refusal: piecesInputSizeRefusal(html.length, 'the pasted table'), steps: tableSteps(html) };
+}
+
+async function pasteIntoRows(event) {
   const input = event.target.closest?.('input[type="number"][data-field]');
   if (!input) return;
-  const read = pastedRows(event.clipboardData);
-  if (!read) return;
+  const pasted = pastedSteps(event.clipboardData);
+  if (!pasted) return;
   event.preventDefault();
+  if (pasted.refusal) {
+    showNotice(piecesNotice({ verb: 'Pasted', refusal: pasted.refusal }));
+    return;
+  }
   const start = Number(input.dataset.idx);
+  const read = await readPiecesInSlices(pasted.steps, 'the pasted lines');
+  if (read === null) return;
   if (read.column) placeColumn(read.column, start, input.dataset.field);
   else placePieces(read, { verb: 'Pasted', start });
 }
@@ -473,8 +504,9 @@ const holdsAnything = (list) =>
 
 // The text of a packing-list file, in place of every row; when the rows
 // hold anything, only after the user agrees.
-export function importPiecesText(text, fileName) {
-  const read = readPastedPieces(text);
+export async function importPiecesText(text, fileName) {
+  const read = await readPiecesInSlices(readPastedPiecesInSteps(text), fileName);
+  if (read === null) return;
   const taken = read.column ? 0 : read.pieces.length;
   if (taken > 0 && holdsAnything(pieces())) {
     const rows = pieces().length;
