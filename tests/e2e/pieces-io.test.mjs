@@ -4,7 +4,7 @@
 // thousand lines drawn through the windowed list.
 import { after, before, beforeEach, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, truncateSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { By, Key } from 'selenium-webdriver';
@@ -72,6 +72,14 @@ async function paste(app, text, index = 0, field = 'L') {
   await app.setClipboard(text);
   await app.pressKeys('ctrl+v');
   await app.driver.wait(() => noticeText(app.driver), 10000, 'no notice after the paste');
+}
+
+// Chooses `file` in Import pieces… and resolves with the notice it gives.
+async function importFile(driver, file) {
+  await driver.executeScript(() => document.getElementById('page-notice').classList.remove('visible'));
+  await byId(driver, 'import-pieces-file').sendKeys(file);
+  await driver.wait(() => noticeText(driver), 10000, `no notice after importing ${file}`);
+  return noticeText(driver);
 }
 
 async function resetEditor(driver) {
@@ -201,6 +209,40 @@ describe('paste, import and undo', () => {
     );
     assert.deepEqual(await rowValues(driver, 1), ['24', '24', '30', '81', '1']);
     assert.equal((await editor(driver)).setSize, 2);
+  });
+
+  test('a file past 20 MB, or one holding no text, is refused at once with the reason', async () => {
+    const { driver } = app;
+    const big = join(folder, 'big.csv');
+    writeFileSync(big, '48,40,36,500\n');
+    truncateSync(big, 21 * 1024 * 1024);
+    // what a spreadsheet's own file starts with: a zip archive
+    const sheet = join(folder, 'packing-list.xlsx');
+    writeFileSync(sheet, Buffer.from('504b0304140006000800000021006e4b5c8e', 'hex'));
+    const cases = [
+      [big, 'Nothing was imported: big.csv is 21.0 MB; a paste or a file of pieces can be at most 20 MB.'],
+      [sheet, 'Nothing was imported: packing-list.xlsx is not a text file; save it as CSV.'],
+    ];
+    for (const [file, notice] of cases) assert.equal(await importFile(driver, file), notice);
+    assert.equal((await editor(driver)).setSize, 1);
+  });
+
+  test('a packing list saved as UTF-16 without a byte order mark is imported', async () => {
+    const { driver } = app;
+    const file = join(folder, 'utf16.txt');
+    writeFileSync(file, Buffer.from('L\tW\tH\tWeight\r\n48\t40\t36\t1,250\r\n', 'utf16le'));
+    assert.equal(await importFile(driver, file), 'Imported 1 row.');
+    assert.deepEqual(await rowValues(driver, 0), ['48', '40', '36', '1250', '1']);
+  });
+
+  test('a one-line paste of megabytes gets a notice and leaves the field as it was', async () => {
+    const { driver } = app;
+    await paste(app, '4'.repeat(3_000_000));
+    assert.equal(
+      await noticeText(driver),
+      'Nothing was pasted: no line holds a piece. Skipped 1 line (line 1: length is not a number).',
+    );
+    assert.deepEqual(await rowValues(driver, 0), ['', '', '', '', '1']);
   });
 
   test('undo and redo of a paste, Clear, a delete and a restore put back exactly what was there', async () => {

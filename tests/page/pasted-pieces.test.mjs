@@ -113,6 +113,8 @@ test('a cell is a number only in the forms its separator allows', () => {
     ['48 in', { decimalComma: true, thousandsComma: true }, null],
     ['-3', { decimalComma: false, thousandsComma: false }, '-3'],
     ['', { decimalComma: true, thousandsComma: true }, null],
+    // digits past any measure, as a runaway paste brings them
+    ['4'.repeat(101), { decimalComma: true, thousandsComma: true }, null],
   ];
   for (const [cell, rules, expected] of cases) {
     assert.equal(cellNumber(cell, rules), expected, `${cell} ${JSON.stringify(rules)}`);

@@ -107,6 +107,9 @@ export function splitCells(line, separator) {
 
 // ---- numbers -----------------------------------------------------------------
 
+// No number a field takes is longer than this.
+const LONGEST_FIELD_VALUE = 100;
+
 // A number as the editor's number fields take it: a point for decimals, no
 // grouping, no leading plus, no dangling point.
 const PLAIN_NUMBER = /^[+-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?$/;
@@ -121,6 +124,7 @@ const DIGIT_GROUP_BLANKS = /(?<=\d)[\u0020\u00a0\u2009\u202f](?=\d{3}(?:\D|$))/g
 // groups them ("1,250" as a weight in any text, any quoted number in comma
 // text). Returns the number's text, or null when the cell holds no number.
 export function cellNumber(cell, { decimalComma, thousandsComma }) {
+  if (cell.length > LONGEST_FIELD_VALUE) return null;
   const text = cell.replace(DIGIT_GROUP_BLANKS, '');
   let plain = null;
   if (PLAIN_NUMBER.test(text)) plain = text;
@@ -256,9 +260,6 @@ const isBlank = (cells) => cells.every((cell) => cell === '');
 export function holdsSeveralCells(text) {
   return /\t|[\r\n]/.test(text.replace(/[\r\n]+$/, ''));
 }
-
-// No number a field takes is longer than this.
-const LONGEST_FIELD_VALUE = 100;
 
 // True for pasted text a number field takes as its own paste: one value,
 // short enough to be a number. Anything else is read here, so that a huge
