@@ -51,7 +51,7 @@ test('spans, markup inside cells, entities and what is no table text', () => {
     ],
     // styles, comments and a ">" in an attribute are no text
     [
-      '<style>td{}</style><!-- <table><tr><td>no</td></tr></table> --><table title="a>b"><tr><td>yes</td></tr></table>',
+      '<!-- <table><tr><td>no</td></tr></table> --><table title="a>b"><tr><td><style>p::after{content:"</p><td>no"}</style>yes</td></tr></table>',
       [['yes']],
     ],
     // only the first table, without the tables inside its cells
