@@ -2,6 +2,8 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { collapsedLines } from '../../page/src/core/collapsed-lines.js';
 import { evaluateShipment } from '../../page/src/core/freight.js';
+import { buildHistoryEntry } from '../../page/src/core/history-entry.js';
+import { readPastedPieces } from '../../page/src/core/pasted-pieces.js';
 
 const a = { L: '48', W: '40', H: '36', Weight: '500' };
 const b = { L: '24.5', W: '24', H: '24', Weight: '81.25' };
@@ -65,4 +67,20 @@ test('a collapsed shipment gives the very same density and class', () => {
     assert.equal(after.density, before.density);
     assert.equal(after.cls, before.cls);
   }
+});
+
+test('a paste of 200,000 identical lines is recorded in a few kilobytes', () => {
+  const read = readPastedPieces(`${'48\t40\t36\t1,250\n'.repeat(200_000)}`);
+  assert.equal(read.pieces.length, 200_000);
+  const units = { dim: 'in', wt: 'lbs' };
+  const { density, cls } = evaluateShipment(read.pieces, units);
+  const entry = buildHistoryEntry(
+    { pieces: collapsedLines(read.pieces), details: {} },
+    density,
+    cls,
+    units,
+    new Date(),
+  );
+  // 201 lines of Qty 999 or less
+  assert.ok(JSON.stringify(entry).length < 16 * 1024, `${JSON.stringify(entry).length} characters`);
 });
