@@ -221,20 +221,28 @@ async function pdfQuote(app, count, runs) {
 
 // Lines pasted into the first field of the editor as a spreadsheet's text
 // (tab-separated), through a paste event carrying it, as Ctrl+V delivers it;
-// the span ends when the rows are drawn and laid out.
+// the lines are read in slices, and the span ends when the notice says they
+// were pasted and the rows are drawn and laid out.
 function pasteLines(driver, count) {
   const text = makePieces(count)
     .map(({ L, W, H, Weight }) => [L, W, H, Weight].join('\t'))
     .join('\n');
-  return driver.executeScript(
+  return driver.executeAsyncScript(
     `
+    const done = arguments[arguments.length - 1];
     const field = document.querySelector('#pieces-container input[data-field="L"]');
     const data = new DataTransfer();
     data.setData('text/plain', arguments[0]);
+    const said = () => document.querySelector('#page-notice .notice-text');
+    if (said()) said().textContent = '';
     const started = performance.now();
     field.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
-    void document.body.offsetHeight;
-    return performance.now() - started;`,
+    const poll = () => {
+      if (!/^Pasted /.test(said()?.textContent ?? '')) return setTimeout(poll, 1);
+      void document.body.offsetHeight;
+      done(performance.now() - started);
+    };
+    poll();`,
     text,
   );
 }

@@ -48,6 +48,13 @@ const rowValues = (driver, index) =>
 const noticeText = (driver) =>
   driver.executeScript(() => document.querySelector('#page-notice.visible .notice-text')?.textContent ?? null);
 
+// The notice a paste or an import ends with, once the progress of a long
+// read ("Reading …") has given way to it.
+const finalNotice = async (driver) => {
+  const text = await noticeText(driver);
+  return text !== null && !text.startsWith('Reading ') ? text : null;
+};
+
 const focusField = (driver, index, field) =>
   driver.executeScript(
     (i, f) => document.querySelector(`#pieces-container input[data-idx="${i}"][data-field="${f}"]`).focus(),
@@ -71,14 +78,14 @@ async function paste(app, text, index = 0, field = 'L') {
   await app.driver.executeScript(() => document.getElementById('page-notice')?.classList.remove('visible'));
   await app.setClipboard(text);
   await app.pressKeys('ctrl+v');
-  await app.driver.wait(() => noticeText(app.driver), 10000, 'no notice after the paste');
+  await app.driver.wait(() => finalNotice(app.driver), 30000, 'no notice after the paste');
 }
 
 // Chooses `file` in Import pieces… and resolves with the notice it gives.
 async function importFile(driver, file) {
   await driver.executeScript(() => document.getElementById('page-notice').classList.remove('visible'));
   await byId(driver, 'import-pieces-file').sendKeys(file);
-  await driver.wait(() => noticeText(driver), 10000, `no notice after importing ${file}`);
+  await driver.wait(() => finalNotice(driver), 10000, `no notice after importing ${file}`);
   return noticeText(driver);
 }
 
@@ -130,7 +137,7 @@ describe('paste, import and undo', () => {
       await driver.findElement(By.css('#pieces-container input[data-idx="0"][data-field="L"]')),
     );
     await app.pressKeys('ctrl+v');
-    await driver.wait(() => noticeText(driver), 10000, 'no notice after pasting the copied table');
+    await driver.wait(() => finalNotice(driver), 10000, 'no notice after pasting the copied table');
     assert.equal(await noticeText(driver), 'Pasted 3 rows. Left out the column "Notes": no field takes it.');
     const descriptions = await driver.executeScript(() =>
       [...document.querySelectorAll('#pieces-container input[data-field="Desc"]')].map((input) => input.value),
@@ -196,7 +203,7 @@ describe('paste, import and undo', () => {
       };
     });
     await byId(driver, 'import-pieces-file').sendKeys(file);
-    await driver.wait(() => noticeText(driver), 10000, 'no notice after the import');
+    await driver.wait(() => finalNotice(driver), 10000, 'no notice after the import');
     assert.equal(
       await driver.executeScript(() => window.lastQuestion),
       'Replace the 2 rows in the editor with the 2 pieces from packing-list.csv?',

@@ -36,7 +36,7 @@ function spanOf(attributes, name) {
 const shownText = (text) => text.replace(/[ \t\n\r\f]+/g, ' ').trim();
 
 // Tokens read between two steps of a long read.
-const TOKENS_PER_STEP = 5000;
+const TOKENS_PER_STEP = 2000;
 
 /**
  * The rows of the first table in `html`, each an array of cell texts; an

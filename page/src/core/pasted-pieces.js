@@ -269,7 +269,7 @@ export function isFieldPaste(text) {
 }
 
 // Lines read between two steps of a long read.
-const LINES_PER_STEP = 2000;
+const LINES_PER_STEP = 500;
 
 // Reads pasted or imported text. Returns { pieces, skipped, units, refusal,
 // column, descriptions, ignoredColumns }: the pieces in line order (number
