@@ -50,12 +50,29 @@ const KIND_NAMES = { dim: 'length', wt: 'weight' };
 
 // ---- lines and cells ---------------------------------------------------------
 
+// The lines of a text, one by one (a long text is not split at once).
+function* textLines(text) {
+  const lineBreak = /\r\n|\r|\n/g;
+  let start = 0;
+  for (;;) {
+    const match = lineBreak.exec(text);
+    yield text.slice(start, match ? match.index : text.length);
+    if (!match) return;
+    start = match.index + match[0].length;
+  }
+}
+
 // The separator of the text: a tab anywhere makes it spreadsheet text;
 // otherwise the first line's semicolons or commas, whichever it holds more
 // of outside quotes; text with neither is one column.
-function separatorOf(lines) {
-  if (lines.some((line) => line.includes('\t'))) return '\t';
-  const first = lines.find((line) => line.trim() !== '') ?? '';
+function separatorOf(text) {
+  if (text.includes('\t')) return '\t';
+  let first = '';
+  for (const line of textLines(text)) {
+    if (line.trim() === '') continue;
+    first = line;
+    break;
+  }
   const counts = { ',': 0, ';': 0 };
   let quoted = false;
   for (const ch of first) {
@@ -283,11 +300,13 @@ export function readPastedPieces(text) {
   return finishedSteps(readPastedPiecesInSteps(text));
 }
 
-// The same read in steps (see sliced-work.js), yielding the part done.
+// The same read in steps (see sliced-work.js), yielding the lines read.
 export function* readPastedPiecesInSteps(text) {
-  const lines = text.split(/\r\n|\r|\n/);
-  const separator = separatorOf(lines);
-  return yield* readRowsInSteps(lines.length, (k) => splitCells(lines[k], separator), separator);
+  const separator = separatorOf(text);
+  function* lineCells() {
+    for (const line of textLines(text)) yield splitCells(line, separator);
+  }
+  return yield* readRowsInSteps(lineCells(), separator);
 }
 
 // Reads the rows of a table copied from a spreadsheet (arrays of the cells'
@@ -299,13 +318,14 @@ export function readTablePieces(tableRows) {
 
 export function* readTablePiecesInSteps(tableRows) {
   const width = tableRows.reduce((widest, cells) => Math.max(widest, cells.length), 0);
-  const cellsOf = (k) => tableRows[k].map((cell) => cell.trim());
-  return yield* readRowsInSteps(tableRows.length, cellsOf, width > 1 ? '\t' : null);
+  const lineCells = tableRows.map((cells) => cells.map((cell) => cell.trim()));
+  return yield* readRowsInSteps(lineCells, width > 1 ? '\t' : null);
 }
 
 // The rows' cells are taken in one pass and read in a second (the columns
-// of text without a header depend on every row); each yields its progress.
-function* readRowsInSteps(count, cellsOf, separator) {
+// of text without a header depend on every row); each yields how many lines
+// it has done.
+function* readRowsInSteps(lineCells, separator) {
   const numberRules = (field) => ({
     decimalComma: separator === '\t' || separator === ';',
     // A weight of "1,250" is a thousand and more in every kind of text.
@@ -314,10 +334,11 @@ function* readRowsInSteps(count, cellsOf, separator) {
   let columns = null;
   const numberOf = (cell, k) => cellNumber(cell, numberRules(columns ? columns[k] : POSITIONAL_COLUMNS[k]));
   const rows = [];
-  for (let k = 0; k < count; k += 1) {
-    const cells = cellsOf(k);
-    if (!isBlank(cells)) rows.push({ line: k + 1, cells });
-    if (k % LINES_PER_STEP === LINES_PER_STEP - 1) yield (k / count) * 0.5;
+  let lineNumber = 0;
+  for (const cells of lineCells) {
+    lineNumber += 1;
+    if (!isBlank(cells)) rows.push({ line: lineNumber, cells });
+    if (lineNumber % LINES_PER_STEP === 0) yield lineNumber;
   }
   const result = { pieces: [], skipped: [], units: { dim: null, wt: null }, refusal: null, column: null };
   result.descriptions = false;
@@ -346,7 +367,7 @@ function* readRowsInSteps(count, cellsOf, separator) {
       if (read.piece[DESC_FIELD] !== undefined) result.descriptions = true;
       result.pieces.push(read.piece);
     }
-    if (k % LINES_PER_STEP === LINES_PER_STEP - 1) yield 0.5 + (k / rows.length) * 0.5;
+    if (k % LINES_PER_STEP === LINES_PER_STEP - 1) yield k + 1;
   }
   return result;
 }
