@@ -114,4 +114,19 @@ class UniqueSource {
   guint id_ = 0;
 };
 
+// Calls `(owner.*fire)()` once, `milliseconds` from now, unless the timer it
+// keeps in `owner.*slot` is reset first or goes with its owner.
+template <auto slot, auto fire, typename Owner>
+void startTimer(Owner& owner, guint milliseconds) {
+  owner.*slot = UniqueSource(g_timeout_add(
+      milliseconds,
+      +[](gpointer data) -> gboolean {
+        auto& self = *static_cast<Owner*>(data);
+        (self.*slot).ended();
+        (self.*fire)();
+        return G_SOURCE_REMOVE;
+      },
+      &owner));
+}
+
 }  // namespace tarnwick::shell::gtk

@@ -61,7 +61,7 @@ void NetworkProcessWatch::watchRunning() {
   process_ = process::watchEnd(running.front());
   if (!process_) {
     // It ended between being found and being watched.
-    tellPage();
+    processEnded();
     return;
   }
   processEnded_ = UniqueSource(g_unix_fd_add(process_.get(), G_IO_IN, ended, this));
@@ -104,15 +104,8 @@ gboolean NetworkProcessWatch::closing(GtkWidget* /*window*/, GdkEvent* /*event*/
     return FALSE;
   }
   watch.closeWhenWritten_ = true;
-  watch.closeAnyway_ = UniqueSource(g_timeout_add(
-      closeWaitMilliseconds,
-      +[](gpointer data) -> gboolean {
-        auto& waiting = *static_cast<NetworkProcessWatch*>(data);
-        waiting.closeAnyway_.ended();
-        waiting.closeNow();
-        return G_SOURCE_REMOVE;
-      },
-      &watch));
+  startTimer<&NetworkProcessWatch::closeAnyway_, &NetworkProcessWatch::closeNow>(
+      watch, closeWaitMilliseconds);
   return TRUE;
 }
 
@@ -138,15 +131,8 @@ void NetworkProcessWatch::pageTold(GObject* view, GAsyncResult* result, gpointer
   auto& watch = *static_cast<NetworkProcessWatch*>(self);
   watch.watchRunning();
   if (!watch.process_ && watch.triesLeft_ > 0) {
-    watch.tellAgain_ = UniqueSource(g_timeout_add(
-        tellAgainMilliseconds,
-        +[](gpointer data) -> gboolean {
-          auto& waiting = *static_cast<NetworkProcessWatch*>(data);
-          waiting.tellAgain_.ended();
-          waiting.tellPage();
-          return G_SOURCE_REMOVE;
-        },
-        &watch));
+    startTimer<&NetworkProcessWatch::tellAgain_, &NetworkProcessWatch::tellPage>(
+        watch, tellAgainMilliseconds);
     return;
   }
   watch.pageWriting_ = false;
