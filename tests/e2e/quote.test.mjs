@@ -201,7 +201,8 @@ describe('PDF freight quote', () => {
       );
       const head = on.find((l) => l.text === 'Length');
       assert.ok(head, `head row on page ${page}`);
-      const lengths = on.filter((l) => / in$/.test(l.text) && l.xMin < 50);
+      const width = on.find((l) => l.text === 'Width');
+      const lengths = on.filter((l) => / in$/.test(l.text) && l.xMin < width.xMin);
       assert.ok(lengths.every((l) => l.baseline > head.baseline));
       numbers.push(...lengths.map((l) => Number(l.text.split(' ')[0]) - 9));
       assert.equal(
