@@ -150,12 +150,16 @@ async function savePdf() {
   quoteSent();
 }
 
-// The host takes the document (base64 of the PDF file) and opens the print
-// dialog for it; a page shown anywhere else cannot print it.
+// The host takes the document and opens the print dialog for it; a page
+// shown anywhere else cannot print it.
 function printer() {
   return window.webkit?.messageHandlers?.printQuote ?? null;
 }
 
+// The host is handed the PDF file (base64), the name the quote saves under
+// (which "Print to File" offers) and its page size in mm (the dialog's
+// paper); it answers whether the quote went to the printer. A cancelled
+// dialog leaves the quote number where it was.
 async function printQuote() {
   const quote = await drawnQuote('printing');
   if (!quote) return;
@@ -164,8 +168,14 @@ async function printQuote() {
     alert(NO_PRINTER_MESSAGE);
     return;
   }
-  handler.postMessage(quote.doc.output('datauristring').split(',')[1]);
-  quoteSent();
+  const { pageSize } = quote.doc.internal;
+  const printed = await handler.postMessage({
+    pdf: quote.doc.output('datauristring').split(',')[1],
+    fileName: quoteFileName(quote.classText, quote.now, session.shipment.details.reference),
+    pageWidth: pageSize.getWidth(),
+    pageHeight: pageSize.getHeight(),
+  });
+  if (printed === true) quoteSent();
 }
 
 // One quote at a time: a click while a long one is being drawn is ignored.
