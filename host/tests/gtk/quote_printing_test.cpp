@@ -132,16 +132,9 @@ class PrintingPage : public ::testing::Test {
   void TearDown() override { gtk_widget_destroy(window_); }
 
   void load() {
-    bool loaded = false;
-    const shell::gtk::SignalConnection watch(
-        view_, shell::gtk::connect(
-                   view_, "load-changed",
-                   [](WebKitWebView* /*view*/, WebKitLoadEvent event, bool* done) {
-                     *done = *done || event == WEBKIT_LOAD_FINISHED;
-                   },
-                   &loaded));
-    webkit_web_view_load_html(view_, "<p>A quote</p>", "https://quote.test/");
-    ASSERT_TRUE(runUntil([&] { return loaded; }, 30s)) << "the page did not load";
+    ASSERT_TRUE(testing::loadAndWait(view_, [this] {
+      webkit_web_view_load_html(view_, "<p>A quote</p>", "https://quote.test/");
+    })) << "the page did not load";
   }
 
   // Hands the quote over; the answer lands in `printed`.
