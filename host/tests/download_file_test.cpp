@@ -72,6 +72,15 @@ TEST(DownloadReserve, SkipsAFileThatAlreadyExists) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
 }
 
+TEST(DownloadOffer, OffersTheFirstFreeNameWithoutClaimingIt) {
+  const testing::TempFolder temp;
+  EXPECT_EQ(downloads::firstFree(temp.path(), "sub/quote.pdf"), temp.path() / "quote.pdf");
+  EXPECT_FALSE(std::filesystem::exists(temp.path() / "quote.pdf"));
+  std::ofstream(temp.path() / "quote.pdf") << "kept";
+  std::ofstream(temp.path() / "quote (1).pdf") << "kept";
+  EXPECT_EQ(downloads::firstFree(temp.path(), "quote.pdf"), temp.path() / "quote (2).pdf");
+}
+
 TEST(DownloadReserve, ReportsAFolderThatCannotBeMade) {
   const testing::TempFolder temp;
   std::ofstream(temp.path() / "file") << "x";

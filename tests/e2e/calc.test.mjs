@@ -4,6 +4,7 @@ import { setTimeout as sleep } from 'node:timers/promises';
 import { By, Key } from 'selenium-webdriver';
 import { useApp, withApp } from './harness.mjs';
 import { allowQuoteBookWrites, refuseQuoteBookWrites } from './dialog.mjs';
+import { quoteDates } from '../../page/src/core/quote-number.js';
 
 const INVALID_MESSAGE = 'All pieces need valid dimensions and weight.';
 
@@ -331,12 +332,22 @@ describe('calculation in the page', () => {
     await driver.wait(async () => (await copyButton.getText()) === 'Copied!', 2000);
     const scaleLine = 'Density scale: Classic (18 classes)';
     const hint = 'Class 92.5 needs 10.50 lb/ft³: add 60 lbs, or cut 5.8 ft³, or restack piece 1 from 48 in to 42 in.';
-    // The quote number a new shipment is offered comes with it.
-    const quoteLine = 'Quote: Q-000001';
-    assert.equal(
-      await app.clipboard(),
-      `Freight Class: 100\nDensity: 9.38 lb/ft³\n${scaleLine}\n${quoteLine}\n  Piece 1: 48×40×48 in, 500 lbs\n${hint}`,
-    );
+    // The quote number a new shipment is offered comes with it, and the
+    // quote's dates, each line's density and class and the totals, as the
+    // quote prints them.
+    const { issued, validUntil } = quoteDates(new Date(), 30);
+    const summary = [
+      'Freight Class: 100',
+      'Density: 9.38 lb/ft³',
+      scaleLine,
+      'Quote: Q-000001',
+      `Date: ${issued}`,
+      `Valid until: ${validUntil}`,
+      '  Piece 1: 48×40×48 in, 500 lbs, 9.38 lb/ft³ · class 100',
+      'Total: 1 piece · 500.0 lbs · 53.333 ft³',
+      hint,
+    ].join('\n');
+    assert.equal(await app.clipboard(), summary);
     assert.match(await copyButton.getAttribute('class'), /\bcopied\b/);
 
     // Pieces changed under the result: it stays off the clipboard, and the
@@ -348,10 +359,7 @@ describe('calculation in the page', () => {
     const secondCopy = Date.now();
     await sleep(1000); // over 2 s after the first copy, 1 s after the second
     assert.equal(await copyButton.getText(), 'Recalculate first');
-    assert.equal(
-      await app.clipboard(),
-      `Freight Class: 100\nDensity: 9.38 lb/ft³\n${scaleLine}\n${quoteLine}\n  Piece 1: 48×40×48 in, 500 lbs\n${hint}`,
-    );
+    assert.equal(await app.clipboard(), summary);
     await sleep(secondCopy + 2500 - Date.now());
     assert.equal(await copyButton.getText(), 'Copy');
     assert.doesNotMatch(await copyButton.getAttribute('class'), /\b(copied|refused)\b/);

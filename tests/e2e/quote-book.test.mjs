@@ -119,6 +119,8 @@ describe('a quote book of thousands', () => {
       ['societe generale', count((e) => e.details?.consignee.startsWith('Société'))],
       ['ZURICH', count((e) => e.details?.consignee.startsWith('Zürich'))],
       ['class 85', count((e) => e.Class === 85)],
+      // No text of these quotes holds "85": a bare number finds the class.
+      ['85', count((e) => e.Class === 85)],
       ['2026-03', count((e) => localMonth(e.timestamp) === '2026-03')],
       ['class 85 2026-03', count((e) => e.Class === 85 && localMonth(e.timestamp) === '2026-03')],
       ['nowhere at all', 0],
@@ -138,6 +140,20 @@ describe('a quote book of thousands', () => {
       };
     });
     assert.deepEqual(first, { title: 'Q-000101 · Société Générale Transports', marked: ['Société'] });
+
+    // Found by a field the title does not show: the row names the field,
+    // ahead of the pieces and the date, where the row's end cannot cut it.
+    await search(driver, 'lyon');
+    const found = await driver.executeScript(() => {
+      const item = document.querySelector('#history-list .history-item');
+      const mark = item.querySelector('.history-match mark');
+      const line = mark.closest('.history-meta');
+      return {
+        match: item.querySelector('.history-match').textContent,
+        inView: mark.getBoundingClientRect().right <= line.getBoundingClientRect().right,
+      };
+    });
+    assert.deepEqual(found, { match: 'Consignee: 12 rue de la Paix, Lyon', inView: true });
     assert.equal(await search(driver, ''), '5,020 quotes');
   });
 

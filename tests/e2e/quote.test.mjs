@@ -158,7 +158,9 @@ describe('PDF freight quote', () => {
     near(title.baseline, 83, 'section title baseline', 0.15);
     near(title.xMin, 14, 'section title left end', 0.05);
 
-    const head = ['#', 'Length', 'Width', 'Height', 'Weight', 'Qty', 'Cu Ft', 'PCF'].map((t) => line(lines, t));
+    const head = ['#', 'Length', 'Width', 'Height', 'Weight each', 'Qty', 'Cu Ft each', 'PCF'].map((t) =>
+      line(lines, t),
+    );
     assert.ok(head.every((cell) => Math.abs(cell.baseline - head[0].baseline) < 0.05 && cell.baseline > 88));
     assert.deepEqual(
       head.map((cell) => cell.xMin).toSorted((a, b) => a - b),
@@ -168,8 +170,14 @@ describe('PDF freight quote', () => {
     assert.ok(row.every((cell) => cell.baseline > head[0].baseline));
     const rowTexts = lines.filter((l) => Math.abs(l.baseline - row[0].baseline) < 0.05).map((l) => l.text);
     assert.deepEqual(rowTexts, ['1', '48 in', '40 in', '48 in', '500 lbs', '1', '53.333', '9.38']);
-    const foot = lines.filter((l) => l.baseline > row[1].baseline + 1 && l.baseline < 200).map((l) => l.text);
-    assert.deepEqual(foot, ['Total: 500.0 lbs', '1', '53.333', '9.38']);
+    const footCells = lines.filter((l) => l.baseline > row[1].baseline + 1 && l.baseline < 200);
+    assert.deepEqual(
+      footCells.map((l) => l.text),
+      ['Total: 500.0 lbs', '1', '53.333', '9.38'],
+    );
+    // The Qty total ends where the quantities above it end.
+    const rowCells = lines.filter((l) => Math.abs(l.baseline - row[0].baseline) < 0.05);
+    near(footCells[1].xMax, rowCells[5].xMax, 'Qty total right-aligned under its column', 0.3);
   });
 
   // Each quote below has a class of its own: the host never overwrites a
@@ -193,7 +201,8 @@ describe('PDF freight quote', () => {
       );
       const head = on.find((l) => l.text === 'Length');
       assert.ok(head, `head row on page ${page}`);
-      const lengths = on.filter((l) => / in$/.test(l.text) && l.xMin < 50);
+      const width = on.find((l) => l.text === 'Width');
+      const lengths = on.filter((l) => / in$/.test(l.text) && l.xMin < width.xMin);
       assert.ok(lengths.every((l) => l.baseline > head.baseline));
       numbers.push(...lengths.map((l) => Number(l.text.split(' ')[0]) - 9));
       assert.equal(

@@ -51,21 +51,65 @@ test('every detail and line field survives a trip through the file', async (t) =
   }
 });
 
-test('the new columns follow the known ones; formulas are guarded and line breaks stay on one line', () => {
+test('the new columns follow the known ones; formulas are guarded and line breaks stay inside their field', () => {
   const text = historyToCsv([{ ...ENTRY, details: DETAILS }]);
-  const [header, row] = text.split('\n');
-  assert.equal(text.split('\n').length, 2);
+  const [header] = text.split('\n');
+  const row = text.slice(header.length + 1);
   assert.equal(
     header,
     '"Timestamp","Pieces","Total Weight (lbs)","Density (lb/ft³)","Freight Class","Density Scale",' +
       '"Reference","Shipper","Consignee","Origin","Destination","Pickup Date","Accessorials","Notes","Lines"',
   );
-  assert.ok(row.includes('"Acme, Inc.\u2028Dock ""4""\u2028=Unit 7"'), row);
-  for (const guarded of ['"\'\'Beta Ltd"', '"\'+Denver; CO"', '"\'-fragile\u2028@night"'])
+  // A spreadsheet shows the shipper's address lines one under another.
+  assert.ok(row.includes('"Acme, Inc.\nDock ""4""\n=Unit 7"'), row);
+  assert.ok(!row.includes('\u2028'), row);
+  for (const guarded of ['"\'\'Beta Ltd"', '"\'+Denver; CO"', '"\'-fragile\n@night"'])
     assert.ok(row.includes(guarded), guarded);
   assert.ok(row.includes('"Liftgate at pickup; Limited access"'));
   // Today's five columns are as they were.
   assert.ok(row.startsWith('"2026-12-13T10:00:00.000Z","P1:48x40x48/500lbs","500.0","9.38","100","classic",'));
+});
+
+test("address lines read back from a line break in the field, a spreadsheet's CRLF, or an older file's line separator", async (t) => {
+  const header =
+    '"Timestamp","Pieces","Total Weight (lbs)","Density (lb/ft³)","Freight Class","Density Scale","Consignee","Notes"';
+  const start = '"2026-12-13T10:00:00.000Z","P1:48x40x48/500lbs","500.0","9.38","100","classic"';
+  const next = '"2026-12-14T10:00:00.000Z","P1:48x40x48/500lbs","500.0","9.38","100","classic","Beta",""';
+  const consignee = 'Lone Star Motors LLC\n455 Elm St';
+  const cases = [
+    ['a line break inside the quotes', 'Lone Star Motors LLC\n455 Elm St', '\n'],
+    ['CRLF inside the quotes of a CRLF file', 'Lone Star Motors LLC\r\n455 Elm St', '\r\n'],
+    ['the line separator of older files', 'Lone Star Motors LLC\u2028455 Elm St', '\n'],
+  ];
+  for (const [name, written, lineEnd] of cases) {
+    await t.test(name, () => {
+      const text = [header, `${start},"${written}","two\nlines, ""quoted"""`, next].join(lineEnd);
+      const { entries, skipped } = readHistoryCsv(text);
+      assert.deepEqual(skipped, []);
+      assert.deepEqual(
+        entries.map((entry) => entry.details),
+        [{ consignee, notes: 'two\nlines, "quoted"' }, { consignee: 'Beta' }],
+      );
+    });
+  }
+  await t.test('a quote that never closes is a stray one: its line is read alone', () => {
+    const text = [header, next, `${start},"Beta,""`].join('\n');
+    const { entries, skipped } = readHistoryCsv(text);
+    assert.deepEqual(skipped, []);
+    assert.deepEqual(
+      entries.map((entry) => entry.details.consignee),
+      ['Beta', 'Beta,'],
+    );
+  });
+  await t.test('a skipped line after a field over two lines is named by its own line number', () => {
+    const text = [header, `${start},"Beta\nDock 4",""`, '"yesterday","P1:48x40x48/500lbs","500.0","9.38","100"'].join(
+      '\n',
+    );
+    assert.deepEqual(
+      readHistoryCsv(text).skipped.map(({ line }) => line),
+      [4],
+    );
+  });
 });
 
 test('a file of today, and a history without any details, are as they were', () => {

@@ -430,6 +430,25 @@ test('lines whose class, density, pieces or time no calculation gives are skippe
   }
 });
 
+test('a density another program rounded half to even is read when the class agrees', async (t) => {
+  // One cubic foot of 0.625 lbs: 0.625 lb/ft³, halfway between 0.62 and 0.63.
+  const cube = (density, cls = '500') => `"${T1}","P1:12x12x12/0.625lbs","0.625","${density}","${cls}"`;
+  const cases = [
+    ['rounded half away from zero, as this program writes it', cube('0.63'), null],
+    ['rounded half to even', cube('0.62'), null],
+    ['one decimal', cube('0.6'), null],
+    ['more than half a unit off', cube('0.61'), 'the density 0.61 is not what its pieces give (0.63)'],
+    ['within half a unit, but another class', cube('0.62', '400'), 'class 400 is not what its pieces give (class 500)'],
+  ];
+  for (const [name, line, reason] of cases) {
+    await t.test(name, () => {
+      const { taken, skipped } = readHistoryCsv(`${HEADER}\n${line}`);
+      assert.deepEqual(skipped, reason === null ? [] : [{ line: 2, reason }]);
+      assert.equal(taken, reason === null ? 1 : 0);
+    });
+  }
+});
+
 test('reader quirks', async (t) => {
   for (const [name, text, expected] of quirks) {
     await t.test(name, () => assert.deepEqual(csvToEntries(text), expected));

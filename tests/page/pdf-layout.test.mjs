@@ -401,7 +401,12 @@ test('quote plan: the pieces table lines up with the class box, starts below it 
         table.body,
         pieces.map((piece, i) => pieceRow(piece, i, units)),
       );
-      assert.deepEqual(table.foot, [totalsRow(pieces, units)]);
+      const footTexts = table.foot.map((row) => row.map((cell) => cell.content ?? cell));
+      assert.deepEqual(footTexts, [totalsRow(pieces, units)]);
+      // The Qty total stands right-aligned under the body's right-aligned quantities.
+      const qty = table.head[0].indexOf('Qty');
+      assert.equal(table.columnStyles[qty].halign, 'right');
+      assert.equal(table.foot[0][qty].styles.halign, 'right');
       for (const row of [...table.body, ...table.foot]) assert.equal(row.length, table.head[0].length);
 
       // Left and right edges those of the class box; the section title above its left edge.
@@ -491,6 +496,24 @@ test('the details block: what is set is drawn, in order, and pushes the table do
       else assert.ok(title.y > 100, 'the table moves down under the details');
       assert.equal(plan.table.startY, title.y + 5);
       assert.equal(plan.closing.length, closing);
+    });
+  }
+});
+
+test('the piece table says its figures are per piece, and marks a line that cannot be stacked', async (t) => {
+  const pallet = { L: '48', W: '40', H: '48', Weight: '500', Qty: '2' };
+  const cases = [
+    ['a plain table', [pallet], null],
+    ['a pallet that cannot be stacked, described by nothing else', [{ ...pallet, Stack: false }], 'not stackable'],
+    ['a described line that cannot be stacked', [{ ...pallet, Desc: 'Steel', Stack: false }], 'Steel, not stackable'],
+    ['a described line that can', [{ ...pallet, Desc: 'Steel' }], 'Steel'],
+  ];
+  for (const [name, pieces, description] of cases) {
+    await t.test(name, () => {
+      const { head, body } = quotePlan({ ...base, pieces, units: inLbs }).table;
+      assert.ok(head[0].includes('Weight each') && head[0].includes('Cu Ft each'), head[0].join());
+      const at = head[0].indexOf('Description');
+      assert.equal(at === -1 ? null : body[0][at], description);
     });
   }
 });

@@ -112,7 +112,7 @@ test('first page: header, class box texts, section title and footer in place', (
     if (align === 'right') near(line.xMax, W - 14, `${text} right end`, 0.5);
     if (align === 'left') near(line.xMin, 14, `${text} left end`);
   }
-  const headTexts = ['#', 'Length', 'Width', 'Height', 'Weight', 'Cu Ft', 'PCF'];
+  const headTexts = ['#', 'Length', 'Width', 'Height', 'Weight each', 'Qty', 'Cu Ft each', 'PCF'];
   const head = headTexts.map((t) => find(lines, t));
   assert.ok(
     head.every((cell) => cell.baseline > 83 && cell.baseline < 90),
@@ -126,6 +126,10 @@ test('first page: header, class box texts, section title and footer in place', (
     foot.every((cell) => cell.baseline > row[1].baseline),
     'foot row below the body',
   );
+  // The Qty total ends where the quantity above it ends, both right-aligned.
+  const [bodyQty, footQty] = lines.filter((l) => l.text === '1' && l.baseline > row[1].baseline - 0.1).slice(-2);
+  near(footQty.xMax, bodyQty.xMax, 'Qty total under its column', 0.1);
+  assert.ok(footQty.baseline > bodyQty.baseline);
   // Columns between the margins: the last cell ends inside x = W - 14.
   assert.ok(find(lines, 'PCF').xMax < W - 14);
 });

@@ -1,10 +1,18 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { markedRanges, matchesQuery, queryMarks, readQuery, searchKey } from '../../page/src/core/quote-search.js';
+import {
+  markedRanges,
+  matchedField,
+  matchesQuery,
+  queryMarks,
+  readQuery,
+  searchKey,
+} from '../../page/src/core/quote-search.js';
 
 // Local times, as the list shows them: 3 March 2026 at 14:05 and 13 March.
 const march3 = new Date(2026, 2, 3, 14, 5).toISOString();
 const march13 = new Date(2026, 2, 13, 9, 0).toISOString();
+const april3 = new Date(2026, 3, 3, 9, 0).toISOString();
 
 const detailed = {
   pieces: [
@@ -73,6 +81,7 @@ test('class and date forms', async (t) => {
     ['the year alone', '2026', plain, true],
     ['"Mar 3"', 'Mar 3', detailed, true],
     ['"Mar 3" is not 13 March', 'Mar 3', plain, false],
+    ['"Mar 3" is not 3 April', 'Mar 3', { ...plain, timestamp: april3 }, false],
     ['"march 13" spelt out', 'march 13', plain, true],
     ['"mar" alone: the month', 'mar', plain, true],
     ['"apr" alone: another month', 'apr', plain, false],
@@ -100,6 +109,47 @@ test('marks: what of a matching entry is marked', async (t) => {
   ];
   for (const [name, typed, expected] of cases) {
     await t.test(name, () => assert.deepEqual(queryMarks(searchKey(detailed), readQuery(typed)), expected));
+  }
+});
+
+test('the field a quote was found by, when its title does not show the match', async (t) => {
+  const title = 'Q-000123 · Société Générale Transports';
+  const withLong = {
+    ...detailed,
+    details: {
+      ...detailed.details,
+      destination: 'Distribution centre, 4400 West Industrial Parkway, Phoenix AZ 85004',
+    },
+  };
+  const cases = [
+    ['an NMFC item', detailed, '114', { label: 'NMFC ', text: '114080' }],
+    ['a line description, named by its line', detailed, 'lamps', { label: 'Line 2: ', text: 'Crated lamps' }],
+    [
+      'the address line that holds the word',
+      detailed,
+      'lyon',
+      { label: 'Consignee: ', text: '12 rue de la Paix, Lyon' },
+    ],
+    [
+      'the shipper, found without its accents',
+      detailed,
+      'hafenstraße',
+      { label: 'Shipper: ', text: 'Hafenstraße 4, Bremen' },
+    ],
+    [
+      'a long field cut around the match',
+      withLong,
+      '85004',
+      { label: 'Destination: ', text: '…Industrial Parkway, Phoenix AZ 85004' },
+    ],
+    ['the title shows the match already', detailed, 'societe', null],
+    ['the class alone', detailed, '85', null],
+  ];
+  for (const [name, entry, typed, expected] of cases) {
+    await t.test(name, () => {
+      const { words } = queryMarks(searchKey(entry), readQuery(typed));
+      assert.deepEqual(matchedField(entry, title, words), expected);
+    });
   }
 });
 

@@ -100,3 +100,41 @@ test('the carrier lines follow the carrier settings', async (t) => {
     await t.test(name, () => assert.deepEqual(resultNotes(pieces, IN_LBS, CLASSIC_SCALE, settings).carrier, carrier));
   }
 });
+
+test('the way to the next class is worked out on what the carrier bills, when its view bills another class', async (t) => {
+  const inch = { rounding: dockRoundingMode('inch'), ratedInches: 96 };
+  const off = { rounding: dockRoundingMode('off'), ratedInches: 96 };
+  // 40.5 in a side: 9.11 lb/ft³ as entered (class 100), 8.78 at the dock's 41 in (class 110).
+  const cube = [piece('40.5', '40.5', '40.5', '350')];
+  // Class 77.5 as entered; the unstackable pallet rated at 96 in bills class 100.
+  const unstackable = [{ ...piece('48', '40', '48', '700'), Stack: false }, piece('48', '40', '40', '700')];
+  const cases = [
+    [
+      'rounding that changes the class: the restack reaches the next class on the rounded sides',
+      cube,
+      inch,
+      'As the carrier bills it (class 110), class 100 needs 9.00 lb/ft³: add 9 lbs, or cut 1.0 ft³, or restack piece 1 from 40.5 in to 39 in.',
+    ],
+    [
+      'without rounding, the figures as entered',
+      cube,
+      off,
+      'Class 92.5 needs 10.50 lb/ft³: add 54 lbs, or cut 5.2 ft³, or restack piece 1 from 40.5 in to 35 in.',
+    ],
+    [
+      'an unstackable pallet: the next class from the billed one, never restacking the unstackable line',
+      unstackable,
+      off,
+      'As the carrier bills it (class 100), class 92.5 needs 10.50 lb/ft³: add 187 lbs, or cut 17.8 ft³, or restack piece 2 from 40 in to 24 in.',
+    ],
+  ];
+  for (const [name, pieces, settings, hint] of cases) {
+    await t.test(name, () => assert.equal(resultNotes(pieces, IN_LBS, CLASSIC_SCALE, settings).hint, hint));
+  }
+  await t.test('the restack it suggests does reach that class on the bill', () => {
+    const lowered = [{ ...cube[0], H: '39' }];
+    assert.equal(resultNotes(lowered, IN_LBS, CLASSIC_SCALE, inch).carrier.length, 0);
+    const restacked = [unstackable[0], { ...unstackable[1], H: '24' }];
+    assert.match(resultNotes(restacked, IN_LBS, CLASSIC_SCALE, off).carrier[0], /bills class 92\.5 /);
+  });
+});

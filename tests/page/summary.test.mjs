@@ -1,8 +1,11 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { buildSummary } from '../../page/src/core/summary.js';
+import { emptyDetails } from '../../page/src/core/quote-details.js';
+import { NMFC_2025_SCALE } from '../../page/src/core/density-scales.js';
 
 const piece = (L, W, H, Weight) => ({ L, W, H, Weight });
+const IN_LBS = { dim: 'in', wt: 'lbs' };
 
 test('the clipboard summary', async (t) => {
   const cases = [
@@ -38,11 +41,12 @@ test('the clipboard summary', async (t) => {
         [piece('12', '12', '12', '30.2')],
         { dim: 'in', wt: 'lbs' },
         {
-          scaleLabel: 'NMFC 2025 (13 steps)',
+          scale: NMFC_2025_SCALE,
           notes: ['Class 55 needs 35.00 lb/ft³: add 5 lbs, or cut 0.2 ft³.', 'Unusual density: check the units.'],
         },
       ],
-      'Freight Class: 60\nDensity: 30.20 lb/ft³\nDensity scale: NMFC 2025 (13 steps)\n  Piece 1: 12×12×12 in, 30.2 lbs\n' +
+      'Freight Class: 60\nDensity: 30.20 lb/ft³\nDensity scale: NMFC 2025 (13 steps)\n' +
+        '  Piece 1: 12×12×12 in, 30.2 lbs, 30.20 lb/ft³ · class 60\n' +
         'Class 55 needs 35.00 lb/ft³: add 5 lbs, or cut 0.2 ft³.\nUnusual density: check the units.',
     ],
     [
@@ -69,5 +73,36 @@ test('the clipboard summary', async (t) => {
   ];
   for (const [name, args, text] of cases) {
     await t.test(name, () => assert.equal(buildSummary(...args), text));
+  }
+});
+
+test("a carrier reads in the copy what the quote says: its dates, each line's density and class, the totals", async (t) => {
+  const lines = [
+    { ...piece('48', '40', '48', '500'), Qty: '2', Type: 'Crate', Stack: false },
+    { ...piece('48', '40', '30', '1000'), Desc: 'Steel brackets' },
+  ];
+  const dates = { issued: '2026-12-13', validUntil: '2027-01-12' };
+  const totalsText = '3 pieces · 2000.0 lbs · 140.000 ft³';
+  const cases = [
+    [
+      'a quote with details',
+      { scale: NMFC_2025_SCALE, totalsText, dates, details: { ...emptyDetails(), reference: 'Q-000007' } },
+      'Freight Class: 100\nDensity: 14.29 lb/ft³\nDensity scale: NMFC 2025 (13 steps)\n' +
+        'Quote: Q-000007\nDate: 2026-12-13\nValid until: 2027-01-12\n' +
+        '  Piece 1: 48×40×48 in, 500 lbs, Qty 2, 9.38 lb/ft³ · class 100, Crate, not stackable\n' +
+        '  Piece 2: 48×40×30 in, 1000 lbs, 30.00 lb/ft³ · class 65, Pallet, Steel brackets\n' +
+        'Total: 3 pieces · 2000.0 lbs · 140.000 ft³',
+    ],
+    [
+      'without details the quote prints no dates, and neither does the copy',
+      { scale: NMFC_2025_SCALE, totalsText, dates },
+      'Freight Class: 100\nDensity: 14.29 lb/ft³\nDensity scale: NMFC 2025 (13 steps)\n' +
+        '  Piece 1: 48×40×48 in, 500 lbs, Qty 2, 9.38 lb/ft³ · class 100, Crate, not stackable\n' +
+        '  Piece 2: 48×40×30 in, 1000 lbs, 30.00 lb/ft³ · class 65, Pallet, Steel brackets\n' +
+        'Total: 3 pieces · 2000.0 lbs · 140.000 ft³',
+    ],
+  ];
+  for (const [name, options, text] of cases) {
+    await t.test(name, () => assert.equal(buildSummary('100', '14.29', lines, IN_LBS, options), text));
   }
 });

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "shell/gtk/glib_ptr.hpp"
+#include "shell/gtk/signal.hpp"
 
 namespace tarnwick::testing {
 
@@ -52,6 +53,20 @@ std::string evaluate(WebKitWebView* view, const std::string& script) {
     throw std::runtime_error("the script did not finish: " + script);
   }
   return *evaluation.value();
+}
+
+bool loadAndWait(WebKitWebView* view, const std::function<void()>& start,
+                 std::chrono::milliseconds timeout) {
+  bool loaded = false;
+  const shell::gtk::SignalConnection watch(
+      view, shell::gtk::connect(
+                view, "load-changed",
+                [](WebKitWebView* /*view*/, WebKitLoadEvent event, bool* done) {
+                  *done = *done || event == WEBKIT_LOAD_FINISHED;
+                },
+                &loaded));
+  start();
+  return runUntil([&] { return loaded; }, timeout);
 }
 
 }  // namespace tarnwick::testing

@@ -31,4 +31,9 @@ class Evaluation {
 // The value of a script run in the view's page, as text.
 std::string evaluate(WebKitWebView* view, const std::string& script);
 
+// Runs `start` (which begins a load in the view) and the main context until
+// the view has finished loading or `timeout` has passed; whether it finished.
+bool loadAndWait(WebKitWebView* view, const std::function<void()>& start,
+                 std::chrono::milliseconds timeout = std::chrono::seconds(30));
+
 }  // namespace tarnwick::testing

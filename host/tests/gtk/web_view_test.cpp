@@ -39,17 +39,10 @@ class HostView : public ::testing::Test {
     window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_window_set_default_size(GTK_WINDOW(window_), 800, 600);
     gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
-    bool loaded = false;
-    const shell::gtk::SignalConnection watch(
-        view_, shell::gtk::connect(
-                   view_, "load-changed",
-                   [](WebKitWebView* /*view*/, WebKitLoadEvent event, bool* done) {
-                     *done = *done || event == WEBKIT_LOAD_FINISHED;
-                   },
-                   &loaded));
-    webkit_web_view_load_uri(view_, std::string(config::startUrl).c_str());
-    gtk_widget_show_all(window_);
-    ASSERT_TRUE(runUntil([&] { return loaded; }, 30s)) << "the page did not load";
+    ASSERT_TRUE(testing::loadAndWait(view_, [] {
+      webkit_web_view_load_uri(view_, std::string(config::startUrl).c_str());
+      gtk_widget_show_all(window_);
+    })) << "the page did not load";
   }
 
   static void TearDownTestSuite() {

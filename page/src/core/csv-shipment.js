@@ -26,19 +26,18 @@ export const SHIPMENT_HEADERS = [
   LINES_HEADER,
 ];
 
-// A line break would end the file's line: inside a field it is written as
-// the Unicode line separator, and read back as a line break.
-const FIELD_LINE_BREAK = '\u2028';
+// A line break inside a field is written as it is, inside the field's
+// quotes, where spreadsheets show it as a new line in the cell. Files of
+// earlier versions wrote the Unicode line separator instead; both read back
+// as a line break, and so does a spreadsheet's CRLF inside a cell.
+const FIELD_LINE_BREAKS = /\r\n|\r|\u2028/g;
 
 // Text a spreadsheet would run as a formula gets a leading apostrophe; so
 // does text that starts with one, so that reading takes exactly one off.
 const GUARDED = /^[=+\-@\t\r']/;
-export const guardText = (text) => {
-  const oneLine = text.replaceAll('\n', FIELD_LINE_BREAK);
-  return GUARDED.test(oneLine) ? `'${oneLine}` : oneLine;
-};
+export const guardText = (text) => (GUARDED.test(text) ? `'${text}` : text);
 const unguardText = (text) =>
-  (text.startsWith("'") && GUARDED.test(text.slice(1)) ? text.slice(1) : text).replaceAll(FIELD_LINE_BREAK, '\n');
+  (text.startsWith("'") && GUARDED.test(text.slice(1)) ? text.slice(1) : text).replace(FIELD_LINE_BREAKS, '\n');
 
 // Whether an entry has anything for these columns.
 export function hasShipmentFields(entry, pieces) {

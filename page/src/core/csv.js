@@ -281,6 +281,54 @@ const isEmptyRow = (line) => /^[\s,;"]*$/.test(line);
 // carriage return (as older Mac programs write).
 const LINE_END = /\r\n|\r|\n/;
 
+// Whether `line` ends inside a quoted field: one whose quote opens at the
+// field's start (a quote inside an unquoted field is a plain character) and
+// has not closed. Such a field goes on over the line end.
+function endsInQuotedField(line, separator) {
+  let at = line.indexOf('"');
+  while (at !== -1) {
+    if (at === 0 || line[at - 1] === separator) {
+      const close = quotedRunClose(line, at);
+      if (close === -1) return true;
+      at = line.indexOf('"', close + 1);
+    } else at = line.indexOf('"', at + 1);
+  }
+  return false;
+}
+
+// The quote that closes the quoted run opened at `start`, or -1.
+function quotedRunClose(line, start) {
+  let quote = line.indexOf('"', start + 1);
+  while (quote !== -1 && line[quote + 1] === '"') quote = line.indexOf('"', quote + 2);
+  return quote;
+}
+
+// A quoted field runs over line ends for at most this many characters (the
+// longest text the program writes is a note of 1,000); a quote that stays
+// open longer is a stray one, and the line is read on its own.
+const QUOTED_FIELD_REACH = 16 * 1024;
+
+// Where the record that starts at `start` (its first line ending at `end`,
+// the next line starting at `next`) ends: further lines are taken while a
+// quoted field is open. Moves `lineEnds` past the lines it takes.
+function recordEnd(body, start, { end, next }, lineEnds, separator) {
+  const first = { end, next, lines: 1 };
+  let record = first;
+  while (endsInQuotedField(body.slice(start, record.end), separator)) {
+    if (record.next > body.length || record.end - start > QUOTED_FIELD_REACH) {
+      lineEnds.lastIndex = first.next;
+      return first;
+    }
+    const lineEnd = lineEnds.exec(body);
+    record = {
+      end: lineEnd ? lineEnd.index : body.length,
+      next: lineEnd ? lineEnds.lastIndex : body.length + 1,
+      lines: record.lines + 1,
+    };
+  }
+  return record;
+}
+
 // Reads a history file one step at a time: a generator that yields the part
 // of the text read so far (0 to 1) after every step (see READ_STEP), so that
 // a caller can let the page draw between steps, and returns what
@@ -307,8 +355,14 @@ export function* readHistoryCsvInSteps(text, step = READ_STEP) {
   let stepStart = 0;
   while (start <= body.length && body.length > 0) {
     const lineEnd = lineEnds.exec(body);
-    const end = lineEnd ? lineEnd.index : body.length;
-    const next = lineEnd ? lineEnds.lastIndex : body.length + 1;
+    const physical = {
+      end: lineEnd ? lineEnd.index : body.length,
+      next: lineEnd ? lineEnds.lastIndex : body.length + 1,
+      lines: 1,
+    };
+    // The header line has no field that runs over its end.
+    const { end, next, lines } =
+      shape === null ? physical : recordEnd(body, start, physical, lineEnds, shape.separator);
     const raw = body.slice(start, end);
     const line = raw.includes('\0') ? raw.replaceAll('\0', '') : raw;
     start = next;
@@ -318,7 +372,8 @@ export function* readHistoryCsvInSteps(text, step = READ_STEP) {
       shape = fileShape(line);
       layout = shipmentLayout(splitColumns(line, shape.separator));
     } else if (!isEmptyRow(line)) takeLine(line);
-    stepLines += 1;
+    lineNumber += lines - 1;
+    stepLines += lines;
     if (stepLines >= step.lines || start - stepStart >= step.characters) {
       yield Math.min(start, body.length) / body.length;
       stepLines = 0;

@@ -55,6 +55,17 @@ function offsetMinutes(offset) {
 // The leading decimal number of a density text and its count of decimals.
 const DENSITY_NUMBER = /^\s*(\d+)(?:\.(\d+))?/;
 
+// Whether `value` could be written as `written` with `decimals`: within
+// half a unit of the last decimal, either way, since programs round a
+// value halfway between the other way (0.625 is 0.63 here, 0.62 rounded
+// half to even). A hair of slack keeps the exact halfway value in, which
+// doubles put a hair either side.
+function writtenAs(value, written, decimals) {
+  if (fixed(value, decimals) === fixed(written, decimals)) return true;
+  const halfUnit = 0.5 * 10 ** -decimals;
+  return Math.abs(value - written) <= halfUnit * (1 + 1e-9);
+}
+
 // The reason the entry is unfit, or null. `entry` as the reader makes it:
 // piece values and the density as texts, the class a number; `scale` the
 // one its line names. Its time is checked on its own (importedTime).
@@ -79,7 +90,7 @@ export function importedEntryFault(entry, scale) {
   // Compared at the decimals written (a spreadsheet may drop the second);
   // more than ten say nothing more.
   const decimals = Math.min(written[2]?.length ?? 0, 10);
-  if (fixed(density, decimals) !== fixed(Number(written[0]), decimals)) {
+  if (!writtenAs(density, Number(written[0]), decimals)) {
     return `the density ${entry.Density.trim()} is not what its pieces give (${fixed(density, 2)})`;
   }
   const cls = classForDensity(density, scale);

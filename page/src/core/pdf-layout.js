@@ -37,8 +37,10 @@ const CARRIER_TITLE = "Carrier's view";
 // jsPDF's own default line width, drawn explicitly so the outline never
 // depends on what an earlier step left behind.
 const CLASS_BOX_LINE_WIDTH = 0.200025;
-// Length to Cu Ft are one unit's figures; Qty says how many units the row is.
-const TABLE_HEAD = ['#', 'Length', 'Width', 'Height', 'Weight', 'Qty', 'Cu Ft', 'PCF'];
+// Length to Cu Ft are one unit's figures, and say so ("each"), so that no
+// one adds them up to the totals; Qty says how many units the row is.
+const TABLE_HEAD = ['#', 'Length', 'Width', 'Height', 'Weight each', 'Qty', 'Cu Ft each', 'PCF'];
+const QTY_COLUMN = TABLE_HEAD.indexOf('Qty');
 
 function parseHexColor(hex) {
   const match = /^#?([0-9a-f]{2})([0-9a-f]{2})([0-9a-f]{2})$/i.exec(String(hex));
@@ -129,16 +131,17 @@ export function pieceRow(piece, index, units) {
 const LINE_HEAD_START = ['Type', 'Description', 'NMFC', 'HM'];
 const LINE_HEAD_END = ['Class'];
 
-const describesLines = (pieces) =>
-  pieces.some((piece) => Object.keys(setLineFields(piece)).some((field) => field !== 'Stack'));
+const describesLines = (pieces) => pieces.some((piece) => Object.keys(setLineFields(piece)).length > 0);
 
 // A row with the line's fields and its own class (on `scale`) around the
-// figures; "X" marks a hazardous line.
+// figures; "X" marks a hazardous line, and the description says "not
+// stackable" as the copied text does.
 export function lineRow(piece, index, units, scale) {
   const [number, ...figures] = pieceRow(piece, index, units);
-  const { Type, Desc, Nmfc, Hazmat } = lineFields(piece);
+  const { Type, Desc, Nmfc, Hazmat, Stack } = lineFields(piece);
+  const description = [Desc, Stack ? '' : 'not stackable'].filter(Boolean).join(', ');
   const cls = lineClass(piece, units, scale)?.cls;
-  return [number, Type, Desc, Nmfc, Hazmat ? 'X' : '', ...figures, cls === undefined ? '' : shortest(cls)];
+  return [number, Type, description, Nmfc, Hazmat ? 'X' : '', ...figures, cls === undefined ? '' : shortest(cls)];
 }
 
 // The foot row: the units counted, totals in pounds and cubic feet from the
@@ -176,25 +179,30 @@ function text(content, x, y, { align = 'left', bold = false, size, color, within
   };
 }
 
+// The foot row with its Qty total right-aligned like the column above it
+// (the table's column styles reach the body rows only).
+const footWithQty = (cells, qtyColumn) =>
+  cells.map((cell, i) => (i === qtyColumn ? { content: cell, styles: { halign: 'right' } } : cell));
+
 // The columns and rows: today's, or with the line columns when the lines
-// are described. Line texts go through the faces' printable form; a long
-// description wraps in its cell.
+// are described (or one cannot be stacked). Line texts go through the
+// faces' printable form; a long description wraps in its cell.
 function tableContent(pieces, units, scale) {
   if (!describesLines(pieces)) {
     return {
       head: [TABLE_HEAD],
       body: pieces.map((piece, i) => pieceRow(piece, i, units)),
-      foot: [totalsRow(pieces, units)],
-      columnStyles: { 0: { cellWidth: 10, halign: 'center' }, 5: { halign: 'right' } },
+      foot: [footWithQty(totalsRow(pieces, units), QTY_COLUMN)],
+      columnStyles: { 0: { cellWidth: 10, halign: 'center' }, [QTY_COLUMN]: { halign: 'right' } },
       fontSize: 9,
     };
   }
   const [number, ...totals] = totalsRow(pieces, units);
-  const qtyColumn = 1 + LINE_HEAD_START.length + TABLE_HEAD.indexOf('Qty') - 1;
+  const qtyColumn = LINE_HEAD_START.length + QTY_COLUMN;
   return {
     head: [[TABLE_HEAD[0], ...LINE_HEAD_START, ...TABLE_HEAD.slice(1), ...LINE_HEAD_END]],
     body: pieces.map((piece, i) => lineRow(piece, i, units, scale).map(pdfText)),
-    foot: [[number, '', '', '', '', ...totals, '']],
+    foot: [footWithQty([number, '', '', '', '', ...totals, ''], qtyColumn)],
     columnStyles: {
       0: { cellWidth: 8, halign: 'center' },
       2: { cellWidth: 36 },

@@ -52,3 +52,15 @@ export function validUntil(day, validDays) {
   until.setDate(until.getDate() + validDays);
   return until;
 }
+
+// A local day as "2026-12-13".
+function dayText(day) {
+  const pad = (n) => String(n).padStart(2, '0');
+  return `${day.getFullYear()}-${pad(day.getMonth() + 1)}-${pad(day.getDate())}`;
+}
+
+// The quote's dates as it prints and copies them: { issued, validUntil },
+// for a quote made at `now`.
+export function quoteDates(now, validDays) {
+  return { issued: dayText(now), validUntil: dayText(validUntil(now, validDays)) };
+}

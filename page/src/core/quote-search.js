@@ -32,14 +32,25 @@ function monthOfWord(word) {
 
 const pad = (n) => String(n).padStart(2, '0');
 
-// The texts of an entry a search reads: the shipment's details and each
-// line's description and NMFC item, when the entry has them.
-export function searchedTexts(entry) {
+// The fields of an entry a search reads, each with the words that name it
+// on a row ("Consignee: ", "NMFC "): the shipment's details and each line's
+// description and NMFC item, when the entry has them.
+export function searchedFields(entry) {
   const details = entry.details && typeof entry.details === 'object' ? entry.details : {};
-  const texts = [details.reference, details.shipper, details.consignee, details.origin, details.destination];
-  if (Array.isArray(entry.pieces)) for (const piece of entry.pieces) texts.push(piece?.Desc, piece?.Nmfc);
-  return texts.filter((text) => typeof text === 'string' && text !== '');
+  const fields = [
+    ['Quote ', details.reference],
+    ['Shipper: ', details.shipper],
+    ['Consignee: ', details.consignee],
+    ['Origin: ', details.origin],
+    ['Destination: ', details.destination],
+  ];
+  if (Array.isArray(entry.pieces)) {
+    entry.pieces.forEach((piece, i) => fields.push([`Line ${i + 1}: `, piece?.Desc], ['NMFC ', piece?.Nmfc]));
+  }
+  return fields.filter(([, text]) => typeof text === 'string' && text !== '').map(([label, text]) => ({ label, text }));
 }
+
+export const searchedTexts = (entry) => searchedFields(entry).map(({ text }) => text);
 
 // What a search compares an entry with, worked out once per entry: its
 // folded texts in one string (a line break between two, which no typed word
@@ -165,4 +176,30 @@ export function markedRanges(text, words) {
     else joined.push([...range]);
   }
   return joined;
+}
+
+// Around this many characters of a long field are shown beside its label,
+// so the match stays in view on a narrow row.
+const MATCH_SPAN = 36;
+
+// The field that holds a marked word when `title` (what the row shows
+// first) does not, so a row says why it was found: { label, text }, the
+// text the line of the field that holds the word, cut around it ("…") when
+// long. Null when the title shows a marked word, or nothing is marked.
+export function matchedField(entry, title, words) {
+  if (words.length === 0 || markedRanges(title, words).length > 0) return null;
+  for (const { label, text } of searchedFields(entry)) {
+    for (const line of text.split('\n')) {
+      const ranges = markedRanges(line, words);
+      if (ranges.length > 0) return { label, text: excerpt(line, ranges[0]) };
+    }
+  }
+  return null;
+}
+
+function excerpt(line, [start, end]) {
+  if (line.length <= MATCH_SPAN) return line;
+  const from = Math.max(0, Math.min(start - Math.floor((MATCH_SPAN - (end - start)) / 2), line.length - MATCH_SPAN));
+  const to = Math.max(from + MATCH_SPAN, end);
+  return `${from > 0 ? '…' : ''}${line.slice(from, to)}${to < line.length ? '…' : ''}`;
 }

@@ -35,8 +35,10 @@ function loweredHeight(pieces, index, units, totals, boundary) {
 // "or restack piece 2 from 60 in to 53 in", said beside the next-class hint;
 // null at the scale's top class and when no single piece can get there. A
 // piece that cannot be stacked is rated by the carrier's height, not its own,
-// so lowering it is no help and it is not suggested.
-export function restackHint(pieces, units, scale) {
+// so lowering it is no help and it is not suggested. `shown` are the pieces
+// as the user entered them, when `pieces` are those the carrier bills: the
+// height to come down from is the one the user knows.
+export function restackHint(pieces, units, scale, shown = pieces) {
   const totals = shipmentTotals(pieces, units);
   const next = nextCheaperRow(totals.pounds / totals.cubicFeet, scale);
   if (!next) return null;
@@ -49,6 +51,6 @@ export function restackHint(pieces, units, scale) {
     if (best === null || lowered < best.lowered) best = { index, height, lowered };
   });
   if (!best) return null;
-  const from = fieldText(pieces[best.index].H);
+  const from = fieldText(shown[best.index].H);
   return `or restack piece ${best.index + 1} from ${from} ${units.dim} to ${best.height} ${units.dim}`;
 }

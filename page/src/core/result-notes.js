@@ -9,11 +9,28 @@ import { restackHint } from './restack.js';
 import { shipmentTotals, totalsLine } from './shipment-totals.js';
 import { shipmentWarnings } from './shipment-warnings.js';
 import { lineRangeText } from './line-classes.js';
+import { ratedPieces } from './dock-measure.js';
+import { classForDensity } from './density-scales.js';
+import { shortest } from './numbers.js';
 
 // The restack goes beside the hint's other ways to the next class:
 // "… add 60 lbs, or cut 5.8 ft³, or restack piece 1 from 48 in to 42 in."
 function withRestack(hint, restack) {
   return hint && restack ? `${hint.replace(/\.$/, '')}, ${restack}.` : hint;
+}
+
+// The way to the next cheaper class. Where the carrier's view bills another
+// class (the dock's rounding, unstackable pieces at the rated height), a
+// way worked out on the pieces as entered would not reach it on the bill:
+// the hint is then worked out on the pieces as billed, and says so.
+function nextClassHint(pieces, units, scale, totals, settings) {
+  const own = classForDensity(totals.pounds / totals.cubicFeet, scale);
+  const billed = ratedPieces(pieces, units, settings).pieces;
+  const billedTotals = shipmentTotals(billed, units);
+  const carrier = classForDensity(billedTotals.pounds / billedTotals.cubicFeet, scale);
+  if (carrier === own) return withRestack(classHint(totals, units, scale), restackHint(pieces, units, scale));
+  const hint = withRestack(classHint(billedTotals, units, scale), restackHint(billed, units, scale, pieces));
+  return `As the carrier bills it (class ${shortest(carrier)}), ${hint.charAt(0).toLowerCase()}${hint.slice(1)}`;
 }
 
 // { totalsText, hint, warnings, lines, carrier }: `lines` says how far apart
@@ -29,7 +46,7 @@ export function resultNotes(pieces, units, scale, settings = carrierSettings({})
   }
   return {
     totalsText: totalsLine(totals, units),
-    hint: withRestack(classHint(totals, units, scale), restackHint(pieces, units, scale)),
+    hint: nextClassHint(pieces, units, scale, totals, settings),
     warnings: shipmentWarnings(pieces, units, density),
     lines: lineRangeText(pieces, units, scale),
     carrier: carrierLines(pieces, units, scale, totals, settings),

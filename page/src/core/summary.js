@@ -2,7 +2,8 @@
 import { pieceTexts } from './piece.js';
 import { storedQuantity } from './quantity.js';
 import { lineFields } from './line-fields.js';
-import { accessorialsText, emptyDetails, routeText } from './quote-details.js';
+import { accessorialsText, emptyDetails, hasDetails, routeText } from './quote-details.js';
+import { lineClassText } from './line-classes.js';
 
 // What a described line is, after its measures: ", Crate, Steel brackets,
 // NMFC 156600, hazmat, not stackable"; a plain pallet says nothing more.
@@ -18,12 +19,16 @@ function lineText(piece) {
   return parts.length > 0 ? `, ${parts.join(', ')}` : '';
 }
 
-// The details in the quote's order: number, shipper, consignee, route,
-// pickup date, services; the notes come last of all. Empty ones say nothing.
-function detailLines(details) {
+// The details in the quote's order: number, the quote's dates (as the
+// quote prints them: only a quote with details has them), shipper,
+// consignee, route, pickup date, services; the notes come last of all.
+// Empty ones say nothing.
+function detailLines(details, dates) {
   const party = (label, text) => (text.trim() ? [`${label}: ${text.split('\n').join(', ')}`] : []);
+  const dated = dates && hasDetails(details);
   return [
     ...(details.reference ? [`Quote: ${details.reference}`] : []),
+    ...(dated ? [`Date: ${dates.issued}`, `Valid until: ${dates.validUntil}`] : []),
     ...party('Shipper', details.shipper),
     ...party('Consignee', details.consignee),
     routeText(details),
@@ -41,29 +46,40 @@ function quantityText(piece) {
 // The carrier's view under its own heading, each line indented like a piece.
 const carrierText = (lines) => (lines.length === 0 ? [] : ["Carrier's view:", ...lines.map((line) => `  ${line}`)]);
 
-// `scaleLabel`, when given, names the scale that gave the class under the
-// density; `notes` (the hint under the class, warnings) follow the pieces,
-// then the `carrier` lines; `details` of the quote stand between the class
-// and the pieces, its notes at the end.
+// A line's own density and class on `scale`: ", 9.38 lb/ft³ · class 100";
+// nothing for a line that gives none.
+function lineClassPart(piece, units, scale) {
+  const text = scale ? lineClassText(piece, units, scale) : '';
+  return text ? `, ${text}` : '';
+}
+
+// `scale`, when given, names the scale that gave the class under the
+// density and rates each line on it; `totalsText` (the card's totals line)
+// follows the pieces, then the `notes` (the hint under the class,
+// warnings), then the `carrier` lines; `details` of the quote, with its
+// `dates` ({ issued, validUntil }), stand between the class and the pieces,
+// its notes at the end.
 export function buildSummary(
   classText,
   densityText,
   pieces,
   units,
-  { scaleLabel, notes = [], carrier = [], details = emptyDetails() } = {},
+  { scale, totalsText, notes = [], carrier = [], details = emptyDetails(), dates } = {},
 ) {
   const pieceLines = pieces.map((piece, i) => {
     const [l, w, h, weight] = pieceTexts(piece);
-    return `  Piece ${i + 1}: ${l}×${w}×${h} ${units.dim}, ${weight} ${units.wt}${quantityText(piece)}${lineText(piece)}`;
+    const measures = `${l}×${w}×${h} ${units.dim}, ${weight} ${units.wt}${quantityText(piece)}`;
+    return `  Piece ${i + 1}: ${measures}${lineClassPart(piece, units, scale)}${lineText(piece)}`;
   });
-  const scaleLines = scaleLabel ? [`Density scale: ${scaleLabel}`] : [];
+  const scaleLines = scale ? [`Density scale: ${scale.label}`] : [];
   const noteLines = details.notes.trim() ? [`Notes: ${details.notes}`] : [];
   return [
     `Freight Class: ${classText}`,
     `Density: ${densityText} lb/ft³`,
     ...scaleLines,
-    ...detailLines(details),
+    ...detailLines(details, dates),
     ...pieceLines,
+    ...(totalsText ? [`Total: ${totalsText}`] : []),
     ...notes,
     ...carrierText(carrier),
     ...noteLines,

@@ -3,6 +3,7 @@
 // pieces changed since the result.
 import { session } from '../session.js';
 import { buildSummary } from '../core/summary.js';
+import { quoteDates } from '../core/quote-number.js';
 import { refreshIcons } from './icons.js';
 import { resultIsStale } from './stale-result.js';
 
@@ -43,11 +44,14 @@ function copyResult() {
   }
   const { classText, densityText, scale, notes } = session.result;
   const { pieces, details } = session.shipment;
-  const text = buildSummary(classText, densityText, pieces, session.appState.units, {
-    scaleLabel: scale.label,
+  const { units, quote } = session.appState;
+  const text = buildSummary(classText, densityText, pieces, units, {
+    scale,
+    totalsText: notes.totalsText,
     notes: [notes.hint, notes.lines, ...notes.warnings].filter(Boolean),
     carrier: notes.carrier,
     details,
+    dates: quoteDates(new Date(), quote.validDays),
   });
   navigator.clipboard.writeText(text).then(confirmCopied, () => {});
 }

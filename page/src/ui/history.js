@@ -6,7 +6,7 @@ import { fieldText } from '../core/numbers.js';
 import { clearAllQuestion, formatTimestamp, historyQuoteLine, historySummary } from '../core/history-summary.js';
 import { entryScale, entryShipment } from '../core/history-entry.js';
 import { bookRefusal, countLine, historyLimitOf, lowerLimitQuestion } from '../core/quote-book.js';
-import { markedRanges, queryMarks, readQuery, searchedTexts } from '../core/quote-search.js';
+import { markedRanges, matchedField, queryMarks, readQuery } from '../core/quote-search.js';
 import {
   clearHistory,
   cutHistoryTo,
@@ -64,11 +64,14 @@ function quoteName(entry) {
   return entryShipment(entry).details.reference || `of ${formatTimestamp(entry.timestamp)}`;
 }
 
-// The first searched text that holds a marked word but is not in the title,
-// so the user sees why a quote was found ("Bolts, steel" for "steel").
-function otherMatch(entry, title, words) {
-  if (words.length === 0 || markedRanges(title, words).length > 0) return '';
-  return searchedTexts(entry).find((text) => markedRanges(text, words).length > 0) ?? '';
+// Why a quote was found when its title does not show it ("NMFC 88685",
+// "Line 2: Bolts, steel"): first on the row's second line, ahead of what
+// the row's end may cut.
+function matchBlock(entry, title, words) {
+  const match = matchedField(entry, title, words);
+  if (!match) return null;
+  const element = block('history-match', match.label, 'span');
+  return appendMarked(element, match.text, markedRanges(match.text, words));
 }
 
 function historyRow(index) {
@@ -90,13 +93,16 @@ function historyRow(index) {
   const date = formatTimestamp(entry.timestamp);
   if (marks.date) appendMarked(when, date, [[0, date.length]]);
   else when.append(date);
-  const other = otherMatch(entry, title, marks.words).replace(/\s*\n\s*/g, ', ');
-  if (other) appendMarked(when, ` · ${other}`, markedRanges(` · ${other}`, marks.words));
+  const match = matchBlock(entry, title, marks.words);
   if (quoteLine) {
     const under = block('history-meta', '');
     under.append(markedBlock('history-summary', summary, marks.words, 'span'), ' · ', when);
+    if (match) under.prepend(match, ' · ');
     details.append(markedBlock('history-quote', quoteLine, marks.words), under);
-  } else details.append(markedBlock('history-summary', summary, marks.words), when);
+  } else {
+    if (match) when.prepend(match, ' · ');
+    details.append(markedBlock('history-summary', summary, marks.words), when);
+  }
   const classText = `Class ${fieldText(entry.Class)}`;
   const result = document.createElement('div');
   result.className = 'history-result';

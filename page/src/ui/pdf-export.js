@@ -11,8 +11,7 @@ import { LINES_PER_PART, drawQuote, drawQuoteInParts } from '../core/pdf-draw.js
 import { showNotice } from './notice.js';
 import { quoteFileName, quotePlan, quoteProperties } from '../core/pdf-layout.js';
 import { QUOTE_FONT_FILES, fontFileBase64, unprintableCharacters, unprintableMessage } from '../core/quote-font.js';
-import { nextAfterQuote, validUntil } from '../core/quote-number.js';
-import { scaleById } from '../core/density-scales.js';
+import { nextAfterQuote, quoteDates } from '../core/quote-number.js';
 import { DETAIL_TEXT_FIELDS } from '../core/quote-details.js';
 
 // The refusals name what was asked for: "exporting a PDF" or "printing".
@@ -80,12 +79,6 @@ async function loadQuoteFont() {
   }
 }
 
-// A local day as "2026-12-13".
-function dayText(day) {
-  const pad = (n) => String(n).padStart(2, '0');
-  return `${day.getFullYear()}-${pad(day.getMonth() + 1)}-${pad(day.getDate())}`;
-}
-
 // The quote drawn into a new document, or null after the refusal's message.
 async function drawnQuote(doing) {
   const jsPDF = pdfWriter();
@@ -114,13 +107,13 @@ async function drawnQuote(doing) {
     pageWidth: doc.internal.pageSize.getWidth(),
     pageHeight: doc.internal.pageSize.getHeight(),
     details: shipment.details,
-    dates: { issued: dayText(now), validUntil: dayText(validUntil(now, appState.quote.validDays)) },
+    dates: quoteDates(now, appState.quote.validDays),
     wrap: (line, width, size) => {
       doc.setFont('helvetica', 'normal');
       doc.setFontSize(size);
       return doc.splitTextToSize(line, width);
     },
-    lineScale: scaleById(appState.densityScale),
+    lineScale: scale,
   });
   const font = plan.fontNeeded ? await loadQuoteFont() : null;
   if (shipment.pieces.length <= LINES_PER_PART) drawQuote(doc, plan, font);
@@ -157,12 +150,16 @@ async function savePdf() {
   quoteSent();
 }
 
-// The host takes the document (base64 of the PDF file) and opens the print
-// dialog for it; a page shown anywhere else cannot print it.
+// The host takes the document and opens the print dialog for it; a page
+// shown anywhere else cannot print it.
 function printer() {
   return window.webkit?.messageHandlers?.printQuote ?? null;
 }
 
+// The host is handed the PDF file (base64), the name the quote saves under
+// (which "Print to File" offers) and its page size in mm (the dialog's
+// paper); it answers whether the quote went to the printer. A cancelled
+// dialog leaves the quote number where it was.
 async function printQuote() {
   const quote = await drawnQuote('printing');
   if (!quote) return;
@@ -171,8 +168,14 @@ async function printQuote() {
     alert(NO_PRINTER_MESSAGE);
     return;
   }
-  handler.postMessage(quote.doc.output('datauristring').split(',')[1]);
-  quoteSent();
+  const { pageSize } = quote.doc.internal;
+  const printed = await handler.postMessage({
+    pdf: quote.doc.output('datauristring').split(',')[1],
+    fileName: quoteFileName(quote.classText, quote.now, session.shipment.details.reference),
+    pageWidth: pageSize.getWidth(),
+    pageHeight: pageSize.getHeight(),
+  });
+  if (printed === true) quoteSent();
 }
 
 // One quote at a time: a click while a long one is being drawn is ignored.

@@ -26,14 +26,6 @@ struct Reporter {
   GObjectPtr<GtkWidget> notice;
 };
 
-std::filesystem::path downloadsFolder() {
-  const char* folder = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
-  if (folder != nullptr) {
-    return folder;
-  }
-  return std::filesystem::path(g_get_home_dir()) / "Downloads";
-}
-
 std::string fileUri(const std::filesystem::path& path) {
   const GCharPtr uri(g_filename_to_uri(path.c_str(), nullptr, nullptr));
   return uri == nullptr ? std::string() : std::string(uri.get());
@@ -91,6 +83,14 @@ void started(WebKitWebContext* /*context*/, WebKitDownload* download, Reporter* 
 }
 
 }  // namespace
+
+std::filesystem::path downloadsFolder() {
+  const char* folder = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
+  if (folder != nullptr) {
+    return folder;
+  }
+  return std::filesystem::path(g_get_home_dir()) / "Downloads";
+}
 
 SignalConnection saveDownloads(WebKitWebContext* context, GtkWidget* notice) {
   return {context, connect(context, "download-started", started,

@@ -58,4 +58,16 @@ std::variant<std::filesystem::path, std::string> reserve(const std::filesystem::
   return "no free name for " + name + " in " + folder.string();
 }
 
+std::filesystem::path firstFree(const std::filesystem::path& folder, std::string_view suggested) {
+  const std::string name = fileName(suggested);
+  std::error_code error;
+  for (unsigned number = 0; number <= maxNumber; ++number) {
+    auto path = folder / numbered(name, number);
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
+      return path;
+    }
+  }
+  return folder / name;
+}
+
 }  // namespace tarnwick::shell::downloads

@@ -21,4 +21,9 @@ std::string numbered(std::string_view name, unsigned number);
 std::variant<std::filesystem::path, std::string> reserve(const std::filesystem::path& folder,
                                                          std::string_view suggested);
 
+// The first name among name, "name (1)", "name (2)", ... that no file in the
+// folder has yet, without claiming it: what a dialog offers, which the user
+// may still change or cancel.
+std::filesystem::path firstFree(const std::filesystem::path& folder, std::string_view suggested);
+
 }  // namespace tarnwick::shell::downloads
