@@ -5,6 +5,7 @@ import { markedRanges, matchesQuery, queryMarks, readQuery, searchKey } from '..
 // Local times, as the list shows them: 3 March 2026 at 14:05 and 13 March.
 const march3 = new Date(2026, 2, 3, 14, 5).toISOString();
 const march13 = new Date(2026, 2, 13, 9, 0).toISOString();
+const april3 = new Date(2026, 3, 3, 9, 0).toISOString();
 
 const detailed = {
   pieces: [
@@ -73,6 +74,7 @@ test('class and date forms', async (t) => {
     ['the year alone', '2026', plain, true],
     ['"Mar 3"', 'Mar 3', detailed, true],
     ['"Mar 3" is not 13 March', 'Mar 3', plain, false],
+    ['"Mar 3" is not 3 April', 'Mar 3', { ...plain, timestamp: april3 }, false],
     ['"march 13" spelt out', 'march 13', plain, true],
     ['"mar" alone: the month', 'mar', plain, true],
     ['"apr" alone: another month', 'apr', plain, false],
