@@ -19,6 +19,10 @@
 // app that made it, so a later launch can reopen it; profiles are removed
 // when the test process exits. Everything else a launch starts (display,
 // bus, driver, host, runtime folder) is removed by quit().
+//
+// Nothing is waited for without a time limit: every driver command (a
+// minute; a blocked one ends the host), every inspector request and every
+// poll fails when it runs out, naming what it waited for.
 import { execFile, execFileSync, spawn } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
