@@ -30,7 +30,7 @@ import { basename, join } from 'node:path';
 import { after, before } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { Executor, HttpClient } from 'selenium-webdriver/http/index.js';
-import { WebDriver, WebElement, WebElementPromise } from 'selenium-webdriver';
+import { Key, WebDriver, WebElement, WebElementPromise } from 'selenium-webdriver';
 import {
   childPids,
   freePort,
@@ -680,11 +680,21 @@ function settledDriver(driver) {
   });
 }
 
+// Keys as a message names them: "500<ENTER>", "<CONTROL>s".
+const KEY_NAMES = new Map(Object.entries(Key).map(([name, code]) => [code, `<${name}>`]));
+const keysText = (keys) => [...keys].map((key) => KEY_NAMES.get(key) ?? key).join('');
+
 // What a driver command is, for a message: its name and its script, keys or
 // locator.
 function commandText(command) {
-  const { script, text, using, value } = command.getParameters();
-  const detail = script ?? text ?? (using ? `${using} ${value}` : undefined);
+  const { script, text, using, value, actions } = command.getParameters();
+  const pressed = actions
+    ?.flatMap((source) => source.actions)
+    .filter((action) => action.type === 'keyDown')
+    .map((action) => action.value);
+  const detail =
+    script ?? (text === undefined ? undefined : keysText(text)) ?? (using ? `${using} ${value}` : undefined);
+  if (pressed?.length > 0) return `${command.getName()} pressing ${shortText(keysText(pressed))}`;
   return detail === undefined ? command.getName() : `${command.getName()} ${shortText(detail)}`;
 }
 
