@@ -10,6 +10,8 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { launch } from '../tests/e2e/harness.mjs';
 import { makeHistoryCsv, stateWithHistory } from './lib/page-fixtures.mjs';
+import { inPage } from './lib/page-span.mjs';
+import { emptyBook } from './lib/quote-book-work.mjs';
 import { summary } from './lib/stats.mjs';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '..');
@@ -51,8 +53,8 @@ const watched = `
   }`;
 
 // The import as a user starts it; done when the last notice (what was taken
-// and skipped) replaces the reading progress. An import past the history's
-// limit asks first; the benchmark answers yes.
+// and skipped) replaces the progress of reading and writing. An import past
+// the history's limit asks first; the benchmark answers yes.
 const importOnce = `
   const done = arguments[arguments.length - 1];
   ${watched}
@@ -60,7 +62,7 @@ const importOnce = `
   const finished = () => new Promise((resolve) => {
     const observer = new MutationObserver(() => {
       const notice = document.getElementById('page-notice');
-      if (notice && !/^Reading /.test(notice.textContent)) { observer.disconnect(); resolve(); }
+      if (notice && !/^(Reading |Importing )/.test(notice.textContent)) { observer.disconnect(); resolve(); }
     });
     observer.observe(document.body, { childList: true, characterData: true, subtree: true });
   });
@@ -90,14 +92,15 @@ const format = (samples) => {
 
 const app = await launch({ state: stateWithHistory([]) });
 try {
-  await app.driver.manage().setTimeouts({ script: 600_000 });
   const size = await app.driver.executeScript(makeFile, makeHistoryCsv(300), FILE_BYTES);
   const results = { import: [], whole: [] };
   for (let run = 0; run < runs; run++) {
-    const imported = await app.driver.executeAsyncScript(importOnce);
+    // Each run imports into an empty book, as the first did.
+    await emptyBook(app.driver);
+    const imported = await inPage(app.driver, importOnce);
     if (imported.error) throw new Error(imported.error);
     results.import.push(imported);
-    results.whole.push(await app.driver.executeAsyncScript(readWholeOnce));
+    results.whole.push(await inPage(app.driver, readWholeOnce));
     process.stderr.write(`[bench] run ${run + 1} of ${runs}\n`);
   }
   const column = (rows, key) => rows.map((row) => row[key]);

@@ -17,8 +17,12 @@ ctest --test-dir build/test --output-on-failure || status=1
 scripts/sanitize.sh || status=1
 scripts/fuzz.sh 30 || status=1
 node --test tests/page/ || status=1
+# Every driver and inspector call of the end-to-end harness has a time limit
+# of its own (a minute at most); the runner's limit, which node applies to
+# each test file as well as to each test, is the last resort for anything
+# else that could wait forever.
 TARNWICK_HOST="$PWD/build/test/host/tarnwick-automation" \
-  dbus-run-session -- node --test --test-concurrency=1 tests/e2e/ || status=1
+  dbus-run-session -- node --test --test-concurrency=1 --test-timeout=600000 tests/e2e/ || status=1
 
 # The Debian package, checked by lintian (no errors or warnings; README lists
 # the informational tags it shows), and the program as installed.
@@ -29,5 +33,5 @@ else
   status=1
 fi
 TARNWICK_BUILD_DIR="$PWD/build/test" TARNWICK_DEB="$deb" \
-  xvfb-run --auto-servernum dbus-run-session -- node --test tests/install/ || status=1
+  xvfb-run --auto-servernum dbus-run-session -- node --test --test-timeout=600000 tests/install/ || status=1
 exit "$status"

@@ -50,7 +50,9 @@ async function waitForLoad(where, spawnedAt) {
         const page = JSON.parse(await connection.evaluate(timingExpression));
         if (loaded(page)) return page;
       } catch {
-        // not listed yet, or the page is changing process: ask again
+        // not listed yet, or the page is changing process: connect again
+        connection?.close();
+        connection = null;
       }
       await sleep(pollMs);
     }

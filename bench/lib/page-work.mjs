@@ -5,42 +5,50 @@
 // cause (painting follows later and is not included).
 import { build } from 'esbuild';
 import { fileURLToPath } from 'node:url';
-import { launch, STATE_KEY } from '../../tests/e2e/harness.mjs';
+import { launch, STATE_KEY, waitFor } from '../../tests/e2e/harness.mjs';
 import { makeEntry, makeHistoryCsv, makePieces, stateWithHistory } from './page-fixtures.mjs';
-import { measureQuoteBook, timeCalculation } from './quote-book-work.mjs';
+import { inPage } from './page-span.mjs';
+import { emptyBook, measureQuoteBook, timeCalculation } from './quote-book-work.mjs';
 
 const warmUps = 2;
 
 // Runs `action` (a statement) in the page and returns its duration in ms.
-async function timed(driver, action) {
-  return driver.executeAsyncScript(`
+function timed(driver, action) {
+  return inPage(
+    driver,
+    `
     const done = arguments[arguments.length - 1];
-    (async () => {
-      const started = performance.now();
-      ${action};
-      void document.body.offsetHeight;
-      done(performance.now() - started);
-    })();`);
+    const started = performance.now();
+    ${action};
+    void document.body.offsetHeight;
+    done(performance.now() - started);`,
+  );
 }
 
+// The newest quote of the book, restored into the editor as a click on it
+// does.
 const clickFirstHistoryItem = "document.querySelector('#history-list .history-item').click()";
-// Clear All asks first; the benchmark answers yes without a message box, and
-// goes on once the emptied book is drawn.
-const clickClearAll = `
-  window.confirm = () => true;
-  document.getElementById('clear-history-btn').click();
-  delete window.confirm;
-  await new Promise((resolve) => {
-    const poll = () => (document.getElementById('history-list').textContent === 'No calculations yet' ? resolve() : setTimeout(poll, 1));
-    poll();
-  })`;
 const clickPdf = "document.getElementById('pdf-btn').click()";
 
-// Stores `state` and reloads the page, which then starts up from it.
-async function loadState(app, state) {
-  await app.driver.executeScript('localStorage.setItem(arguments[0], arguments[1]);', STATE_KEY, JSON.stringify(state));
+// The book is emptied, then the page starts up again from a state document
+// of before the book holding `history`, which it moves into the book: the
+// book then holds just these entries. The page moves what it has not moved
+// before, so the entries are dated from now on, one a minute back.
+async function loadState(app, history) {
+  await emptyBook(app.driver);
+  const now = Date.now();
+  const dated = history.map((entry, i) => ({ ...entry, timestamp: new Date(now - i * 60_000).toISOString() }));
+  const state = stateWithHistory(dated);
+  await app.driver.executeScript(
+    'localStorage.setItem(arguments[0], arguments[1]); window.benchPageBefore = true;',
+    STATE_KEY,
+    JSON.stringify(state),
+  );
   await app.driver.navigate().refresh();
+  await waitFor('the page to start again', 30_000, () => app.driver.executeScript('return !window.benchPageBefore'));
   await app.waitForPage();
+  const held = (await app.storedHistory()).length;
+  if (held !== history.length) throw new Error(`the book holds ${held} quotes after seeding ${history.length}`);
 }
 
 async function repeat(runs, once) {
@@ -59,13 +67,13 @@ async function repeat(runs, once) {
 // can be compared run by run; it goes first in every other round, as the
 // second of two runs back to back comes out quicker on this machine.
 async function calculationAndRows(app, count, runs) {
-  await loadState(app, stateWithHistory([makeEntry(makePieces(count))]));
+  await loadState(app, [makeEntry(makePieces(count))]);
   await timed(app.driver, clickFirstHistoryItem);
   let round = 0;
   const rounds = await repeat(runs, async () => {
     const floorFirst = round++ % 2 === 1;
     const floorBefore = floorFirst ? await engineRowFloor(app.driver, count) : null;
-    await timed(app.driver, clickClearAll);
+    await emptyBook(app.driver);
     const calculation = await timeCalculation(app.driver);
     const rows = await timed(app.driver, clickFirstHistoryItem);
     const floor = floorFirst ? floorBefore : await engineRowFloor(app.driver, count);
@@ -80,11 +88,11 @@ async function calculationAndRows(app, count, runs) {
 // The difference is the cost of drawing the 49 further entries.
 async function historyDrawing(app, runs) {
   const history = Array.from({ length: 50 }, (_, i) => makeEntry(makePieces(1 + (i % 3)), i));
-  await loadState(app, stateWithHistory([makeEntry(makePieces(1)), ...history.slice(1)]));
+  await loadState(app, [makeEntry(makePieces(1)), ...history.slice(1)]);
   await timed(app.driver, clickFirstHistoryItem);
   const full = await repeat(runs, () => timeCalculation(app.driver));
   const single = await repeat(runs, async () => {
-    await timed(app.driver, clickClearAll);
+    await emptyBook(app.driver);
     return timeCalculation(app.driver);
   });
   return { full, single };
@@ -93,11 +101,12 @@ async function historyDrawing(app, runs) {
 // Import through the real file field: a File set on it and its change event
 // fired; the span ends when the history list has been redrawn.
 async function csvImport(app, lines, runs) {
-  await loadState(app, stateWithHistory([]));
+  await loadState(app, []);
   const text = makeHistoryCsv(lines);
   return repeat(runs, async () => {
-    await timed(app.driver, clickClearAll);
-    return app.driver.executeAsyncScript(
+    await emptyBook(app.driver);
+    return inPage(
+      app.driver,
       `
       const [text, done] = arguments;
       const field = document.getElementById('import-history-file');
@@ -204,7 +213,7 @@ function libraryPdfFloor(driver, pieces) {
 // the same pieces is taken in the same round, first in every other round.
 async function pdfQuote(app, count, runs) {
   const pieces = makePieces(count);
-  await loadState(app, stateWithHistory([makeEntry(pieces)]));
+  await loadState(app, [makeEntry(pieces)]);
   await timed(app.driver, clickFirstHistoryItem);
   await app.driver.executeScript(await quoteLayoutScript());
   let round = 0;
@@ -253,7 +262,7 @@ function pasteLines(driver, count) {
 // `count` lines in the editor (the history emptied first, so each run
 // records, saves and draws one entry).
 async function longList(app, count, runs) {
-  await loadState(app, stateWithHistory([makeEntry(makePieces(count))]));
+  await loadState(app, [makeEntry(makePieces(count))]);
   const clickClear = "document.getElementById('clear-btn').click()";
   let round = 0;
   const rounds = await repeat(runs, async () => {
@@ -263,7 +272,7 @@ async function longList(app, count, runs) {
     const paste = await pasteLines(app.driver, count);
     const restore = await timed(app.driver, clickFirstHistoryItem);
     const floor = floorFirst ? floorBefore : await engineRowFloor(app.driver, count);
-    await timed(app.driver, clickClearAll);
+    await emptyBook(app.driver);
     const calculation = await timeCalculation(app.driver);
     return { paste, restore, floor, calculation };
   });
@@ -292,7 +301,6 @@ export async function measurePageWork(runs, log, operations) {
   const app = await launch();
   const results = [];
   try {
-    await app.driver.manage().setTimeouts({ script: 600000 });
     for (const size of operations.includes('rows') ? sizes.calculation : []) {
       log(`page work: calculation and rows, ${size} pieces`);
       const { calculation, rows, floor } = await calculationAndRows(app, size, runs);

@@ -5,6 +5,7 @@
 // write, when the page shows it has finished (the result shown, the notice
 // of the export or import).
 import { makeQuoteBook, quoteBookCsv } from './page-fixtures.mjs';
+import { inPage } from './page-span.mjs';
 
 export const bookSizes = [500, 5000, 50000];
 
@@ -44,7 +45,9 @@ const exportScript = `
 
 // One calculation, in ms until its entry is written and its result shown.
 export const timeCalculation = (driver) =>
-  driver.executeAsyncScript(`
+  inPage(
+    driver,
+    `
     const done = arguments[arguments.length - 1];
     const area = document.getElementById('results-area');
     const started = performance.now();
@@ -60,7 +63,8 @@ export const timeCalculation = (driver) =>
     if (!area.hasAttribute('aria-busy')) {
       observer.disconnect();
       done(Number.NaN);
-    }`);
+    }`,
+  );
 
 // The last keystroke of `typed`: the field holds all but its last letter
 // (searched already), then the whole text is searched.
@@ -88,12 +92,25 @@ const openTabScript = `
   void document.body.offsetHeight;
   return performance.now() - started;`;
 
-const clearAll =
-  "window.confirm = () => true; document.getElementById('clear-history-btn').click(); delete window.confirm";
+// Empties the book as Clear All does, its question answered yes without a
+// message box; resolves once the emptied list is drawn.
+export const emptyBook = (driver) =>
+  inPage(
+    driver,
+    `
+    const done = arguments[arguments.length - 1];
+    const ask = window.confirm;
+    window.confirm = () => true;
+    document.getElementById('clear-history-btn').click();
+    window.confirm = ask;
+    const poll = () =>
+      document.getElementById('history-list').textContent === 'No calculations yet' ? done() : setTimeout(poll, 1);
+    poll();`,
+  );
 
 async function fillBook(driver, text) {
-  await driver.executeScript(clearAll);
-  await driver.executeAsyncScript(importScript, text);
+  await emptyBook(driver);
+  await inPage(driver, importScript, text);
 }
 
 // Returns records { group, label, unit, size, samples } for run.mjs.
@@ -131,13 +148,13 @@ export async function measureQuoteBook(app, runs, warmUps, log) {
     for (const [i, value] of ['48', '40', '48', '500'].entries()) await inputs[i].sendKeys(value);
     record('save one calculation', size, await repeat(() => timeCalculation(driver)));
     await driver.executeScript(openTabScript);
-    record('export CSV', size, await repeat(() => driver.executeAsyncScript(exportScript)));
+    record('export CSV', size, await repeat(() => inPage(driver, exportScript)));
     record(
       'import CSV into an empty book',
       size,
       await repeat(async () => {
-        await driver.executeScript(clearAll);
-        return driver.executeAsyncScript(importScript, text);
+        await emptyBook(driver);
+        return inPage(driver, importScript, text);
       }),
     );
   }

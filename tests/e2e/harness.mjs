@@ -19,6 +19,10 @@
 // app that made it, so a later launch can reopen it; profiles are removed
 // when the test process exits. Everything else a launch starts (display,
 // bus, driver, host, runtime folder) is removed by quit().
+//
+// Nothing is waited for without a time limit: every driver command (a
+// minute; a blocked one ends the host), every inspector request and every
+// poll fails when it runs out, naming what it waited for.
 import { execFile, execFileSync, spawn } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -26,7 +30,7 @@ import { basename, join } from 'node:path';
 import { after, before } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { Executor, HttpClient } from 'selenium-webdriver/http/index.js';
-import { WebDriver, WebElement, WebElementPromise } from 'selenium-webdriver';
+import { Key, WebDriver, WebElement, WebElementPromise } from 'selenium-webdriver';
 import {
   childPids,
   freePort,
@@ -38,6 +42,7 @@ import {
   startXvfb,
   stopProcess,
 } from '../support/headless-session.mjs';
+import { shortText, withTimeout } from '../support/time-limit.mjs';
 import { connectToPage } from '../../bench/lib/remote-debugging.mjs';
 import { newestFirst } from '../../page/src/core/quote-book.js';
 
@@ -47,16 +52,28 @@ const START_TIMEOUT_MS = 30_000;
 const EXIT_TIMEOUT_MS = 10_000;
 const DOWNLOAD_TIMEOUT_MS = 15_000;
 const POLL_MS = 100;
+// The session's own limits: a script that has not called back, a page that
+// has not loaded, and no implicit wait for elements.
+const SESSION_TIMEOUTS = { script: 30_000, pageLoad: 30_000, implicit: 0 };
+// Any driver command, scripts included (the driver ends those itself): a
+// command that does not answer by then is blocked for good, as by a message
+// box the page opened while the command waited for it. The host is ended so
+// that nothing waits for it any longer.
+const COMMAND_TIMEOUT_MS = 60_000;
 
 // ---- small helpers ---------------------------------------------------------
 
-/** Polls `probe` until it gives a true value (errors count as not yet). */
+/**
+ * Polls `probe` until it gives a true value (errors count as not yet); a
+ * probe that has not answered by the deadline ends the wait as well.
+ */
 export async function waitFor(what, timeoutMs, probe) {
   const deadline = Date.now() + timeoutMs;
   let lastError;
   for (;;) {
     try {
-      const value = await probe();
+      const left = Math.max(deadline - Date.now(), POLL_MS);
+      const value = await withTimeout('its check to return', left, Promise.resolve().then(probe));
       if (value) return value;
     } catch (error) {
       lastError = error;
@@ -98,7 +115,8 @@ export function descendants(pid) {
 
 /** How many shown top-level windows on `display` have exactly this title. */
 export function shownWindows(display, title) {
-  const xwininfo = (...args) => execFileSync('xwininfo', [...args, '-display', display], { encoding: 'utf8' });
+  const xwininfo = (...args) =>
+    execFileSync('xwininfo', [...args, '-display', display], { encoding: 'utf8', timeout: 5000 });
   return xwininfo('-root', '-children')
     .split('\n')
     .filter((line) => line.includes(`"${title}"`))
@@ -155,7 +173,7 @@ async function startWindowManager(display, runDir) {
   const proc = startProcess('openbox', 'openbox', ['--sm-disable'], { env, cwd: runDir });
   await waitFor('openbox to manage the display', START_TIMEOUT_MS, () => {
     if (proc.exited) throw new Error(`openbox exited (${proc.exitCode})\n${proc.output}`);
-    return new Promise((resolve) => execFile('wmctrl', ['-m'], { env }, (error) => resolve(!error)));
+    return new Promise((resolve) => execFile('wmctrl', ['-m'], { env, timeout: 5000 }, (error) => resolve(!error)));
   });
   return proc;
 }
@@ -378,7 +396,7 @@ class App {
   }
 
   async openSession() {
-    const executor = new Executor(new HttpClient(`http://127.0.0.1:${this.port}`));
+    const executor = new TimedExecutor(new HttpClient(`http://127.0.0.1:${this.port}`), () => this.endBlockedHost());
     const capabilities = {
       'webkitgtk:browserOptions': { binary: this.binary, args: [] },
     };
@@ -399,7 +417,14 @@ class App {
       watch.done = true;
     }
     this.hostPid = await waitFor('the host process', START_TIMEOUT_MS, () => childPids(this.webDriver.child.pid)[0]);
+    await this.driver.manage().setTimeouts(SESSION_TIMEOUTS);
     await this.waitForPage();
+  }
+
+  // A driver command is blocked for good: the host goes, which ends the
+  // command and the session, and the test fails with what was waited for.
+  endBlockedHost() {
+    for (const pid of childPids(this.webDriver.child.pid)) killNow(pid);
   }
 
   // WebKitWebDriver keeps waiting for a host that has already failed; this
@@ -448,7 +473,7 @@ class App {
     const helpers = descendants(pid).map((child) => child.pid);
     if (end === 'close') {
       await new Promise((resolve, reject) =>
-        execFile('wmctrl', ['-F', '-c', 'Tarnwick'], { env: this.env }, (error, _out, stderr) =>
+        execFile('wmctrl', ['-F', '-c', 'Tarnwick'], { env: this.env, timeout: 5000 }, (error, _out, stderr) =>
           error ? reject(new Error(`wmctrl failed: ${stderr || error.message}`)) : resolve(),
         ),
       );
@@ -691,10 +716,51 @@ function settledDriver(driver) {
   });
 }
 
-function withTimeout(what, timeoutMs, promise) {
-  let timer;
-  const timeout = new Promise((_, reject) => {
-    timer = setTimeout(() => reject(new Error(`timed out after ${timeoutMs} ms waiting for ${what}`)), timeoutMs);
-  });
-  return Promise.race([promise, timeout]).finally(() => clearTimeout(timer));
+// Keys as a message names them: "500<ENTER>", "<CONTROL>s".
+const KEY_NAMES = new Map(Object.entries(Key).map(([name, code]) => [code, `<${name}>`]));
+const keysText = (keys) => [...keys].map((key) => KEY_NAMES.get(key) ?? key).join('');
+
+// What a driver command is, for a message: its name and its script, keys or
+// locator.
+function commandText(command) {
+  const { script, text, using, value, actions } = command.getParameters();
+  const pressed = actions
+    ?.flatMap((source) => source.actions)
+    .filter((action) => action.type === 'keyDown')
+    .map((action) => action.value);
+  const detail =
+    script ?? (text === undefined ? undefined : keysText(text)) ?? (using ? `${using} ${value}` : undefined);
+  if (pressed?.length > 0) return `${command.getName()} pressing ${shortText(keysText(pressed))}`;
+  return detail === undefined ? command.getName() : `${command.getName()} ${shortText(detail)}`;
+}
+
+// Sends commands to the driver, each with a time limit. Once one has run
+// out, `onExpiry` has ended the host, and the commands that follow fail at
+// once with the same reason (ending the session still goes through).
+class TimedExecutor extends Executor {
+  #onExpiry;
+  #expired = null;
+
+  constructor(client, onExpiry) {
+    super(client);
+    this.#onExpiry = onExpiry;
+  }
+
+  execute(command) {
+    if (this.#expired && command.getName() !== 'quit') {
+      return Promise.reject(
+        new Error(`${this.#expired}; the host was ended then, so ${commandText(command)} was not sent`),
+      );
+    }
+    const what = `the driver to answer ${commandText(command)}`;
+    const answer = super.execute(command).catch((error) => {
+      // The driver's own time-out names no script.
+      if (error.name === 'ScriptTimeoutError') error.message += ` (${commandText(command)})`;
+      throw error;
+    });
+    return withTimeout(what, COMMAND_TIMEOUT_MS, answer, () => {
+      this.#expired = `an earlier command timed out after ${COMMAND_TIMEOUT_MS} ms waiting for ${what}`;
+      this.#onExpiry();
+    });
+  }
 }

@@ -5,6 +5,7 @@ import {
   countLine,
   historyLimitOf,
   importPlan,
+  lowerLimitQuestion,
   mergeWithin,
   placeOf,
   recordsFor,
@@ -105,6 +106,17 @@ test('the limit setting and the count line', async (t) => {
   ];
   for (const [shown, total, searching, line] of lines) {
     await t.test(line, () => assert.equal(countLine(shown, total, searching), line));
+  }
+});
+
+test('a lower limit asks first, naming how many of the oldest quotes go', async (t) => {
+  const cases = [
+    [500, 4520, 'Keep only the last 500 quotes? This deletes the 4,520 oldest quotes; it cannot be undone.'],
+    [50, 1, 'Keep only the last 50 quotes? This deletes the oldest quote; it cannot be undone.'],
+    [5000, 45000, 'Keep only the last 5,000 quotes? This deletes the 45,000 oldest quotes; it cannot be undone.'],
+  ];
+  for (const [limit, dropped, question] of cases) {
+    await t.test(question, () => assert.equal(lowerLimitQuestion(limit, dropped), question));
   }
 });
 

@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { UNDO_DEPTH, UndoStack } from '../../page/src/core/undo-stack.js';
+import { UndoStack } from '../../page/src/core/undo-stack.js';
 
 const record = (n) => ({ pieces: [{ L: String(n), W: '', H: '', Weight: '' }] });
 
@@ -33,6 +33,10 @@ test('undo goes back, redo forward, a new change forgets what was undone', () =>
       ['1', '0', '1', '1'],
     ],
     [
+      ['change', 'change', 'undo', 'redo', 'undo', 'undo', 'redo', 'redo'],
+      ['1', '2', '1', '2', '1', '0', '1', '2'],
+    ],
+    [
       ['change', 'change', 'undo', 'change', 'redo', 'undo', 'undo'],
       ['1', '2', '1', '3', '3', '1', '0'],
     ],
@@ -44,11 +48,11 @@ test('undo goes back, redo forward, a new change forgets what was undone', () =>
   for (const [steps, held] of cases) assert.deepEqual(run(steps), held, steps.join(' '));
 });
 
-test('the stack keeps its depth of steps, at least 50, and drops the oldest', () => {
-  assert.ok(UNDO_DEPTH >= 50);
-  const steps = [...Array(UNDO_DEPTH + 5).fill('change'), ...Array(UNDO_DEPTH + 5).fill('undo')];
+test('the stack keeps 100 steps, as README promises, and drops the oldest', () => {
+  const steps = [...Array(105).fill('change'), ...Array(105).fill('undo')];
   const held = run(steps);
-  assert.equal(held[UNDO_DEPTH + 5 + UNDO_DEPTH - 1], '5');
+  // The 100th undo reaches record 5; records 0 to 4 were dropped.
+  assert.equal(held[105 + 99], '5');
   assert.equal(held.at(-1), '5');
   assert.deepEqual(run(['change', 'change', 'change', 'undo', 'undo', 'undo'], 2), ['1', '2', '3', '2', '1', '1']);
 });

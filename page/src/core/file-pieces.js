@@ -5,7 +5,7 @@
 // of the exact conversion, and so that reading the file back gives the
 // density text and class the recorded pieces give.
 import { fixed, toNumber } from './numbers.js';
-import { PIECE_FIELDS, cubicFeet } from './piece.js';
+import { CUBIC_INCHES_PER_CUBIC_FOOT, PIECE_FIELDS, cubicFeet } from './piece.js';
 import { classForDensity } from './density-scales.js';
 import { entryPieces, entryScale, entryUnits } from './history-entry.js';
 import { expandQuantities } from './quantity.js';
@@ -43,7 +43,7 @@ function adjustedLast(written, density, weightsConverted) {
   let field = 'Weight';
   let ideal = density * totals.cubicFeet - (totals.pounds - weight);
   if (!weightsConverted) {
-    const volume = (totals.pounds / density - (totals.cubicFeet - cubicFeet(l, w, h, 1))) * 1728;
+    const volume = (totals.pounds / density - (totals.cubicFeet - cubicFeet(l, w, h, 1))) * CUBIC_INCHES_PER_CUBIC_FOOT;
     const longest = Math.max(l, w, h);
     field = DIMENSION_FIELDS[[l, w, h].indexOf(longest)];
     ideal = (volume * longest) / (l * w * h);

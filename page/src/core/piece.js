@@ -2,7 +2,7 @@
 // piece, a copy, its values as shown, and its volume.
 import { fieldText } from './numbers.js';
 
-const CUBIC_INCHES_PER_CUBIC_FOOT = 1728;
+export const CUBIC_INCHES_PER_CUBIC_FOOT = 1728;
 
 export const PIECE_FIELDS = ['L', 'W', 'H', 'Weight'];
 

@@ -2,7 +2,7 @@
 // held before each change, and of those it held before each undo. Records
 // are kept as given; whoever records must not change them afterwards (the
 // editor replaces a piece rather than editing it, so records share pieces).
-export const UNDO_DEPTH = 100;
+const UNDO_DEPTH = 100;
 
 export class UndoStack {
   #past = [];
