@@ -29,6 +29,7 @@ function resultView(driver) {
       highlighted: [...document.querySelectorAll('.highlight-row')].map((row) => row.id),
       gaugeEnds: [text('gauge-low-class'), text('gauge-high-class')],
       marker: document.getElementById('gauge-marker').style.left,
+      lineClasses: [...document.querySelectorAll('#pieces-container .piece-class')].map((line) => line.textContent),
     };
   });
 }
@@ -75,11 +76,12 @@ describe('density scales', () => {
       highlighted: ['row-77.5'],
       gaugeEnds: ['Class 500', 'Class 50'],
       marker: '28%',
+      lineClasses: ['14.00 lb/ft³ · class 77.5'],
     });
 
     await chooseScale(driver, NMFC_2025);
     assert.equal((await app.storedState()).densityScale, 'nmfc2025');
-    // The shown result keeps the scale that gave its class.
+    // The shown result keeps the scale that gave its class, its lines' classes with it.
     assert.deepEqual(await resultView(driver), classic);
 
     const nmfc = await calculate(driver, [CUBE_14]);
@@ -92,8 +94,8 @@ describe('density scales', () => {
       },
     );
     assert.deepEqual(
-      [nmfc.tableRows, nmfc.highlighted, nmfc.gaugeEnds],
-      [nmfcRows, ['row-85'], ['Class 400', 'Class 50']],
+      [nmfc.tableRows, nmfc.highlighted, nmfc.gaugeEnds, nmfc.lineClasses],
+      [nmfcRows, ['row-85'], ['Class 400', 'Class 50'], ['14.00 lb/ft³ · class 85']],
     );
     const [entry] = (await app.storedState()).history;
     assert.deepEqual([entry.Class, entry.scale], [85, 'nmfc2025']);

@@ -84,7 +84,7 @@ test('totals count every unit', async (t) => {
   }
 });
 
-test('the totals line of the results card: amounts grouped, the volume in the dimension unit\'s system', () => {
+test("the totals line of the results card: amounts grouped, the volume in the dimension unit's system", () => {
   const cases = [
     [{ pieceCount: 1, weight: 500, cubicFeet: 53.333333333333336 }, IN_LBS, '1 piece · 500.0 lbs · 53.333 ft³'],
     [
@@ -96,7 +96,11 @@ test('the totals line of the results card: amounts grouped, the volume in the di
     [{ pieceCount: 2, weight: 20.25, cubicFeet: 70.62933246058368 }, CM_KG, '2 pieces · 20.3 kg · 2.000 m³'],
     [{ pieceCount: 4, weight: 580, cubicFeet: 79.199 }, CM_KG, '4 pieces · 580.0 kg · 2.243 m³'],
     // Centimetres with pounds: the volume follows the dimensions.
-    [{ pieceCount: 1, weight: 1250, cubicFeet: 35.31466672148859 }, { dim: 'cm', wt: 'lbs' }, '1 piece · 1,250.0 lbs · 1.000 m³'],
+    [
+      { pieceCount: 1, weight: 1250, cubicFeet: 35.31466672148859 },
+      { dim: 'cm', wt: 'lbs' },
+      '1 piece · 1,250.0 lbs · 1.000 m³',
+    ],
   ];
   for (const [totals, units, line] of cases) assert.equal(totalsLine(totals, units), line);
 });

@@ -47,7 +47,9 @@ test('the notes of a result follow its pieces, units and scale', async (t) => {
           'About 52 linear feet of trailer (line 1): carriers may rate this by linear foot or cubic capacity.',
         ],
         lines: null,
-        carrier: ['Large for LTL (26 pallets, 52 linear feet, 13,000 lbs, 1,387 ft³): ask carriers for a volume quote.'],
+        carrier: [
+          'Large for LTL (26 pallets, 52 linear feet, 13,000 lbs, 1,387 ft³): ask carriers for a volume quote.',
+        ],
       },
     ],
     [

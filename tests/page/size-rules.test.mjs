@@ -37,7 +37,12 @@ test('the volume-quote line names each threshold reached', async (t) => {
     ['just over 750 ft³', [piece('120', '120', '90.01', '4000')], IN_LBS, quote('750 ft³')],
     // 305 × 305 × 229 cm, 21.3 m³; 1,800 kg stay under 5,000 lbs.
     ['in centimetres, cubic metres', [piece('305', '305', '229', '1800')], CM_KG, quote('21.3 m³')],
-    ['1,000 and more units are grouped', [piece('1', '1', '1', '1', '600'), piece('1', '1', '1', '1', '600')], IN_LBS, quote('1,200 pallets')],
+    [
+      '1,000 and more units are grouped',
+      [piece('1', '1', '1', '1', '600'), piece('1', '1', '1', '1', '600')],
+      IN_LBS,
+      quote('1,200 pallets'),
+    ],
     [
       'every threshold at once, in the table order',
       [piece('48', '40', '96', '700', '8')],

@@ -57,9 +57,9 @@ export function pointAtClass(cls) {
   });
 }
 
-// Copy and PDF look unavailable while there is no result to hand on.
+// Copy, PDF and Print look unavailable while there is no result to hand on.
 function offerResultActions(available) {
-  for (const id of ['copy-btn', 'pdf-btn']) byId(id).setAttribute('aria-disabled', String(!available));
+  for (const id of ['copy-btn', 'pdf-btn', 'print-btn']) byId(id).setAttribute('aria-disabled', String(!available));
 }
 
 // A density that is not a number leaves the marker where it is.
