@@ -448,7 +448,7 @@ export function importPiecesText(text, fileName) {
   const taken = read.column ? 0 : read.pieces.length;
   if (taken > 0 && holdsAnything(pieces())) {
     const rows = pieces().length;
-    const question = `Replace the ${pieceCount(rows)} ${rows === 1 ? 'row' : 'rows'} in the editor with the ${pieceCount(taken)} ${taken === 1 ? 'piece' : 'pieces'} from ${fileName}?`;
+    const question = `Replace the ${pieceCount(rows)} ${rows === 1 ? 'row' : 'rows'} in the editor with the ${pieceCount(taken)} ${taken === 1 ? 'line' : 'lines'} from ${fileName}?`;
     if (!window.confirm(question)) return;
   }
   const fromFile = read.column ? { ...read, pieces: [], refusal: 'the file holds one value per line' } : read;
