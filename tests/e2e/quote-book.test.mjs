@@ -203,7 +203,7 @@ describe('a book of a few hundred quotes with the mouse and the keyboard', () =>
   const book = makeQuoteBook(300, (i) => ({ reference: `Q-${String(1 + i).padStart(6, '0')}` }));
   let app;
   before(async () => {
-    app = await launch({ state: { history: book } });
+    app = await launch({ state: { history: book, historyLimit: 500 } });
   });
   afterEach(async () => closeIfOpen(app.driver));
   after(async () => app?.quit());
