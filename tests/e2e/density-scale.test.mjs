@@ -224,7 +224,7 @@ describe('quantities, totals and warnings', () => {
     const typedSummary = await summaryOfNewest();
     const counted = await calculate(driver, [{ ...PALLET, Qty: '26' }]);
     // What names lines differs: one line of 26 can be restacked as a whole.
-    const figures = (view) => ({ ...view, hint: null, warnings: null });
+    const figures = (view) => ({ ...view, hint: null, warnings: null, lineClasses: null });
     assert.deepEqual(figures(counted), figures(typed));
     assert.equal(await summaryOfNewest(), typedSummary);
     assert.deepEqual(

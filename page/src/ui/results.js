@@ -4,7 +4,7 @@
 import { session } from '../session.js';
 import { shortest, toNumber } from '../core/numbers.js';
 import { gaugePercent, highestClass, lowestClass, referenceRows } from '../core/density-scales.js';
-import { byId } from './dom.js';
+import { byId, unbrokenParts } from './dom.js';
 
 const NO_RESULT_CLASS = '--';
 const NO_RESULT_DENSITY = '0.00';
@@ -28,7 +28,7 @@ function referenceRow({ id, cells }) {
 // scale: the scale of the shown result, else the one Calculate will use. The
 // table is drawn anew, so no row is highlighted after it.
 export function showScale(scale) {
-  byId('result-scale').textContent = `Density scale: ${scale.label}`;
+  byId('result-scale').replaceChildren('Density scale: ', ...unbrokenParts([scale.label], ''));
   byId('ref-table-caption').textContent = `Lowest density of each class, ${scale.label}`;
   byId('ref-table-body').replaceChildren(...referenceRows(scale).map(referenceRow));
   byId('gauge-low-class').textContent = `Class ${shortest(lowestClass(scale))}`;
