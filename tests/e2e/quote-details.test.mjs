@@ -261,8 +261,7 @@ describe('a quote a carrier can take', () => {
       'Pickup date: type a date from 2000 to 2099 as 2026-12-16, 12/16/2026 or 12162026.',
     );
 
-    await typeLines(field, '');
-    await field.sendKeys(Key.TAB);
+    await field.sendKeys(Key.chord(Key.CONTROL, 'a'), Key.BACK_SPACE, Key.TAB);
     assert.deepEqual(await shown(), { value: '', placeholder: 'YYYY-MM-DD', invalid: null });
   });
 

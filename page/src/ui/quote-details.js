@@ -44,14 +44,20 @@ function storeText(input, key) {
 // field shows today's date as if it were set and whose typed digits go into
 // its calendar (12162026 became 0031-12-31). While it is typed, a complete
 // date is stored as soon as it reads as one; once the field is left, it is
-// shown as stored, or refused with the ways to write it.
+// shown as stored, or refused with the ways to write it and back to the date
+// it held when it took the focus.
+let pickupDateAtFocus = '';
+
 function storePickupDate(input, committed = false) {
+  const { details } = session.shipment;
   const date = readPickupDate(input.value);
-  if (date !== null) session.shipment.details.pickupDate = date;
+  if (date !== null) details.pickupDate = date;
   if (!committed) return;
-  if (date === null)
-    refuseText(input, session.shipment.details.pickupDate, PICKUP_DATE_MESSAGE, byId('quote-details-message'));
-  else input.value = date;
+  if (date === null) {
+    details.pickupDate = pickupDateAtFocus;
+    refuseText(input, pickupDateAtFocus, PICKUP_DATE_MESSAGE, byId('quote-details-message'));
+  } else input.value = date;
+  pickupDateAtFocus = details.pickupDate;
 }
 
 function storeAccessorials() {
@@ -71,6 +77,9 @@ export function bindQuoteDetails() {
     if (field) storeText(event.target, field.key);
   };
   section.addEventListener('input', onEdit);
+  section.addEventListener('focusin', (event) => {
+    if (event.target.id === 'quote-pickup-date') pickupDateAtFocus = session.shipment.details.pickupDate;
+  });
   // A box checked may come as a change only.
   section.addEventListener('change', (event) => {
     if (event.target.id === 'quote-pickup-date') storePickupDate(event.target, true);
