@@ -17,7 +17,7 @@ import { carrierSettings } from './core/carrier-practice.js';
 import { hasDefaultPiece } from './core/units.js';
 import { restoredScaleNotice } from './core/density-scales.js';
 import { newShipment } from './core/shipment.js';
-import { putLineField } from './core/line-fields.js';
+import { withCommodity } from './core/nmfc.js';
 import { quoteReference } from './core/quote-number.js';
 import { chosenScale, showChosenScale } from './ui/density-scale.js';
 import { renderHistory } from './ui/history.js';
@@ -96,6 +96,7 @@ export async function calculate() {
   }
   renderHistory();
   showResult(entry.Density, outcome.cls, scale, outcome.density);
+  showLineClasses();
   showResultNotes(resultNotes(pieces, appState.units, scale, carrierSettings(appState)));
   rememberResultBasis();
   announceResult();
@@ -123,6 +124,7 @@ export function restoreEntry(entry) {
   showDetails();
   const scale = entryScale(entry);
   showResult(fieldText(entry.Density), entry.Class, scale);
+  showLineClasses();
   showResultNotes(
     resultNotes(session.shipment.pieces, session.appState.units, scale, carrierSettings(session.appState)),
   );
@@ -149,6 +151,7 @@ export function clearForm() {
   recordPiecesChange();
   startNewShipment();
   clearResult(chosenScale());
+  showLineClasses();
   clearResultNotes();
   showStaleLook();
   clearErrors();
@@ -162,9 +165,9 @@ export function followShipmentChange() {
   showStaleLook();
 }
 
-// A shown result keeps the scale that gave its class, with its table; without
-// one the table shows the chosen scale at once.
-// Each line's own class is always on the chosen scale.
+// A shown result keeps the scale that gave its class, with its table and the
+// lines' own classes, until the next calculation; without one the table and
+// the lines show the chosen scale at once.
 export function followScale(scale) {
   if (!session.result) showScale(scale);
   showLineClasses();
@@ -186,16 +189,16 @@ export function followQuoteNumbering(previousOffer) {
   showDetails();
 }
 
-// A commodity's code and description on the piece that last had the focus.
-export function useCommodity({ code, desc }) {
+// A commodity's code, and its description unless one was typed, on the
+// piece that last had the focus.
+export function useCommodity(commodity) {
   const index = Math.min(session.focusedPiece, session.shipment.pieces.length - 1);
   // A changed copy in the piece's place: undo steps share pieces.
-  const piece = { ...session.shipment.pieces[index] };
-  putLineField(piece, 'Nmfc', code);
-  putLineField(piece, 'Desc', desc);
+  const { piece, kept } = withCommodity(session.shipment.pieces[index], commodity);
   session.shipment.pieces[index] = piece;
   renderPieces();
-  announce(`Piece ${index + 1}: NMFC ${code}, ${desc}`);
+  const described = kept ? 'its own description kept' : commodity.desc;
+  announce(`Piece ${index + 1}: NMFC ${commodity.code}, ${described}`);
 }
 
 // A shown result's lines follow a change of the carrier settings, taken from

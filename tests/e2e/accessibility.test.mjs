@@ -157,22 +157,22 @@ describe('what assistive technology and every eye get', () => {
     assert.equal(await hint.getText(), 'Ctrl+Enter calculates, Ctrl+S saves the PDF quote, Ctrl+P prints it');
   });
 
-  test('Copy and PDF look unavailable and say so while there is no result', async () => {
+  test('Copy, PDF and Print look unavailable and say so while there is no result', async () => {
     const { driver } = app;
     const look = () =>
       driver.executeScript(() =>
-        ['copy-btn', 'pdf-btn'].map(
+        ['copy-btn', 'pdf-btn', 'print-btn'].map(
           (id) =>
             `${document.getElementById(id).getAttribute('aria-disabled')} ${getComputedStyle(document.getElementById(id)).opacity}`,
         ),
       );
     await byId(driver, 'clear-btn').click();
-    assert.deepEqual(await look(), ['true 0.5', 'true 0.5']);
+    assert.deepEqual(await look(), ['true 0.5', 'true 0.5', 'true 0.5']);
     await typePiece(driver, { L: '48', W: '40', H: '48', Weight: '500' });
     await byId(driver, 'calculate-btn').click();
-    assert.deepEqual(await look(), ['false 1', 'false 1']);
+    assert.deepEqual(await look(), ['false 1', 'false 1', 'false 1']);
     await byId(driver, 'clear-btn').click();
-    assert.deepEqual(await look(), ['true 0.5', 'true 0.5']);
+    assert.deepEqual(await look(), ['true 0.5', 'true 0.5', 'true 0.5']);
   });
 
   for (const theme of ['light', 'dark']) {

@@ -331,7 +331,7 @@ describe('calculation in the page', () => {
     await copyButton.click();
     await driver.wait(async () => (await copyButton.getText()) === 'Copied!', 2000);
     const scaleLine = 'Density scale: Classic (18 classes)';
-    const hint = 'Class 92.5 needs 10.50 lb/ft³: add 60 lbs, or cut 5.8 ft³, or restack piece 1 from 48 in to 42 in.';
+    const hint = 'Class 92.5 needs 10.50 lb/ft³: add 60 lbs, or cut 5.8 ft³, or restack line 1 from 48 in to 42 in.';
     // The quote number a new shipment is offered comes with it, and the
     // quote's dates, each line's density and class and the totals, as the
     // quote prints them.

@@ -15,8 +15,8 @@ const ROUNDED_LINE = 'Rounded up to the next inch, as a dock dimensioner records
 const PALLET = { L: '48', W: '40', H: '48', Weight: '500' };
 const VOLUME_QUOTE_LINE = 'Large for LTL (6 pallets, 12 linear feet): ask carriers for a volume quote.';
 // Two pallets, the second unstackable: 9.38 lb/ft³ as entered, class 100.
-const UNSTACKABLE_AT_96 = "Piece 2 can't be stacked: rated at 96 in tall, the shipment bills class 150 (6.25 lb/ft³).";
-const UNSTACKABLE_AT_60 = "Piece 2 can't be stacked: rated at 60 in tall, the shipment bills class 110 (8.33 lb/ft³).";
+const UNSTACKABLE_AT_96 = "Line 2 can't be stacked: rated at 96 in tall, the shipment bills class 150 (6.25 lb/ft³).";
+const UNSTACKABLE_AT_60 = "Line 2 can't be stacked: rated at 60 in tall, the shipment bills class 110 (8.33 lb/ft³).";
 
 function carrierView(driver) {
   return driver.executeScript(() => ({

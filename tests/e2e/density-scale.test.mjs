@@ -12,7 +12,7 @@ const NMFC_2025 = 'NMFC 2025 (13 steps)';
 // 12 × 12 × 12 in weighing 14 lbs: 14 lb/ft³, class 77.5 on the classic
 // table and 85 on the 2025 scale.
 const CUBE_14 = { L: '12', W: '12', H: '12', Weight: '14' };
-const CUBE_14_HINT = 'Class 70 needs 15.00 lb/ft³: add 1 lb, or cut 0.1 ft³, or restack piece 1 from 12 in to 11 in.';
+const CUBE_14_HINT = 'Class 70 needs 15.00 lb/ft³: add 1 lb, or cut 0.1 ft³, or restack line 1 from 12 in to 11 in.';
 
 // Everything the page shows of a result and its scale, read in one script.
 function resultView(driver) {
@@ -29,6 +29,7 @@ function resultView(driver) {
       highlighted: [...document.querySelectorAll('.highlight-row')].map((row) => row.id),
       gaugeEnds: [text('gauge-low-class'), text('gauge-high-class')],
       marker: document.getElementById('gauge-marker').style.left,
+      lineClasses: [...document.querySelectorAll('#pieces-container .piece-class')].map((line) => line.textContent),
     };
   });
 }
@@ -75,11 +76,12 @@ describe('density scales', () => {
       highlighted: ['row-77.5'],
       gaugeEnds: ['Class 500', 'Class 50'],
       marker: '28%',
+      lineClasses: ['14.00 lb/ft³ · class 77.5'],
     });
 
     await chooseScale(driver, NMFC_2025);
     assert.equal((await app.storedState()).densityScale, 'nmfc2025');
-    // The shown result keeps the scale that gave its class.
+    // The shown result keeps the scale that gave its class, its lines' classes with it.
     assert.deepEqual(await resultView(driver), classic);
 
     const nmfc = await calculate(driver, [CUBE_14]);
@@ -92,8 +94,8 @@ describe('density scales', () => {
       },
     );
     assert.deepEqual(
-      [nmfc.tableRows, nmfc.highlighted, nmfc.gaugeEnds],
-      [nmfcRows, ['row-85'], ['Class 400', 'Class 50']],
+      [nmfc.tableRows, nmfc.highlighted, nmfc.gaugeEnds, nmfc.lineClasses],
+      [nmfcRows, ['row-85'], ['Class 400', 'Class 50'], ['14.00 lb/ft³ · class 85']],
     );
     const [entry] = (await app.storedState()).history;
     assert.deepEqual([entry.Class, entry.scale], [85, 'nmfc2025']);
@@ -223,22 +225,22 @@ describe('quantities, totals and warnings', () => {
     const typedSummary = await summaryOfNewest();
     const counted = await calculate(driver, [{ ...PALLET, Qty: '26' }]);
     // What names lines differs: one line of 26 can be restacked as a whole.
-    const figures = (view) => ({ ...view, hint: null, warnings: null });
+    const figures = (view) => ({ ...view, hint: null, warnings: null, lineClasses: null });
     assert.deepEqual(figures(counted), figures(typed));
     assert.equal(await summaryOfNewest(), typedSummary);
     assert.deepEqual(
       [counted.cls, counted.density, counted.totals, typedSummary],
-      ['100', '9.38', '26 pieces · 13000.0 lbs · 1386.667 ft³', '26 pieces · 13000.0 lbs total'],
+      ['100', '9.38', '26 pieces · 13,000.0 lbs · 1,386.667 ft³', '26 pieces · 13000.0 lbs total'],
     );
     const floor = (lines) =>
       `About 52 linear feet of trailer (${lines}): carriers may rate this by linear foot or cubic capacity.`;
     assert.deepEqual(
       [typed.hint, typed.warnings, counted.hint, counted.warnings],
       [
-        'Class 92.5 needs 10.50 lb/ft³: add 1560 lbs, or cut 148.6 ft³.',
-        [floor('pieces 1–26')],
-        'Class 92.5 needs 10.50 lb/ft³: add 1560 lbs, or cut 148.6 ft³, or restack piece 1 from 48 in to 42 in.',
-        [floor('piece 1')],
+        'Class 92.5 needs 10.50 lb/ft³: add 1,560 lbs, or cut 148.6 ft³.',
+        [floor('lines 1–26')],
+        'Class 92.5 needs 10.50 lb/ft³: add 1,560 lbs, or cut 148.6 ft³, or restack line 1 from 48 in to 42 in.',
+        [floor('line 1')],
       ],
     );
     // The quote: one row of Qty 26, totals over the 26 units, the notes.
@@ -306,12 +308,12 @@ describe('quantities, totals and warnings', () => {
       [
         'a piece over 96 in',
         [{ L: '110', W: '40', H: '48', Weight: '1000' }],
-        ['Piece 1 is 110 in long: carriers may charge an overlength fee.'],
+        ['Line 1 is 110 in long: carriers may charge an overlength fee.'],
       ],
       [
         'ten pallets take 20 ft of floor',
         [{ ...PALLET, Qty: '10' }],
-        ['About 20 linear feet of trailer (piece 1): carriers may rate this by linear foot or cubic capacity.'],
+        ['About 20 linear feet of trailer (line 1): carriers may rate this by linear foot or cubic capacity.'],
       ],
       ['under 1 lb/ft³', [{ L: '90', W: '90', H: '90', Weight: '100' }], ['Unusual density: check the units.']],
       ['over 100 lb/ft³', [{ L: '12', W: '12', H: '12', Weight: '150' }], ['Unusual density: check the units.']],

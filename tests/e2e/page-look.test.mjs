@@ -425,11 +425,13 @@ describe('calculator page on a first run', () => {
       assert.deepEqual(place, { top: 20, edge: 20, scrolledTop: -80, scrolledBy: 100 });
     });
 
-    // Long lists scroll inside their frame; the page grows at most by the frame.
+    // Long lists scroll inside their frame; the page grows at most by the
+    // frame. The piece editor takes what the window has room for beside the
+    // rest of its card, never less than 260px.
     const lists = [
       {
         id: 'pieces-container',
-        limit: 260,
+        limit: (windowHeight) => Math.max(260, windowHeight - 380),
         item:
           '<div class="piece-row"><span class="piece-num">1</span><input type="number"><input type="number">' +
           '<input type="number"><input type="number"><button class="piece-delete"></button></div>',
@@ -448,7 +450,8 @@ describe('calculator page on a first run', () => {
       },
     ];
     for (const list of lists) {
-      it(`scrolls a long #${list.id} inside its frame at ${list.limit}px`, async () => {
+      const frame = typeof list.limit === 'number' ? `${list.limit}px` : 'the height the window gives';
+      it(`scrolls a long #${list.id} inside its frame at ${frame}`, async () => {
         const sizes = await app.driver.executeScript(
           `const [id, item] = arguments;
            const list = document.getElementById(id);
@@ -460,6 +463,7 @@ describe('calculator page on a first run', () => {
            const pageHeight = document.documentElement.scrollHeight;
            list.innerHTML = item.repeat(20);
            const result = {
+             windowHeight: innerHeight,
              height: list.offsetHeight,
              scrolls: list.scrollHeight > list.clientHeight,
              grown: document.documentElement.scrollHeight - pageHeight,
@@ -471,9 +475,10 @@ describe('calculator page on a first run', () => {
           list.id,
           list.item,
         );
-        assert.equal(sizes.height, list.limit);
+        const limit = typeof list.limit === 'number' ? list.limit : list.limit(sizes.windowHeight);
+        assert.equal(sizes.height, limit);
         assert.equal(sizes.scrolls, true);
-        assert.ok(sizes.grown <= list.limit, `page grew by ${sizes.grown}px`);
+        assert.ok(sizes.grown <= limit, `page grew by ${sizes.grown}px`);
       });
     }
 

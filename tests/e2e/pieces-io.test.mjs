@@ -206,7 +206,7 @@ describe('paste, import and undo', () => {
     await driver.wait(() => finalNotice(driver), 10000, 'no notice after the import');
     assert.equal(
       await driver.executeScript(() => window.lastQuestion),
-      'Replace the 2 rows in the editor with the 2 pieces from packing-list.csv?',
+      'Replace the 2 rows in the editor with the 2 lines from packing-list.csv?',
     );
     assert.equal(await noticeText(driver), 'Imported 2 rows.');
     assert.deepEqual(await rowValues(driver, 0), ['48', '40', '36.5', '500', '2']);

@@ -215,6 +215,59 @@ describe('a quote book of thousands', () => {
   });
 });
 
+describe('a book of a few hundred quotes with the mouse and the keyboard', () => {
+  const book = makeQuoteBook(300, (i) => ({ reference: `Q-${String(1 + i).padStart(6, '0')}` }));
+  let app;
+  before(async () => {
+    app = await launch({ state: { history: book, historyLimit: 500 } });
+  });
+  afterEach(async () => closeIfOpen(app.driver));
+  after(async () => app?.quit());
+
+  // The bin of the row standing in the middle of the list once it has been
+  // scrolled halfway down: its reference, whether its icon is drawn.
+  const scrolledRowBin = (driver) =>
+    driver.executeScript(async () => {
+      const list = document.getElementById('history-list');
+      list.scrollTop = list.scrollHeight / 2;
+      await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+      const box = list.getBoundingClientRect();
+      const middle = box.top + box.height / 2;
+      const row = [...list.querySelectorAll('.history-row')].find((candidate) => {
+        const rowBox = candidate.getBoundingClientRect();
+        return rowBox.top <= middle && rowBox.bottom > middle;
+      });
+      const bin = row.querySelector('.history-delete');
+      return { bin, name: bin.getAttribute('aria-label'), drawn: bin.querySelector('svg') !== null };
+    });
+
+  test('after scrolling, a bin clicked at its centre with the pointer deletes its quote; its icon is drawn', async () => {
+    const { driver } = app;
+    await historyTab(driver);
+    await driver.wait(async () => (await textOf(driver, 'history-count')) === '300 quotes', 10000, 'the book open');
+    const { bin, name, drawn } = await scrolledRowBin(driver);
+    assert.match(name, /^Delete quote Q-000\d{3}$/);
+    assert.equal(drawn, true, `the bin of "${name}" has its icon`);
+    await driver.actions().move({ origin: bin }).click().perform();
+    await driver.wait(async () => (await textOf(driver, 'history-count')) === '299 quotes', 5000, 'the quote deleted');
+    assert.equal(await textOf(driver, 'page-notice'), `${name.replace('Delete quote', 'Quote')} deleted. Undo`);
+  });
+
+  test('keyboard focus on a quote and on its bin is outlined inside the row', async () => {
+    const { driver } = app;
+    await historyTab(driver);
+    const ring = () =>
+      driver.executeScript(() => {
+        const style = getComputedStyle(document.activeElement);
+        return `${document.activeElement.className}: ${style.outlineStyle} ${style.outlineWidth} ${style.outlineOffset}`;
+      });
+    await byId(driver, 'history-search').sendKeys(Key.TAB);
+    assert.equal(await ring(), 'history-item: solid 2px -2px');
+    await driver.switchTo().activeElement().sendKeys(Key.TAB);
+    assert.equal(await ring(), 'history-delete: solid 2px -2px');
+  });
+});
+
 describe('50,000 quotes through a window-manager close', () => {
   let app;
   before(async () => {

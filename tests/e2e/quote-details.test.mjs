@@ -39,7 +39,7 @@ async function fillDetailsByKeyboard(driver) {
     await section.findElement(By.css('summary')).sendKeys(Key.ENTER);
   }
   for (const [id, value] of Object.entries(DETAILS)) await typeLines(await byId(driver, id), value);
-  // The date field takes the day as typed in its segments: month, day, year.
+  // The day as a user in the United States types it: month/day/year.
   await byId(driver, 'quote-pickup-date').sendKeys('12/14/2026');
   for (const value of ['liftgate-pickup', 'residential', 'appointment']) {
     await driver.findElement(By.css(`input[name="accessorial"][value="${value}"]`)).sendKeys(Key.SPACE);
@@ -236,6 +236,33 @@ describe('a quote a carrier can take', () => {
       await byId(driver, 'quote-details-message').getText(),
       'Origin can hold at most 40 characters; 41 were given. Shorten it.',
     );
+  });
+
+  test('a pickup date typed as digits is the day they name; a year such as 0031 is refused; empty looks empty', async () => {
+    const { driver } = app;
+    await driver.executeScript(() => {
+      document.getElementById('quote-details').open = true;
+    });
+    const field = await byId(driver, 'quote-pickup-date');
+    const shown = () =>
+      driver.executeScript(() => {
+        const input = document.getElementById('quote-pickup-date');
+        return { value: input.value, placeholder: input.placeholder, invalid: input.getAttribute('aria-invalid') };
+      });
+    await typeLines(field, '12162026');
+    await field.sendKeys(Key.TAB);
+    assert.deepEqual(await shown(), { value: '2026-12-16', placeholder: 'YYYY-MM-DD', invalid: null });
+
+    await typeLines(field, '12/31/0031');
+    await field.sendKeys(Key.TAB);
+    assert.deepEqual(await shown(), { value: '2026-12-16', placeholder: 'YYYY-MM-DD', invalid: 'true' });
+    assert.equal(
+      await byId(driver, 'quote-details-message').getText(),
+      'Pickup date: type a date from 2000 to 2099 as 2026-12-16, 12/16/2026 or 12162026.',
+    );
+
+    await field.sendKeys(Key.chord(Key.CONTROL, 'a'), Key.BACK_SPACE, Key.TAB);
+    assert.deepEqual(await shown(), { value: '', placeholder: 'YYYY-MM-DD', invalid: null });
   });
 
   test('a stored entry of today restores and quotes as before', async () => {

@@ -71,6 +71,14 @@ describe('stale results', () => {
     ['a piece added', addPiece],
     ['a piece deleted', (driver) => driver.findElement(By.css('.piece-delete[data-idx="1"]')).click()],
     ['a unit switch', (driver) => driver.findElement(By.css('#dim-unit-toggle [data-unit="cm"]')).click()],
+    [
+      'a handling unit changed',
+      async (driver) => {
+        const select = await driver.findElement(By.css('#pieces-container select[data-idx="0"][data-field="Type"]'));
+        await select.click();
+        await select.findElement(By.css('option[value="Crate"]')).click();
+      },
+    ],
   ];
   for (const [change, makeChange] of cases) {
     test(`after ${change}: the card looks stale, PDF and Copy refuse; a new calculation clears it`, async () => {

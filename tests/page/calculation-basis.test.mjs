@@ -36,6 +36,7 @@ test('every kind of change since the calculation makes the result stale', async 
     ['a quantity typed', withPiece(1, { Qty: '26' }), inLbs],
     ['a row duplicated', [calculated[0], ...calculated], inLbs],
     ['a piece marked unstackable', withPiece(0, { Stack: false }), inLbs],
+    ['a handling unit changed from Pallet to Crate', withPiece(0, { Type: 'Crate' }), inLbs],
   ];
   for (const [name, pieces, units] of cases) {
     await t.test(name, () => assert.equal(matchesBasis(basis, pieces, units), false));

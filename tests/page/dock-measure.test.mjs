@@ -112,12 +112,12 @@ test('unstackable pieces are rated at the set height, each unit of a line', asyn
     `${pieces} can't be stacked: rated at ${height} tall, the shipment bills class ${cls} (${density} lb/ft³).`;
   const cases = [
     // 3 × 66.667 ft³ for 1500 lbs.
-    ['Qty 3 at 60 in', three, IN_LBS, settings(60), bills('Piece 1', '60 in', 125, '7.50')],
-    ['Qty 3 at 96 in', three, IN_LBS, settings(96), bills('Piece 1', '96 in', 200, '4.69')],
-    ['Qty 3 at 120 in', three, IN_LBS, settings(120), bills('Piece 1', '120 in', 250, '3.75')],
-    ['beside a stackable line, at 60 in', mixed, IN_LBS, settings(60), bills('Piece 2', '60 in', 125, '7.50')],
-    ['beside a stackable line, at 96 in', mixed, IN_LBS, settings(96), bills('Piece 2', '96 in', 175, '5.25')],
-    ['beside a stackable line, at 120 in', mixed, IN_LBS, settings(120), bills('Piece 2', '120 in', 200, '4.38')],
+    ['Qty 3 at 60 in', three, IN_LBS, settings(60), bills('Line 1', '60 in', 125, '7.50')],
+    ['Qty 3 at 96 in', three, IN_LBS, settings(96), bills('Line 1', '96 in', 200, '4.69')],
+    ['Qty 3 at 120 in', three, IN_LBS, settings(120), bills('Line 1', '120 in', 250, '3.75')],
+    ['beside a stackable line, at 60 in', mixed, IN_LBS, settings(60), bills('Line 2', '60 in', 125, '7.50')],
+    ['beside a stackable line, at 96 in', mixed, IN_LBS, settings(96), bills('Line 2', '96 in', 175, '5.25')],
+    ['beside a stackable line, at 120 in', mixed, IN_LBS, settings(120), bills('Line 2', '120 in', 200, '4.38')],
     [
       'several lines named together',
       [
@@ -127,7 +127,7 @@ test('unstackable pieces are rated at the set height, each unit of a line', asyn
       ],
       IN_LBS,
       settings(96),
-      bills('Pieces 1 and 3', '96 in', 175, '5.63'),
+      bills('Lines 1 and 3', '96 in', 175, '5.63'),
     ],
     ['a taller piece keeps its height', [piece('48', '40', '100', '500', unstackable)], IN_LBS, settings(96), null],
     [
@@ -135,7 +135,7 @@ test('unstackable pieces are rated at the set height, each unit of a line', asyn
       [piece('48', '40', '100', '500', unstackable), piece('48', '40', '48', '500', unstackable)],
       IN_LBS,
       settings(96),
-      bills('Piece 2', '96 in', 200, '4.59'),
+      bills('Line 2', '96 in', 200, '4.59'),
     ],
     [
       'stackable pieces are not rated',
@@ -157,7 +157,7 @@ test('unstackable pieces are rated at the set height, each unit of a line', asyn
       [piece('48', '40', '95.5', '500', unstackable)],
       IN_LBS,
       settings(96),
-      bills('Piece 1', '96 in', 200, '4.69'),
+      bills('Line 1', '96 in', 200, '4.69'),
     ],
     // 48 × 40 in rounded to 122 × 102 cm under 243.84 cm.
     [
@@ -165,7 +165,7 @@ test('unstackable pieces are rated at the set height, each unit of a line', asyn
       [piece(121.92, 101.6, 121.92, '226.8', unstackable)],
       CM_KG,
       settings(96, INCH),
-      bills('Piece 1', '243.84 cm', 200, '4.67'),
+      bills('Line 1', '243.84 cm', 200, '4.67'),
     ],
   ];
   for (const [name, pieces, units, set, expected] of cases) {

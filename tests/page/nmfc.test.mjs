@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { nmfcData, partialMatchesText, searchCommodities } from '../../page/src/core/nmfc.js';
+import { nmfcData, partialMatchesText, searchCommodities, withCommodity } from '../../page/src/core/nmfc.js';
 import { densityRanges } from '../../page/src/core/freight.js';
 
 const codes = (query) => searchCommodities(query).rows.map((row) => row.code);
@@ -108,4 +108,37 @@ test('how many rows matched in all, and the line for a list cut short', () => {
     assert.equal(partialMatchesText(result.rows.length, result.total), line, query);
   }
   assert.equal(partialMatchesText(20, 21), 'Showing 20 of 21 — type more to narrow');
+});
+
+test('a commodity used on a piece: its NMFC item always, its description only where none was typed', async (t) => {
+  const bolts = { code: '86800', desc: 'Hardware, NOI' };
+  const measures = { L: '48', W: '40', H: '48', Weight: '500' };
+  const cases = [
+    ['an undescribed piece takes both', measures, { ...measures, Nmfc: '86800', Desc: 'Hardware, NOI' }, false],
+    [
+      'a blank description counts as none',
+      { ...measures, Desc: '  ' },
+      { ...measures, Nmfc: '86800', Desc: 'Hardware, NOI' },
+      false,
+    ],
+    [
+      'a typed description is kept',
+      { ...measures, Desc: 'Steel bolts' },
+      { ...measures, Desc: 'Steel bolts', Nmfc: '86800' },
+      true,
+    ],
+    [
+      'an earlier item is replaced',
+      { ...measures, Nmfc: '109740', Desc: 'Bolts' },
+      { ...measures, Nmfc: '86800', Desc: 'Bolts' },
+      true,
+    ],
+  ];
+  for (const [name, piece, changed, kept] of cases) {
+    await t.test(name, () => {
+      const before = structuredClone(piece);
+      assert.deepEqual(withCommodity(piece, bolts), { piece: changed, kept });
+      assert.deepEqual(piece, before, 'the piece itself is not changed');
+    });
+  }
 });

@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { toNumber, shortest, fixed, round2, fieldText } from '../../page/src/core/numbers.js';
+import { toNumber, shortest, fixed, round2, fieldText, grouped } from '../../page/src/core/numbers.js';
 
 test('reading as a number', async (t) => {
   const cases = [
@@ -95,4 +95,19 @@ test('a piece field is shown as text unchanged, a number in shortest form, no nu
     [undefined, ''],
   ];
   for (const [value, text] of cases) assert.equal(fieldText(value), text, String(value));
+});
+
+test('amounts are grouped by thousands in their whole part only', async (t) => {
+  const cases = [
+    [11143, '11,143'],
+    ['4810.5', '4,810.5'],
+    ['-1250.00', '-1,250.00'],
+    [999, '999'],
+    ['1000', '1,000'],
+    ['1234567.891', '1,234,567.891'],
+    [0.0001234, '0.0001234'],
+    ['79.199', '79.199'],
+    [1e21, '1e+21'],
+  ];
+  for (const [x, text] of cases) await t.test(String(x), () => assert.equal(grouped(x), text));
 });

@@ -245,13 +245,13 @@ test("the scale tops the class box; the hint, the warnings and the carrier's vie
         hint: 'Class 50 is the cheapest density class.',
         warnings: [
           'Unusual density: check the units.',
-          'Piece 1 is 110 in long: carriers may charge an overlength fee.',
+          'Line 1 is 110 in long: carriers may charge an overlength fee.',
         ],
       },
       [
         ['Class 50 is the cheapest density class.', 74.5, ink],
         ['Unusual density: check the units.', 79.5, amber],
-        ['Piece 1 is 110 in long: carriers may charge an overlength fee.', 84.5, amber],
+        ['Line 1 is 110 in long: carriers may charge an overlength fee.', 84.5, amber],
       ],
       93,
       98,

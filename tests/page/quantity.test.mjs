@@ -84,15 +84,23 @@ test('totals count every unit', async (t) => {
   }
 });
 
-test('the totals line of the results card', () => {
+test("the totals line of the results card: amounts grouped, the volume in the dimension unit's system", () => {
   const cases = [
     [{ pieceCount: 1, weight: 500, cubicFeet: 53.333333333333336 }, IN_LBS, '1 piece · 500.0 lbs · 53.333 ft³'],
     [
       { pieceCount: 26, weight: 13000, cubicFeet: 1386.6666666666665 },
       IN_LBS,
-      '26 pieces · 13000.0 lbs · 1386.667 ft³',
+      '26 pieces · 13,000.0 lbs · 1,386.667 ft³',
     ],
-    [{ pieceCount: 2, weight: 20.25, cubicFeet: 70.62933246058368 }, CM_KG, '2 pieces · 20.3 kg · 70.629 ft³'],
+    [{ pieceCount: 1200, weight: 4810.5, cubicFeet: 2796.5 }, IN_LBS, '1,200 pieces · 4,810.5 lbs · 2,796.500 ft³'],
+    [{ pieceCount: 2, weight: 20.25, cubicFeet: 70.62933246058368 }, CM_KG, '2 pieces · 20.3 kg · 2.000 m³'],
+    [{ pieceCount: 4, weight: 580, cubicFeet: 79.199 }, CM_KG, '4 pieces · 580.0 kg · 2.243 m³'],
+    // Centimetres with pounds: the volume follows the dimensions.
+    [
+      { pieceCount: 1, weight: 1250, cubicFeet: 35.31466672148859 },
+      { dim: 'cm', wt: 'lbs' },
+      '1 piece · 1,250.0 lbs · 1.000 m³',
+    ],
   ];
   for (const [totals, units, line] of cases) assert.equal(totalsLine(totals, units), line);
 });

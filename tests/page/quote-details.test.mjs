@@ -6,6 +6,7 @@ import {
   detailsBeyond,
   emptyDetails,
   readDetails,
+  readPickupDate,
   setDetails,
 } from '../../page/src/core/quote-details.js';
 
@@ -84,4 +85,36 @@ test('a new shipment offered a quote number has nothing beyond it', () => {
     ['a note', { ...emptyDetails(), notes: ' ' }, true],
   ];
   for (const [name, details, beyond] of cases) assert.equal(detailsBeyond(details, 'Q-000001'), beyond, name);
+});
+
+test('a typed pickup date: ISO, month/day/year or its eight digits, a real day from 2000 to 2099', async (t) => {
+  const cases = [
+    ['', ''],
+    ['  ', ''],
+    ['2026-12-16', '2026-12-16'],
+    ['2026-1-5', '2026-01-05'],
+    ['12/16/2026', '2026-12-16'],
+    ['1/5/2026', '2026-01-05'],
+    ['12-16-2026', '2026-12-16'],
+    ['12.16.2026', '2026-12-16'],
+    ['12162026', '2026-12-16'],
+    [' 12/16/2026 ', '2026-12-16'],
+    ['2000-01-01', '2000-01-01'],
+    ['12/31/2099', '2099-12-31'],
+    ['02/29/2028', '2028-02-29'],
+    // The year the calendar pop-up made of typed digits, and its neighbours.
+    ['12/31/0031', null],
+    ['0031-12-31', null],
+    ['12/31/1999', null],
+    ['01/01/2100', null],
+    ['02/29/2027', null],
+    ['2026-02-30', null],
+    ['13/01/2026', null],
+    ['00/10/2026', null],
+    ['16/12/2026', null],
+    ['1216202', null],
+    ['tomorrow', null],
+  ];
+  for (const [typed, stored] of cases)
+    await t.test(JSON.stringify(typed), () => assert.equal(readPickupDate(typed), stored));
 });

@@ -14,22 +14,22 @@ const classOf = (pieces, units, scale) => evaluateShipment(pieces, units, scale)
 
 // Reads the hint back and puts the piece at its new height.
 function applied(pieces, hint) {
-  const [, number, height] = /^or restack piece (\d+) from \S+ \S+ to (\d+) \S+$/.exec(hint);
+  const [, number, height] = /^or restack line (\d+) from \S+ \S+ to (\d+) \S+$/.exec(hint);
   return pieces.map((p, k) => (k === Number(number) - 1 ? { ...p, H: height } : p));
 }
 
 test('restacking one piece reaches the next cheaper class', async (t) => {
   const cases = [
     // 42 in gives 10.71 lb/ft³; 43 in would give 10.47.
-    ['one pallet', [pallet], IN_LBS, CLASSIC_SCALE, 'or restack piece 1 from 48 in to 42 in'],
-    ['the 2025 scale', [pallet], IN_LBS, NMFC_2025_SCALE, 'or restack piece 1 from 48 in to 45 in'],
+    ['one pallet', [pallet], IN_LBS, CLASSIC_SCALE, 'or restack line 1 from 48 in to 42 in'],
+    ['the 2025 scale', [pallet], IN_LBS, NMFC_2025_SCALE, 'or restack line 1 from 48 in to 45 in'],
     // A small footprint needs 27 in off, the pallet 7 in.
     [
       'the piece that needs the fewest inches',
       [piece('24', '20', '40', '100'), piece('48', '40', '60', '182')],
       IN_LBS,
       CLASSIC_SCALE,
-      'or restack piece 2 from 60 in to 53 in',
+      'or restack line 2 from 60 in to 53 in',
     ],
     // 42 in reaches exactly 10.50 lb/ft³, the boundary itself.
     [
@@ -37,35 +37,35 @@ test('restacking one piece reaches the next cheaper class', async (t) => {
       [piece('48', '40', '48', '490')],
       IN_LBS,
       CLASSIC_SCALE,
-      'or restack piece 1 from 48 in to 42 in',
+      'or restack line 1 from 48 in to 42 in',
     ],
     [
       'every unit of a line comes down',
       [piece('48', '40', '48', '500', { Qty: '6' })],
       IN_LBS,
       CLASSIC_SCALE,
-      'or restack piece 1 from 48 in to 42 in',
+      'or restack line 1 from 48 in to 42 in',
     ],
     [
       'a height between whole inches',
       [piece('48', '40', '47.5', '500')],
       IN_LBS,
       CLASSIC_SCALE,
-      'or restack piece 1 from 47.5 in to 42 in',
+      'or restack line 1 from 47.5 in to 42 in',
     ],
     [
       'whole centimetres in metric',
       [piece(121.92, 101.6, 121.92, '226.8')],
       CM_KG,
       CLASSIC_SCALE,
-      'or restack piece 1 from 121.92 cm to 108 cm',
+      'or restack line 1 from 121.92 cm to 108 cm',
     ],
     [
       'an unstackable piece is rated by height, not restacked',
       [piece('48', '40', '60', '182', { Stack: false }), piece('24', '20', '40', '100')],
       IN_LBS,
       CLASSIC_SCALE,
-      'or restack piece 2 from 40 in to 13 in',
+      'or restack line 2 from 40 in to 13 in',
     ],
   ];
   for (const [name, pieces, units, scale, expected] of cases) {

@@ -16,7 +16,7 @@ test('the notes of a result follow its pieces, units and scale', async (t) => {
       CLASSIC_SCALE,
       {
         totalsText: '1 piece · 500.0 lbs · 53.333 ft³',
-        hint: 'Class 92.5 needs 10.50 lb/ft³: add 60 lbs, or cut 5.8 ft³, or restack piece 1 from 48 in to 42 in.',
+        hint: 'Class 92.5 needs 10.50 lb/ft³: add 60 lbs, or cut 5.8 ft³, or restack line 1 from 48 in to 42 in.',
         warnings: [],
         lines: null,
         carrier: [],
@@ -29,7 +29,7 @@ test('the notes of a result follow its pieces, units and scale', async (t) => {
       NMFC_2025_SCALE,
       {
         totalsText: '1 piece · 500.0 lbs · 53.333 ft³',
-        hint: 'Class 92.5 needs 10.00 lb/ft³: add 34 lbs, or cut 3.4 ft³, or restack piece 1 from 48 in to 45 in.',
+        hint: 'Class 92.5 needs 10.00 lb/ft³: add 34 lbs, or cut 3.4 ft³, or restack line 1 from 48 in to 45 in.',
         warnings: [],
         lines: null,
         carrier: [],
@@ -41,13 +41,15 @@ test('the notes of a result follow its pieces, units and scale', async (t) => {
       IN_LBS,
       CLASSIC_SCALE,
       {
-        totalsText: '26 pieces · 13000.0 lbs · 1386.667 ft³',
-        hint: 'Class 92.5 needs 10.50 lb/ft³: add 1560 lbs, or cut 148.6 ft³, or restack piece 1 from 48 in to 42 in.',
+        totalsText: '26 pieces · 13,000.0 lbs · 1,386.667 ft³',
+        hint: 'Class 92.5 needs 10.50 lb/ft³: add 1,560 lbs, or cut 148.6 ft³, or restack line 1 from 48 in to 42 in.',
         warnings: [
-          'About 52 linear feet of trailer (piece 1): carriers may rate this by linear foot or cubic capacity.',
+          'About 52 linear feet of trailer (line 1): carriers may rate this by linear foot or cubic capacity.',
         ],
         lines: null,
-        carrier: ['Large for LTL (26 pallets, 52 linear feet, 13000 lbs, 1387 ft³): ask carriers for a volume quote.'],
+        carrier: [
+          'Large for LTL (26 pallets, 52 linear feet, 13,000 lbs, 1,387 ft³): ask carriers for a volume quote.',
+        ],
       },
     ],
     [
@@ -56,11 +58,11 @@ test('the notes of a result follow its pieces, units and scale', async (t) => {
       IN_LBS,
       CLASSIC_SCALE,
       {
-        totalsText: '2 pieces · 1400.0 lbs · 106.667 ft³',
-        hint: 'Class 77.5 needs 13.50 lb/ft³: add 40 lbs, or cut 3.0 ft³, or restack piece 1 from 48 in to 45 in.',
+        totalsText: '2 pieces · 1,400.0 lbs · 106.667 ft³',
+        hint: 'Class 77.5 needs 13.50 lb/ft³: add 40 lbs, or cut 3.0 ft³, or restack line 1 from 48 in to 45 in.',
         warnings: [],
         lines: 'Lines rate from class 70 to 125: carriers may rate each line by its own class.',
-        carrier: ['Piece 2 is 50 % of the volume and 29 % of the weight.'],
+        carrier: ['Line 2 is 50 % of the volume and 29 % of the weight.'],
       },
     ],
     [
@@ -79,21 +81,21 @@ test('the notes of a result follow its pieces, units and scale', async (t) => {
 test('the carrier lines follow the carrier settings', async (t) => {
   // 8.05 lb/ft³ as entered, class 110.
   const pieces = [piece('47.2', '40', '48', '440'), { ...piece('40', '30', '30', '150'), Stack: false }];
-  const share = 'Piece 2 is 28 % of the volume and 25 % of the weight.';
+  const share = 'Line 2 is 28 % of the volume and 25 % of the weight.';
   const cases = [
     [
       'whole inches, rated at 96 in',
       { rounding: dockRoundingMode('inch'), ratedInches: 96 },
       [
         'Rounded up to the next inch, as a dock dimensioner records it: class 125 (7.96 lb/ft³).',
-        "Piece 2 can't be stacked: rated at 96 in tall, the shipment bills class 200 (4.92 lb/ft³).",
+        "Line 2 can't be stacked: rated at 96 in tall, the shipment bills class 200 (4.92 lb/ft³).",
         share,
       ],
     ],
     [
       'rounding off, rated at 60 in',
       { rounding: dockRoundingMode('off'), ratedInches: 60 },
-      ["Piece 2 can't be stacked: rated at 60 in tall, the shipment bills class 150 (6.27 lb/ft³).", share],
+      ["Line 2 can't be stacked: rated at 60 in tall, the shipment bills class 150 (6.27 lb/ft³).", share],
     ],
   ];
   for (const [name, settings, carrier] of cases) {

@@ -82,39 +82,39 @@ test('a row of Qty n takes the floor of n typed rows', () => {
 
 test('overlength: any dimension over 96 in', async (t) => {
   const cases = [
-    ['one piece long', [pallets(), piece('110', '40', '48', '500')], IN_LBS, `Piece 2 is 110 in long${FEE}`],
-    ['wide', [piece('40', '97', '48', '500')], IN_LBS, `Piece 1 is 97 in wide${FEE}`],
-    ['tall', [piece('40', '40', '96.5', '500')], IN_LBS, `Piece 1 is 96.5 in tall${FEE}`],
+    ['one piece long', [pallets(), piece('110', '40', '48', '500')], IN_LBS, `Line 2 is 110 in long${FEE}`],
+    ['wide', [piece('40', '97', '48', '500')], IN_LBS, `Line 1 is 97 in wide${FEE}`],
+    ['tall', [piece('40', '40', '96.5', '500')], IN_LBS, `Line 1 is 96.5 in tall${FEE}`],
     [
       'two dimensions of one piece',
       [piece('110', '40', '100', '500')],
       IN_LBS,
-      `Piece 1 is 110 in long and 100 in tall${FEE}`,
+      `Line 1 is 110 in long and 100 in tall${FEE}`,
     ],
     [
       'three dimensions',
       [piece('98', '99', '100', '1')],
       IN_LBS,
-      `Piece 1 is 98 in long, 99 in wide and 100 in tall${FEE}`,
+      `Line 1 is 98 in long, 99 in wide and 100 in tall${FEE}`,
     ],
-    ['centimetres as typed', [piece('243.85', '100', '100', '200')], CM_KG, `Piece 1 is 243.85 cm long${FEE}`],
+    ['centimetres as typed', [piece('243.85', '100', '100', '200')], CM_KG, `Line 1 is 243.85 cm long${FEE}`],
     [
       'two pieces',
       [piece('100', '1', '1', '1'), pallets(), piece('1', '1', '97', '1')],
       IN_LBS,
-      `Pieces 1 and 3 are over 96 in${FEE}`,
+      `Lines 1 and 3 are over 96 in${FEE}`,
     ],
     [
       'three pieces',
       Array.from({ length: 3 }, () => piece('100', '1', '1', '1')),
       IN_LBS,
-      `Pieces 1, 2 and 3 are over 96 in${FEE}`,
+      `Lines 1, 2 and 3 are over 96 in${FEE}`,
     ],
     [
       'five pieces in centimetres',
       Array.from({ length: 5 }, () => piece('250', '1', '1', '1')),
       CM_KG,
-      `Pieces 1, 2, 3 and 2 more are over 243.84 cm${FEE}`,
+      `Lines 1, 2, 3 and 2 more are over 243.84 cm${FEE}`,
     ],
   ];
   for (const [name, pieces, units, warning] of cases) {
@@ -137,20 +137,20 @@ test('no warning at or under the limits', async (t) => {
 
 test('floor of 10 linear feet or more', async (t) => {
   const cases = [
-    ['exactly 10 ft', [piece('60', '50', '10', '1', '2')], 'About 10 linear feet of trailer (piece 1)'],
-    ['5 pallets', [pallets('5')], 'About 12 linear feet of trailer (piece 1)'],
-    ['26 pallets', [pallets('26')], 'About 52 linear feet of trailer (piece 1)'],
-    ['10.5 ft rounds up', [piece('63', '50', '10', '1', '2')], 'About 11 linear feet of trailer (piece 1)'],
+    ['exactly 10 ft', [piece('60', '50', '10', '1', '2')], 'About 10 linear feet of trailer (line 1)'],
+    ['5 pallets', [pallets('5')], 'About 12 linear feet of trailer (line 1)'],
+    ['26 pallets', [pallets('26')], 'About 52 linear feet of trailer (line 1)'],
+    ['10.5 ft rounds up', [piece('63', '50', '10', '1', '2')], 'About 11 linear feet of trailer (line 1)'],
     // Nothing is stacked: every line takes floor and is named.
     [
       'six lines of one pallet',
       Array.from({ length: 6 }, () => pallets()),
-      'About 12 linear feet of trailer (pieces 1–6)',
+      'About 12 linear feet of trailer (lines 1–6)',
     ],
     [
       'lines of several units',
       [pallets('4'), piece('40', '30', '20', '100'), pallets('2')],
-      'About 15 linear feet of trailer (pieces 1–3)',
+      'About 15 linear feet of trailer (lines 1–3)',
     ],
   ];
   for (const [name, pieces, about] of cases) {
@@ -167,7 +167,7 @@ test('unusual density, and the order of several warnings', () => {
   // than the floor and takes a row of its own.
   assert.deepEqual(shipmentWarnings([piece('121.92', '101.6', '121.92', '500', '6')], IN_LBS, 0.56), [
     unusual,
-    `Piece 1 is 121.92 in long, 101.6 in wide and 121.92 in tall${FEE}`,
-    `About 61 linear feet of trailer (piece 1)${FLOOR}`,
+    `Line 1 is 121.92 in long, 101.6 in wide and 121.92 in tall${FEE}`,
+    `About 61 linear feet of trailer (line 1)${FLOOR}`,
   ]);
 });

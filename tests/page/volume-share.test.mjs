@@ -13,26 +13,26 @@ test('the line that pulls the density down most, only when the lines differ', as
       'a tall light pallet beside a dense one',
       [piece('48', '40', '48', '900'), piece('48', '40', '75', '198')],
       IN_LBS,
-      'Piece 2 is 61 % of the volume and 18 % of the weight.',
+      'Line 2 is 61 % of the volume and 18 % of the weight.',
     ],
     [
       'the light line comes first',
       [piece('48', '40', '75', '198'), piece('48', '40', '48', '900')],
       IN_LBS,
-      'Piece 1 is 61 % of the volume and 18 % of the weight.',
+      'Line 1 is 61 % of the volume and 18 % of the weight.',
     ],
     // The lightest line is piece 3, but piece 2's larger volume pulls more.
     [
       'the largest pull, not the lowest density',
       [piece('48', '40', '48', '900'), piece('48', '40', '96', '500'), piece('10', '10', '10', '0.1')],
       IN_LBS,
-      'Piece 2 is 66 % of the volume and 36 % of the weight.',
+      'Line 2 is 66 % of the volume and 36 % of the weight.',
     ],
     [
       'a quantity counts each unit',
       [piece('48', '40', '48', '900'), piece('48', '40', '37.5', '99', '2')],
       IN_LBS,
-      'Piece 2 is 61 % of the volume and 18 % of the weight.',
+      'Line 2 is 61 % of the volume and 18 % of the weight.',
     ],
     ['one line', [piece('48', '40', '48', '500', '6')], IN_LBS, null],
     ['lines of one density', [piece('48', '40', '48', '500'), piece('48', '40', '24', '250')], IN_LBS, null],
@@ -47,7 +47,7 @@ test('the line that pulls the density down most, only when the lines differ', as
       'metric',
       [piece(121.92, 101.6, 121.92, '408.2'), piece(121.92, 101.6, 190.5, '89.8')],
       CM_KG,
-      'Piece 2 is 61 % of the volume and 18 % of the weight.',
+      'Line 2 is 61 % of the volume and 18 % of the weight.',
     ],
   ];
   for (const [name, pieces, units, expected] of cases) {

@@ -1,12 +1,13 @@
 // What a shown result was calculated from: every piece's four values exactly
 // as held (text as typed, or a converted number), its quantity, whether it
-// can be stacked (the carrier's view rates it by that) and the units. A result
+// can be stacked (the carrier's view rates it by that), its handling unit
+// (what the quote and the volume-quote line call it) and the units. A result
 // whose basis no longer matches the working pieces is stale and must not be
 // handed on.
 import { PIECE_FIELDS } from './piece.js';
 import { QTY_FIELD } from './quantity.js';
 
-const BASIS_FIELDS = [...PIECE_FIELDS, QTY_FIELD, 'Stack'];
+const BASIS_FIELDS = [...PIECE_FIELDS, QTY_FIELD, 'Stack', 'Type'];
 
 // A text that is equal for equal inputs only. Values keep their kind, so the
 // text "48" and the number 48 (as a unit switch leaves it) differ: any edit

@@ -12,7 +12,7 @@ export function carrierLines(pieces, units, scale, totals, settings) {
     roundedClassLine(pieces, units, scale, settings.rounding),
     unstackableLine(pieces, units, scale, settings),
     volumeQuoteLine(pieces, units, totals),
-    cubicCapacityLine(totals),
+    cubicCapacityLine(totals, units),
     volumeShareLine(pieces, units),
   ].filter(Boolean);
 }

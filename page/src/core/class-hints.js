@@ -1,13 +1,12 @@
 // The line under the class: how far the next cheaper class (the next lower
 // class number) is, or that the density sits just under its boundary, where a
 // difference in measuring of a fraction of an inch would change the class.
-import { fixed } from './numbers.js';
-import { dimFactor, wtFactor } from './units.js';
+import { fixed, grouped } from './numbers.js';
+import { CUBIC_METRES_PER_CUBIC_FOOT, dimFactor, wtFactor } from './units.js';
 
 // Within this share of the boundary under it, the density is too close to
 // trust: a re-measure can land on either side.
 const BOUNDARY_MARGIN = 0.02;
-const CUBIC_METRES_PER_CUBIC_FOOT = 0.028316846592;
 
 // The row of the next cheaper class for a density: the row before the one
 // that classifies it. Null on the scale's top class and for a density that is
@@ -29,14 +28,14 @@ function roundUpText(x, decimals) {
 function weightText(pounds, units) {
   const amount = roundUpText(pounds / wtFactor(units), 0);
   const unit = amount === '1' && units.wt === 'lbs' ? 'lb' : units.wt;
-  return `${amount} ${unit}`;
+  return `${grouped(amount)} ${unit}`;
 }
 
 // Volume in the current dimension unit's system: cubic feet to one decimal
 // for inches, cubic metres to two for centimetres.
 function volumeText(cubicFeet, units) {
-  if (dimFactor(units) === 1) return `${roundUpText(cubicFeet, 1)} ft³`;
-  return `${roundUpText(cubicFeet * CUBIC_METRES_PER_CUBIC_FOOT, 2)} m³`;
+  if (dimFactor(units) === 1) return `${grouped(roundUpText(cubicFeet, 1))} ft³`;
+  return `${grouped(roundUpText(cubicFeet * CUBIC_METRES_PER_CUBIC_FOOT, 2))} m³`;
 }
 
 // The density shown to three decimals, but never as the boundary it is

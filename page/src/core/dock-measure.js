@@ -7,7 +7,7 @@ import { classForDensity } from './density-scales.js';
 import { shipmentTotals } from './shipment-totals.js';
 import { CM_PER_INCH, DIMENSION_FIELDS, dimFactor } from './units.js';
 import { METRIC_ROUNDING } from './carrier-practice.js';
-import { pieceNumbersText } from './word-lists.js';
+import { lineNumbersText } from './word-lists.js';
 
 // The step (`size`) sides are rounded up to in the pieces' own unit and the `words` that
 // name it, or null when rounding is off.
@@ -63,7 +63,7 @@ function ratedHeight(ratedInches, units) {
 // The pieces as billed with unstackable ones at the rated height: measured as
 // the dock measures (rounded up, unless rounding is off), an unstackable
 // piece lower than the rated height raised to it, a taller one kept. Gives
-// { pieces, raised } with the numbers (from 1) of the pieces raised.
+// { pieces, raised } with the numbers (from 1) of the lines raised.
 export function ratedPieces(pieces, units, { rounding, ratedInches }) {
   const step = roundingStep(rounding, units);
   const measured = step ? roundedPieces(pieces, step.size) : pieces;
@@ -77,7 +77,7 @@ export function ratedPieces(pieces, units, { rounding, ratedInches }) {
   return { pieces: billed, raised };
 }
 
-// "Piece 3 can't be stacked: rated at 96 in tall, the shipment bills class
+// "Line 3 can't be stacked: rated at 96 in tall, the shipment bills class
 // 150 (4.21 lb/ft³)." Null when no unstackable piece is lower than the rated
 // height.
 export function unstackableLine(pieces, units, scale, settings) {
@@ -86,7 +86,7 @@ export function unstackableLine(pieces, units, scale, settings) {
   const height = ratedHeight(settings.ratedInches, units).text;
   const billedClass = billedText(billedFigures(billed, units, scale));
   return (
-    `${pieceNumbersText(raised, { capital: true })} can't be stacked: ` +
+    `${lineNumbersText(raised, { capital: true })} can't be stacked: ` +
     `rated at ${height} tall, the shipment bills ${billedClass}.`
   );
 }

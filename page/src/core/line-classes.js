@@ -1,7 +1,7 @@
 // Each freight line's own density and class, and the one line the results
 // card gives when the lines would rate apart. The shipment's class stays the
 // class of its total weight over its total volume.
-import { fixed, shortest, toNumber } from './numbers.js';
+import { fixed, grouped, shortest, toNumber } from './numbers.js';
 import { PIECE_FIELDS } from './piece.js';
 import { classForDensity } from './density-scales.js';
 import { readQuantity } from './quantity.js';
@@ -22,7 +22,7 @@ export function lineClass(piece, units, scale) {
 // "9.38 lb/ft³ · class 100", or empty text for a line that gives none.
 export function lineClassText(piece, units, scale) {
   const line = lineClass(piece, units, scale);
-  return line ? `${fixed(line.density, 2)} lb/ft³ · class ${shortest(line.cls)}` : '';
+  return line ? `${grouped(fixed(line.density, 2))} lb/ft³ · class ${shortest(line.cls)}` : '';
 }
 
 // "Lines rate from class 85 to 150: …" when the lines' classes differ, else

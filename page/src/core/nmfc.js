@@ -1,5 +1,6 @@
 // The built-in commodity catalogue (NMFC codes with their standard classes,
-// ascending by code) and the search over it.
+// ascending by code), the search over it and a commodity put on a piece.
+import { lineFields, putLineField } from './line-fields.js';
 
 export const nmfcData = [
   { code: '16030', desc: 'Automobiles, NOI', cls: 85 },
@@ -79,4 +80,15 @@ export function searchCommodities(query) {
 // every match is listed.
 export function partialMatchesText(shown, total) {
   return shown < total ? `Showing ${shown} of ${total} — type more to narrow` : '';
+}
+
+// A commodity put on a piece: its NMFC item always, its description only
+// where the piece has none, so a description the user typed is never lost.
+// Gives the changed copy and whether the piece's own description was kept.
+export function withCommodity(piece, { code, desc }) {
+  const changed = { ...piece };
+  putLineField(changed, 'Nmfc', code);
+  const kept = lineFields(piece).Desc.trim() !== '';
+  if (!kept) putLineField(changed, 'Desc', desc);
+  return { piece: changed, kept };
 }

@@ -33,6 +33,14 @@ export function round2(x) {
   return Number(fixed(x, 2));
 }
 
+// A number text with its whole part grouped by thousands, as every amount
+// the page writes: "11,143", "4,810.5", "-1,250.00". `x` is a number
+// (written in its shortest form) or a decimal text such as fixed() gives.
+export function grouped(x) {
+  const text = typeof x === 'number' ? shortest(x) : x;
+  return text.replace(/^([+-]?)(\d+)/, (_, sign, digits) => sign + digits.replace(/\B(?=(\d{3})+$)/g, ','));
+}
+
 // How a piece field is shown: text unchanged, a number in its shortest form,
 // and a value that is no number at all (not-a-number, a missing value) as
 // nothing, the way a number input shows it.

@@ -2,14 +2,12 @@
 // (2,540 cm) and a weight of at most 50,000 lbs (22,680 kg) for one piece.
 // A value past these is a slip (a typed zero too many, an exponent), not
 // freight, and is refused before it shows a class.
-import { toNumber } from './numbers.js';
+import { grouped, toNumber } from './numbers.js';
 import { DIMENSION_FIELDS, INCHES_PER_CM, LBS_PER_KG } from './units.js';
 
 export const PIECE_LIMITS = Object.freeze({ in: 1000, cm: 2540, lbs: 50000, kg: 22680 });
 
 const unitOf = (field, units) => (DIMENSION_FIELDS.includes(field) ? units.dim : units.wt);
-
-const grouped = (n) => n.toLocaleString('en-US');
 
 // "1,000 in (2,540 cm)" for a dimension, "50,000 lbs (22,680 kg)" for a
 // weight: the limit in the units shown first, the other unit after it.

@@ -1,5 +1,5 @@
 // What an invalid piece field is told: which piece, which field and why.
-import { toNumber } from './numbers.js';
+import { grouped, toNumber } from './numbers.js';
 import { MAX_QUANTITY, QTY_FIELD } from './quantity.js';
 import { isPastLimit, limitText } from './piece-limits.js';
 
@@ -23,7 +23,7 @@ export function fieldFault(value, { badInput = false, typedComma = false, field 
 }
 
 // Piece numbers are grouped by thousands, as in a long list ("Piece 4,812").
-const pieceNumber = (index) => (index + 1).toLocaleString('en-US');
+const pieceNumber = (index) => grouped(index + 1);
 
 export function fieldMessage(index, field, fault, units = null) {
   const subject = `Piece ${pieceNumber(index)}: ${FIELD_NAMES[field]}`;

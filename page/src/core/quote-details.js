@@ -24,6 +24,11 @@ export const ACCESSORIALS = [
 ];
 
 const PICKUP_DATE = /^\d{4}-\d{2}-\d{2}$/;
+// The years a pickup can be in: a typed "0031" is a slip, not a date.
+export const PICKUP_YEARS = Object.freeze({ first: 2000, last: 2099 });
+export const PICKUP_DATE_MESSAGE =
+  `Pickup date: type a date from ${PICKUP_YEARS.first} to ${PICKUP_YEARS.last} ` +
+  'as 2026-12-16, 12/16/2026 or 12162026.';
 
 export const emptyDetails = () => ({
   reference: '',
@@ -67,6 +72,32 @@ export function detailsBeyond(details, offeredReference) {
   const set = setDetails(details);
   if (set.reference === offeredReference) delete set.reference;
   return Object.keys(set).length > 0;
+}
+
+// The ways a pickup date is typed: ISO (2026-12-16), month/day/year with
+// slashes, dashes or points (12/16/2026) and the eight digits of that
+// (12162026); each part in its group.
+const TYPED_DATES = [
+  [/^(\d{4})-(\d{1,2})-(\d{1,2})$/, ([year, month, day]) => [year, month, day]],
+  [/^(\d{1,2})[/.-](\d{1,2})[/.-](\d{4})$/, ([month, day, year]) => [year, month, day]],
+  [/^(\d{2})(\d{2})(\d{4})$/, ([month, day, year]) => [year, month, day]],
+];
+
+// A typed pickup date as stored ("2026-12-16"), '' for an empty field, or
+// null for text that is no day of the calendar within PICKUP_YEARS.
+export function readPickupDate(typed) {
+  const text = typed.trim();
+  if (text === '') return '';
+  for (const [pattern, order] of TYPED_DATES) {
+    const match = pattern.exec(text);
+    if (!match) continue;
+    const [year, month, day] = order(match.slice(1)).map(Number);
+    if (year < PICKUP_YEARS.first || year > PICKUP_YEARS.last) return null;
+    const date = new Date(Date.UTC(year, month - 1, day));
+    if (date.getUTCMonth() !== month - 1 || date.getUTCDate() !== day) return null;
+    return `${year}-${String(month).padStart(2, '0')}-${String(day).padStart(2, '0')}`;
+  }
+  return null;
 }
 
 const textField = (key) => DETAIL_TEXT_FIELDS.find((field) => field.key === key);

@@ -32,7 +32,7 @@ function loweredHeight(pieces, index, units, totals, boundary) {
   );
 }
 
-// "or restack piece 2 from 60 in to 53 in", said beside the next-class hint;
+// "or restack line 2 from 60 in to 53 in", said beside the next-class hint;
 // null at the scale's top class and when no single piece can get there. A
 // piece that cannot be stacked is rated by the carrier's height, not its own,
 // so lowering it is no help and it is not suggested. `shown` are the pieces
@@ -52,5 +52,5 @@ export function restackHint(pieces, units, scale, shown = pieces) {
   });
   if (!best) return null;
   const from = fieldText(shown[best.index].H);
-  return `or restack piece ${best.index + 1} from ${from} ${units.dim} to ${best.height} ${units.dim}`;
+  return `or restack line ${best.index + 1} from ${from} ${units.dim} to ${best.height} ${units.dim}`;
 }

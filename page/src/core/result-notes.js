@@ -14,7 +14,7 @@ import { classForDensity } from './density-scales.js';
 import { shortest } from './numbers.js';
 
 // The restack goes beside the hint's other ways to the next class:
-// "… add 60 lbs, or cut 5.8 ft³, or restack piece 1 from 48 in to 42 in."
+// "… add 60 lbs, or cut 5.8 ft³, or restack line 1 from 48 in to 42 in."
 function withRestack(hint, restack) {
   return hint && restack ? `${hint.replace(/\.$/, '')}, ${restack}.` : hint;
 }

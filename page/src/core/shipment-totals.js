@@ -1,7 +1,7 @@
 // Totals of a shipment: units, weight and volume, each piece counted as
 // often as its quantity.
-import { fixed, toNumber } from './numbers.js';
-import { dimFactor, wtFactor } from './units.js';
+import { fixed, grouped, toNumber } from './numbers.js';
+import { dimFactor, volumeInUnits, wtFactor } from './units.js';
 import { storedQuantity, sumOverUnits } from './quantity.js';
 import { PIECE_FIELDS, cubicFeet } from './piece.js';
 
@@ -32,10 +32,12 @@ export function shipmentTotals(pieces, units) {
   return totalsOfMeasures(pieces.map((piece) => rowMeasure(values(piece), storedQuantity(piece), units)));
 }
 
-// The totals line of the results card: "26 pieces · 13000.0 lbs · 1386.667 ft³".
+// The totals line of the results card: "26 pieces · 13,000.0 lbs ·
+// 1,386.667 ft³", the volume in cubic metres for centimetres.
 export function totalsLine({ pieceCount, weight, cubicFeet }, units) {
-  const count = pieceCount === 1 ? '1 piece' : `${pieceCount} pieces`;
-  return `${count} · ${fixed(weight, 1)} ${units.wt} · ${fixed(cubicFeet, 3)} ft³`;
+  const count = pieceCount === 1 ? '1 piece' : `${grouped(pieceCount)} pieces`;
+  const volume = volumeInUnits(cubicFeet, units);
+  return `${count} · ${grouped(fixed(weight, 1))} ${units.wt} · ${grouped(fixed(volume.amount, 3))} ${volume.unit}`;
 }
 
 // Pounds per cubic foot of any piece list, its quantities counted; not a

@@ -1,9 +1,9 @@
 // Warnings about a classified shipment that can save a reclass or a surprise
 // fee. They never stop a calculation; each is one short line for the card.
-import { fieldText, fixed, shortest, toNumber } from './numbers.js';
+import { fieldText, fixed, grouped, shortest, toNumber } from './numbers.js';
 import { dimFactor, INCHES_PER_CM } from './units.js';
 import { linearFeet, TRAILER_WIDTH_INCHES } from './linear-feet.js';
-import { listText, pieceNumbersText } from './word-lists.js';
+import { listText, lineNumbersText } from './word-lists.js';
 
 // Longer than a trailer is wide (8 ft), a piece needs special handling.
 const OVERLENGTH_INCHES = TRAILER_WIDTH_INCHES;
@@ -32,7 +32,7 @@ function limitText(units) {
   return `${shortest(Number(fixed(limit, 2)))} ${units.dim}`;
 }
 
-// One piece over the limit is named with its dimensions; several are listed
+// One line over the limit is named with its dimensions; several are listed
 // by number (the first few, then how many more).
 function overlengthWarning(pieces, units) {
   const over = pieces
@@ -41,12 +41,12 @@ function overlengthWarning(pieces, units) {
   if (over.length === 0) return null;
   if (over.length === 1) {
     const [{ number, parts }] = over;
-    return `Piece ${number} is ${listText(parts)}: ${FEE}`;
+    return `Line ${number} is ${listText(parts)}: ${FEE}`;
   }
   const numbers = over.slice(0, LISTED_PIECES).map(({ number }) => String(number));
   const rest = over.length - numbers.length;
   const listed = rest > 0 ? [...numbers, `${rest} more`] : numbers;
-  return `Pieces ${listText(listed)} are over ${limitText(units)}: ${FEE}`;
+  return `Lines ${listText(listed)} are over ${limitText(units)}: ${FEE}`;
 }
 
 // Nothing is stacked, so every line takes floor (an unstackable one to the
@@ -54,8 +54,8 @@ function overlengthWarning(pieces, units) {
 function floorWarning(pieces, units) {
   const feet = linearFeet(pieces, units);
   if (!(feet >= LINEAR_FEET_NOTICE)) return null;
-  const lines = pieceNumbersText(pieces.map((piece, index) => index + 1));
-  return `About ${fixed(feet, 0)} linear feet of trailer (${lines}): carriers may rate this by linear foot or cubic capacity.`;
+  const lines = lineNumbersText(pieces.map((piece, index) => index + 1));
+  return `About ${grouped(fixed(feet, 0))} linear feet of trailer (${lines}): carriers may rate this by linear foot or cubic capacity.`;
 }
 
 // The commonest cause is centimetres typed with inches selected.

@@ -8,6 +8,8 @@ export const CM_PER_INCH = 2.54;
 // next to 2.54 and lands one step lower (0.39370078740157477).
 export const INCHES_PER_CM = 0.3937007874015748;
 export const LBS_PER_KG = 2.20462;
+// 0.3048³: the cubic metres in a cubic foot.
+export const CUBIC_METRES_PER_CUBIC_FOOT = 0.028316846592;
 
 export const DIMENSION_FIELDS = ['L', 'W', 'H'];
 export const WEIGHT_FIELDS = ['Weight'];
@@ -22,6 +24,14 @@ export function dimFactor(units) {
 // Factor that brings a weight in the given units to pounds.
 export function wtFactor(units) {
   return units.wt === 'kg' ? LBS_PER_KG : 1;
+}
+
+// A volume given in cubic feet, in the system of the dimension unit: cubic
+// feet for inches, cubic metres for centimetres ({ amount, unit }).
+export function volumeInUnits(cubicFeet, units) {
+  return dimFactor(units) === 1
+    ? { amount: cubicFeet, unit: 'ft³' }
+    : { amount: cubicFeet * CUBIC_METRES_PER_CUBIC_FOOT, unit: 'm³' };
 }
 
 // Factor applied to dimensions when switching to `newUnit`.

@@ -5,7 +5,7 @@ import { shipmentTotals } from './shipment-totals.js';
 
 const percentText = (share) => `${fixed(share * 100, 0)} %`;
 
-// "Piece 2 is 61 % of the volume and 18 % of the weight." Null for a single
+// "Line 2 is 61 % of the volume and 18 % of the weight." Null for a single
 // line, and when no line's shares differ as shown (lines of one density).
 // Each line counts with its quantity.
 export function volumeShareLine(pieces, units) {
@@ -20,5 +20,5 @@ export function volumeShareLine(pieces, units) {
   });
   const [volume, weight] = [percentText(pull.volume), percentText(pull.weight)];
   if (!(pull.volume > pull.weight) || volume === weight) return null;
-  return `Piece ${pull.number} is ${volume} of the volume and ${weight} of the weight.`;
+  return `Line ${pull.number} is ${volume} of the volume and ${weight} of the weight.`;
 }

@@ -1,5 +1,5 @@
-// Lists in running text: "a, b and c", and pieces named by number with runs
-// written as ranges ("pieces 1–6", "pieces 2, 4 and 7–9").
+// Lists in running text: "a, b and c", and lines named by number with runs
+// written as ranges ("lines 1–6", "lines 2, 4 and 7–9").
 
 // How many runs of numbers are named before the rest is counted.
 const LISTED_RUNS = 3;
@@ -26,10 +26,11 @@ function runTexts([first, last]) {
   return first === last ? [String(first)] : [String(first), String(last)];
 }
 
-// "piece 3", "pieces 1–6", "pieces 1, 3 and 5", "pieces 1–3, 5, 7–9 and 12
-// more"; `Piece` capitalised when `capital`. `numbers` ascending, from 1.
-export function pieceNumbersText(numbers, { capital = false } = {}) {
-  const word = `${capital ? 'P' : 'p'}iece${numbers.length === 1 ? '' : 's'}`;
+// "line 3", "lines 1–6", "lines 1, 3 and 5", "lines 1–3, 5, 7–9 and 12
+// more"; `Line` capitalised when `capital`. `numbers` ascending, from 1. A
+// line is a row of the editor, whatever its quantity.
+export function lineNumbersText(numbers, { capital = false } = {}) {
+  const word = `${capital ? 'L' : 'l'}ine${numbers.length === 1 ? '' : 's'}`;
   const all = runs(numbers);
   const named = all.slice(0, LISTED_RUNS);
   const rest = all.slice(LISTED_RUNS).reduce((sum, [first, last]) => sum + last - first + 1, 0);

@@ -18,7 +18,7 @@ import {
   searchHistory,
   searchKeyOf,
 } from './history-store.js';
-import { refreshIcons } from './icons.js';
+import { iconElement } from './icons.js';
 import { showNotice } from './notice.js';
 import { saveState } from './storage.js';
 import { createWindowedList } from './windowed-list.js';
@@ -118,9 +118,7 @@ function historyRow(index) {
   remove.dataset.index = String(index);
   remove.setAttribute('aria-label', `Delete quote ${quoteName(entry)}`);
   remove.title = 'Delete this quote';
-  const icon = document.createElement('i');
-  icon.dataset.lucide = 'trash-2';
-  remove.append(icon);
+  remove.append(iconElement('trash-2'));
 
   const row = document.createElement('div');
   row.className = 'history-row';
@@ -167,7 +165,6 @@ export function renderHistory() {
   list.setCount(shown.length);
   byId('history-count').textContent = countLine(shown.length, historyRecords().length, terms.length > 0);
   byId('setting-history-limit').value = String(historyLimitOf(session.appState));
-  refreshIcons();
 }
 
 // After a change of the list the focus goes to the delete button (or item)

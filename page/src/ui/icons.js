@@ -9,3 +9,19 @@ const placeholders = { querySelectorAll: (selector) => document.querySelectorAll
 export function refreshIcons() {
   window.lucide.createIcons({ root: placeholders });
 }
+
+// A drawn icon for a row built after the page was drawn (the windowed lists
+// build rows as they scroll into view): each icon is drawn once and cloned.
+const drawnIcons = new Map();
+
+export function iconElement(name) {
+  if (!drawnIcons.has(name)) {
+    const holder = document.createElement('div');
+    const placeholder = document.createElement('i');
+    placeholder.dataset.lucide = name;
+    holder.append(placeholder);
+    window.lucide.createIcons({ root: holder });
+    drawnIcons.set(name, holder.firstElementChild);
+  }
+  return drawnIcons.get(name).cloneNode(true);
+}

@@ -26,7 +26,7 @@ import { htmlTableRowsInSteps } from '../core/html-table.js';
 import { piecesInputSizeRefusal } from '../core/pieces-input.js';
 import { UndoStack } from '../core/undo-stack.js';
 import { acceptText, refuseText } from './field-limit.js';
-import { refreshIcons } from './icons.js';
+import { iconElement, refreshIcons } from './icons.js';
 import { lineControlValue, pieceLine } from './piece-line.js';
 import { showNotice } from './notice.js';
 import { inSlices } from './in-slices.js';
@@ -62,20 +62,6 @@ let onPiecesChanged = () => {};
 const pieces = () => session.shipment.pieces;
 
 // ---- rows ----------------------------------------------------------------------
-
-// Icons are drawn once and cloned into each row as it is built.
-const drawnIcons = new Map();
-function icon(name) {
-  if (!drawnIcons.has(name)) {
-    const holder = document.createElement('div');
-    const placeholder = document.createElement('i');
-    placeholder.dataset.lucide = name;
-    holder.append(placeholder);
-    window.lucide.createIcons({ root: holder });
-    drawnIcons.set(name, holder.firstElementChild);
-  }
-  return drawnIcons.get(name).cloneNode(true);
-}
 
 function pieceNumber(index) {
   const number = document.createElement('span');
@@ -118,7 +104,7 @@ function rowButton(className, iconName, label, index) {
   button.className = className;
   button.dataset.idx = String(index);
   button.setAttribute('aria-label', label);
-  button.append(icon(iconName));
+  button.append(iconElement(iconName));
   return button;
 }
 
@@ -157,8 +143,10 @@ function applyMarks(row, index) {
   }
 }
 
-// The line's own density and class on the chosen scale.
-const classTextOf = (piece) => lineClassText(piece, session.appState.units, scaleById(session.appState.densityScale));
+// The line's own density and class on the scale of the shown result (the
+// card's and the table's), else on the chosen one: one scale on screen.
+const lineScale = () => session.result?.scale ?? scaleById(session.appState.densityScale);
+const classTextOf = (piece) => lineClassText(piece, session.appState.units, lineScale());
 
 // The row builder: everything a row shows comes from its piece (and the
 // marks of a failed calculation kept for its index).
@@ -179,8 +167,9 @@ function pieceRow(index) {
   return row;
 }
 
-// Every built row's density and class, after a change of units or scale
-// (rows built later take theirs as they are built).
+// Every built row's density and class, after a change of units, of the
+// chosen scale or of the shown result (rows built later take theirs as they
+// are built).
 export function showLineClasses() {
   for (const [index, row] of list.builtRows()) {
     row.querySelector('.piece-class').textContent = classTextOf(pieces()[index]);
@@ -510,7 +499,7 @@ export async function importPiecesText(text, fileName) {
   const taken = read.column ? 0 : read.pieces.length;
   if (taken > 0 && holdsAnything(pieces())) {
     const rows = pieces().length;
-    const question = `Replace the ${pieceCount(rows)} ${rows === 1 ? 'row' : 'rows'} in the editor with the ${pieceCount(taken)} ${taken === 1 ? 'piece' : 'pieces'} from ${fileName}?`;
+    const question = `Replace the ${pieceCount(rows)} ${rows === 1 ? 'row' : 'rows'} in the editor with the ${pieceCount(taken)} ${taken === 1 ? 'line' : 'lines'} from ${fileName}?`;
     if (!window.confirm(question)) return;
   }
   const fromFile = read.column ? { ...read, pieces: [], refusal: 'the file holds one value per line' } : read;

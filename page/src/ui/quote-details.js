@@ -2,7 +2,13 @@
 // shipment's details, and every edit stored back into them. Text past a
 // field's limit is refused at the field.
 import { session } from '../session.js';
-import { DETAIL_TEXT_FIELDS, detailTextFault, detailsBeyond } from '../core/quote-details.js';
+import {
+  DETAIL_TEXT_FIELDS,
+  PICKUP_DATE_MESSAGE,
+  detailTextFault,
+  detailsBeyond,
+  readPickupDate,
+} from '../core/quote-details.js';
 import { quoteReference } from '../core/quote-number.js';
 import { acceptText, refuseText } from './field-limit.js';
 import { byId } from './dom.js';
@@ -30,7 +36,28 @@ function storeText(input, key) {
     return;
   }
   acceptText(input, messageLine);
-  details[key] = input.value;
+  if (key === 'pickupDate') storePickupDate(input);
+  else details[key] = input.value;
+}
+
+// A plain text field rather than the engine's date control, whose empty
+// field shows today's date as if it were set and whose typed digits go into
+// its calendar (12162026 became 0031-12-31). While it is typed, a complete
+// date is stored as soon as it reads as one; once the field is left, it is
+// shown as stored, or refused with the ways to write it and back to the date
+// it held when it took the focus.
+let pickupDateAtFocus = '';
+
+function storePickupDate(input, committed = false) {
+  const { details } = session.shipment;
+  const date = readPickupDate(input.value);
+  if (date !== null) details.pickupDate = date;
+  if (!committed) return;
+  if (date === null) {
+    details.pickupDate = pickupDateAtFocus;
+    refuseText(input, pickupDateAtFocus, PICKUP_DATE_MESSAGE, byId('quote-details-message'));
+  } else input.value = date;
+  pickupDateAtFocus = details.pickupDate;
 }
 
 function storeAccessorials() {
@@ -50,6 +77,12 @@ export function bindQuoteDetails() {
     if (field) storeText(event.target, field.key);
   };
   section.addEventListener('input', onEdit);
-  // A date picked from the calendar, or a box checked, may come as a change only.
-  section.addEventListener('change', onEdit);
+  section.addEventListener('focusin', (event) => {
+    if (event.target.id === 'quote-pickup-date') pickupDateAtFocus = session.shipment.details.pickupDate;
+  });
+  // A box checked may come as a change only.
+  section.addEventListener('change', (event) => {
+    if (event.target.id === 'quote-pickup-date') storePickupDate(event.target, true);
+    else onEdit(event);
+  });
 }

@@ -3,7 +3,7 @@
 // They belong to the shown result and are kept with it as
 // `session.result.notes`, where Copy and the PDF quote read them.
 import { session } from '../session.js';
-import { byId } from './dom.js';
+import { byId, unbrokenParts } from './dom.js';
 
 function listItems(texts) {
   return texts.map((text) => {
@@ -19,12 +19,16 @@ function showCarrierLines(lines) {
   byId('result-carrier-block').hidden = lines.length === 0;
 }
 
+const TOTALS_SEPARATOR = ' · ';
+
 // `notes` as resultNotes gives them: { totalsText, hint, warnings, lines, carrier }.
 export function showResultNotes(notes) {
   session.result.notes = notes;
   byId('result-hint').textContent = notes.hint ?? '';
   byId('result-lines').textContent = notes.lines ?? '';
-  byId('result-totals').textContent = notes.totalsText ?? '';
+  byId('result-totals').replaceChildren(
+    ...unbrokenParts(notes.totalsText?.split(TOTALS_SEPARATOR) ?? [], TOTALS_SEPARATOR),
+  );
   byId('result-warnings').replaceChildren(...listItems(notes.warnings));
   showCarrierLines(notes.carrier);
 }

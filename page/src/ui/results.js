@@ -4,7 +4,7 @@
 import { session } from '../session.js';
 import { shortest, toNumber } from '../core/numbers.js';
 import { gaugePercent, highestClass, lowestClass, referenceRows } from '../core/density-scales.js';
-import { byId } from './dom.js';
+import { byId, unbrokenParts } from './dom.js';
 
 const NO_RESULT_CLASS = '--';
 const NO_RESULT_DENSITY = '0.00';
@@ -28,7 +28,7 @@ function referenceRow({ id, cells }) {
 // scale: the scale of the shown result, else the one Calculate will use. The
 // table is drawn anew, so no row is highlighted after it.
 export function showScale(scale) {
-  byId('result-scale').textContent = `Density scale: ${scale.label}`;
+  byId('result-scale').replaceChildren('Density scale: ', ...unbrokenParts([scale.label], ''));
   byId('ref-table-caption').textContent = `Lowest density of each class, ${scale.label}`;
   byId('ref-table-body').replaceChildren(...referenceRows(scale).map(referenceRow));
   byId('gauge-low-class').textContent = `Class ${shortest(lowestClass(scale))}`;
@@ -57,9 +57,9 @@ export function pointAtClass(cls) {
   });
 }
 
-// Copy and PDF look unavailable while there is no result to hand on.
+// Copy, PDF and Print look unavailable while there is no result to hand on.
 function offerResultActions(available) {
-  for (const id of ['copy-btn', 'pdf-btn']) byId(id).setAttribute('aria-disabled', String(!available));
+  for (const id of ['copy-btn', 'pdf-btn', 'print-btn']) byId(id).setAttribute('aria-disabled', String(!available));
 }
 
 // A density that is not a number leaves the marker where it is.

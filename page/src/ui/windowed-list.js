@@ -127,7 +127,13 @@ export function createWindowedList({ viewport, buildRow, label, rowGap = 0, esti
     if (event.target === edge && neighbour >= 0 && neighbour < count) reveal(neighbour);
   });
   viewport.addEventListener('scroll', render, { passive: true });
-  new ResizeObserver(() => render()).observe(viewport);
+  // A new width can rewrap the rows: their height is measured again.
+  let width = viewport.clientWidth;
+  new ResizeObserver(() => {
+    if (viewport.clientWidth !== width) pitch = 0;
+    width = viewport.clientWidth;
+    render();
+  }).observe(viewport);
 
   return {
     // The list now holds `newCount` rows, any of which may have changed:
