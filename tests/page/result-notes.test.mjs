@@ -115,19 +115,19 @@ test('the way to the next class is worked out on what the carrier bills, when it
       'rounding that changes the class: the restack reaches the next class on the rounded sides',
       cube,
       inch,
-      'As the carrier bills it (class 110), class 100 needs 9.00 lb/ft³: add 9 lbs, or cut 1.0 ft³, or restack piece 1 from 40.5 in to 39 in.',
+      'As the carrier bills it (class 110), class 100 needs 9.00 lb/ft³: add 9 lbs, or cut 1.0 ft³, or restack line 1 from 40.5 in to 39 in.',
     ],
     [
       'without rounding, the figures as entered',
       cube,
       off,
-      'Class 92.5 needs 10.50 lb/ft³: add 54 lbs, or cut 5.2 ft³, or restack piece 1 from 40.5 in to 35 in.',
+      'Class 92.5 needs 10.50 lb/ft³: add 54 lbs, or cut 5.2 ft³, or restack line 1 from 40.5 in to 35 in.',
     ],
     [
       'an unstackable pallet: the next class from the billed one, never restacking the unstackable line',
       unstackable,
       off,
-      'As the carrier bills it (class 100), class 92.5 needs 10.50 lb/ft³: add 187 lbs, or cut 17.8 ft³, or restack piece 2 from 40 in to 24 in.',
+      'As the carrier bills it (class 100), class 92.5 needs 10.50 lb/ft³: add 187 lbs, or cut 17.8 ft³, or restack line 2 from 40 in to 24 in.',
     ],
   ];
   for (const [name, pieces, settings, hint] of cases) {
