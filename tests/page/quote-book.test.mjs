@@ -113,6 +113,7 @@ test('the limit setting and the count line', async (t) => {
   }
   const opening = [
     [null, 'Opening the quote book…'],
+    [0, 'Opening the quote book (0 quotes)…'],
     [1, 'Opening the quote book (1 quote)…'],
     [50000, 'Opening the quote book (50,000 quotes)…'],
   ];
