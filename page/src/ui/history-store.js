@@ -47,9 +47,16 @@ function inTurn(change) {
 export const historyLimit = () => bookLimit ?? historyLimitOf(session.appState);
 const ids = (list) => list.map((record) => record.id);
 
-// Every write carries the book's limit, so that a book of before it kept
-// one has it from its first change on.
-const write = (change) => database.write({ limit: bookLimit, ...change });
+// The limit the book keeps on disk; undefined for a book of before it kept
+// one, which has it from its first change on: a write carries the limit
+// whenever it differs from the one on disk.
+let storedLimit;
+
+async function write(change) {
+  const limit = change.limit ?? bookLimit;
+  await database.write({ ...change, limit: limit === storedLimit ? null : limit });
+  storedLimit = limit;
+}
 
 // Opens the database and reads every kept quote, then moves in the history
 // of a state document of before the book (`documentHistory`, with the
@@ -68,7 +75,8 @@ export function openHistoryStore({ documentHistory = [], text = null, settingsLi
       records = (await opened.readQuotes()).sort(newestFirst);
       nextId = records.reduce((highest, record) => Math.max(highest, record.id), 0) + 1;
       if (documentHistory.length > 0) await moveDocumentHistory(opened, documentHistory, text);
-      bookLimit = bookLimitOf(await opened.readLimit(), settingsLimit, records.length);
+      storedLimit = await opened.readLimit();
+      bookLimit = bookLimitOf(storedLimit, settingsLimit, records.length);
       newestAtOpen = records[0] ?? null;
       database = opened;
     } catch (error) {
@@ -195,7 +203,7 @@ export function cutHistoryTo(newLimit, accept = () => true) {
   return inTurn(async () => {
     const dropped = records.slice(newLimit);
     if (dropped.length > 0 && !accept(dropped.length)) return false;
-    await database.write({ remove: ids(dropped), limit: newLimit });
+    await write({ remove: ids(dropped), limit: newLimit });
     records = records.slice(0, newLimit);
     bookLimit = newLimit;
     return true;

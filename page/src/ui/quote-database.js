@@ -39,9 +39,13 @@ export async function openQuoteDatabase() {
       if (clear) quotes.clear();
       for (const id of remove) quotes.delete(id);
       for (const record of put) quotes.put(record);
-      const metaStore = unwrap(transaction.objectStore(META));
-      if (limit !== null) metaStore.put(limit, LIMIT_KEY);
-      if (meta) metaStore.put(meta.value, meta.key);
+      // The meta store only when written to: the quotes' requests may have
+      // ended the transaction already, and it then takes no more.
+      if (limit !== null || meta) {
+        const metaStore = unwrap(transaction.objectStore(META));
+        if (limit !== null) metaStore.put(limit, LIMIT_KEY);
+        if (meta) metaStore.put(meta.value, meta.key);
+      }
       try {
         await transaction.done;
       } catch (error) {
