@@ -8,7 +8,8 @@ import { session } from './session.js';
 import { evaluateShipment } from './core/freight.js';
 import { buildHistoryEntry, entryScale, entryShipment, entryUnits } from './core/history-entry.js';
 import { STATE_KEY } from './core/state-document.js';
-import { bookRefusal, historyLimitOf } from './core/quote-book.js';
+import { bookRefusal, mayHaveCommitted } from './core/quote-book.js';
+import { formatTimestamp } from './core/history-summary.js';
 import { classAnnouncement } from './core/announcement.js';
 import { LONG_ENTRY_LINES, collapsedLines } from './core/collapsed-lines.js';
 import { fieldText } from './core/numbers.js';
@@ -21,7 +22,7 @@ import { withCommodity } from './core/nmfc.js';
 import { quoteReference } from './core/quote-number.js';
 import { chosenScale, showChosenScale } from './ui/density-scale.js';
 import { renderHistory } from './ui/history.js';
-import { addToHistory, importToHistory, openHistoryStore } from './ui/history-store.js';
+import { addToHistory, historyLimit, importToHistory, openHistoryStore } from './ui/history-store.js';
 import { showNotice } from './ui/notice.js';
 import { refreshIcons } from './ui/icons.js';
 import { announce } from './ui/live-region.js';
@@ -48,12 +49,18 @@ import { applySavedTheme } from './ui/theme.js';
 
 // Opens the quote book; a state document of before the book has its
 // history moved into it (its text kept beside), and is then written
-// without it. Until the book is open the list says so; a calculation made
-// meanwhile waits for it.
-export async function openQuoteBook() {
+// without it. Until the book is open the list says so (with the count once
+// known); a calculation or change made meanwhile waits for it.
+// `settingsLimit`: the limit the state document was read with, or null.
+export async function openQuoteBook(settingsLimit) {
   const documentHistory = session.appState.history;
   try {
-    await openHistoryStore(documentHistory, localStorage.getItem(STATE_KEY));
+    await openHistoryStore({
+      documentHistory,
+      text: localStorage.getItem(STATE_KEY),
+      settingsLimit,
+      onCounted: renderHistory,
+    });
   } catch (error) {
     showNotice(
       `The quote book could not be opened (${error?.name ?? 'no database'}): calculations are not recorded in this run.`,
@@ -61,6 +68,7 @@ export async function openQuoteBook() {
     renderHistory();
     return;
   }
+  session.appState.historyLimit = historyLimit();
   if (documentHistory.length > 0) {
     session.appState.history = [];
     saveState();
@@ -70,8 +78,21 @@ export async function openQuoteBook() {
 
 // Checks the pieces; on success records the entry in the quote book, redraws
 // the history and only then (the entry on disk) shows the result. An entry
-// the book cannot write ends it there, with a notice.
-export async function calculate() {
+// the book cannot write ends it there, with a notice; when the book could
+// not be opened the result shows with a notice that it was not recorded.
+// Copy, PDF and Print pressed meanwhile wait for it (`session.calculation`).
+export function calculate() {
+  const calculation = recordAndShow();
+  const settled = calculation
+    .catch(() => {})
+    .finally(() => {
+      if (session.calculation === settled) session.calculation = null;
+    });
+  session.calculation = settled;
+  return calculation;
+}
+
+async function recordAndShow() {
   clearErrors();
   const { appState, shipment } = session;
   const { pieces } = shipment;
@@ -86,10 +107,15 @@ export async function calculate() {
   const recorded = pieces.length >= LONG_ENTRY_LINES ? { ...shipment, pieces: collapsedLines(pieces) } : shipment;
   const entry = buildHistoryEntry(recorded, outcome.density, outcome.cls, appState.units, new Date(), scale);
   markResultPending(true);
+  let added;
   try {
-    await addToHistory(entry);
+    added = await addToHistory(entry);
   } catch (error) {
-    showNotice(`This calculation could not be saved: ${bookRefusal(error)}. Nothing was changed.`);
+    showNotice(
+      mayHaveCommitted(error)
+        ? "This calculation may have been saved: the quote book's storage stopped before it confirmed; after a restart, look for the quote before calculating again."
+        : `This calculation could not be saved: ${bookRefusal(error)}. Nothing was changed.`,
+    );
     return;
   } finally {
     markResultPending(false);
@@ -101,6 +127,12 @@ export async function calculate() {
   rememberResultBasis();
   announceResult();
   refreshIcons();
+  if (!added) showNotice('This calculation was not recorded: the quote book could not be opened.');
+  else if (added.repeated) {
+    showNotice(
+      `This calculation is already in the quote book, made at ${formatTimestamp(added.record.entry.timestamp)}: it was not recorded again.`,
+    );
+  }
 }
 
 function announceResult() {
@@ -228,7 +260,7 @@ export async function importEntries(entries, accept) {
     const kept = await importToHistory(entries, accept);
     if (kept.declined) return kept;
     renderHistory();
-    return { ...kept, limit: historyLimitOf(session.appState) };
+    return { ...kept, limit: historyLimit() };
   } catch (error) {
     showNotice(`The imported file could not be saved: ${bookRefusal(error)}. Nothing was added.`);
     return null;

@@ -39,10 +39,10 @@ import { applySavedTheme, bindThemeToggle } from './ui/theme.js';
 import { bindHostNotices } from './ui/notice.js';
 
 // --- script start: the saved record, every control ------------------------
-loadState();
+const settingsLimit = loadState();
 // The quote book opens beside start-up: the list shows it is opening until
 // it has, then draws the kept quotes.
-openQuoteBook();
+openQuoteBook(settingsLimit);
 bindStorage({ redraw: showSavedState });
 bindThemeToggle();
 bindSettings({ onUseDefault: useDefaultPiece });

@@ -17,6 +17,10 @@ export const session = {
   // while the pieces still match.
   result: null,
   resultBasis: null,
+  // While a calculation is being recorded, a promise that settles once it
+  // has shown its result (or said why not), else null: Copy, PDF and Print
+  // pressed meanwhile wait for it.
+  calculation: null,
   // The branding as it was when the settings dialog opened, while it is
   // open: what is saved and what Cancel puts back until "Save Changes".
   brandingAtOpen: null,

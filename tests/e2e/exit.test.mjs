@@ -7,7 +7,7 @@ import { describe, it } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { By } from 'selenium-webdriver';
 import { descendants, launchDirect, spawnHost, useApp, waitFor } from './harness.mjs';
-import { CALCULATE, QUOTE_COUNT, quotesCounted } from './remote-page.mjs';
+import { CALCULATE, QUOTE_COUNT, calculation, quotesCounted } from './remote-page.mjs';
 
 describe('saves made just before the program ends', () => {
   const app = useApp({ windowManager: true });
@@ -51,7 +51,9 @@ describe('a save when the storage process is killed just after it', () => {
     for (let round = 1; round <= 3; round += 1) {
       const network = networkProcess();
       assert.ok(network, `a network process before round ${round}`);
-      await app.driver.executeScript(CALCULATE);
+      // A weight of its own each round: the same calculation made again just
+      // after a start would be the newest quote again.
+      await app.driver.executeScript(calculation(500 + round));
       // Counted once the calculation's entry is in the quote book.
       const shown = () => app.driver.executeScript(`return ${QUOTE_COUNT}`);
       await app.driver.wait(async () => (await shown()) === quotes(round), 10_000, `shown in round ${round}`);
@@ -110,7 +112,7 @@ describe('the page after the storage process ended', () => {
       app = await launchDirect({ profile });
       await quotesCounted(app.page, 1);
       assert.equal(await app.page.evaluate('document.body.classList.contains("dark-mode")'), true);
-      await app.page.evaluate(CALCULATE);
+      await app.page.evaluate(calculation(600));
       await quotesCounted(app.page, 2);
     } finally {
       await app.quit();

@@ -3,16 +3,18 @@
 // the quote book's count.
 import { waitFor } from './harness.mjs';
 
-// One 48 × 40 × 48 in pallet of 500 lbs typed and calculated; the page adds
-// it to its quote book.
-export const CALCULATE = `(() => {
-  for (const [i, value] of ['48', '40', '48', '500'].entries()) {
+// One 48 × 40 × 48 in pallet of `weight` lbs typed and calculated; the page
+// adds it to its quote book.
+export const calculation = (weight) => `(() => {
+  for (const [i, value] of ['48', '40', '48', '${weight}'].entries()) {
     const input = document.querySelectorAll('#pieces-container .piece-row > input')[i];
     input.value = value;
     input.dispatchEvent(new Event('input', { bubbles: true }));
   }
   document.getElementById('calculate-btn').click();
 })()`;
+
+export const CALCULATE = calculation(500);
 
 export const QUOTE_COUNT = "document.getElementById('history-count').textContent";
 

@@ -8,7 +8,7 @@ import { readlinkSync } from 'node:fs';
 import { after, before, describe, it } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { launchDirect, shownWindows, waitFor } from './harness.mjs';
-import { CALCULATE, quotesCounted } from './remote-page.mjs';
+import { calculation, quotesCounted } from './remote-page.mjs';
 
 const WEB_PROCESS = 'WebKitWebProces'; // the kernel keeps 15 characters of the name
 const GIVE_UP_TITLE = 'Tarnwick: the page keeps stopping';
@@ -46,7 +46,9 @@ describe('the web process', () => {
 
   it('is replaced after it is killed, three times, and the page comes back with its history', async () => {
     for (let round = 1; round <= 3; round += 1) {
-      await app.page.evaluate(CALCULATE);
+      // A weight of its own each round: the same calculation made again just
+      // after the page came back would be the newest quote again.
+      await app.page.evaluate(calculation(500 + round));
       await quotesCounted(app.page, round, `before kill ${round}`);
       await app.page.evaluate('window.tarnwickProbe = "before the kill"');
       const killed = await nextWebProcess(app);

@@ -1,12 +1,17 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
+  REPEAT_WINDOW_MS,
+  bookLimitOf,
   bookRefusal,
   countLine,
   historyLimitOf,
   importPlan,
   lowerLimitQuestion,
+  isRepeatedCalculation,
+  mayHaveCommitted,
   mergeWithin,
+  openingLine,
   placeOf,
   recordsFor,
   withoutDuplicates,
@@ -107,6 +112,49 @@ test('the limit setting and the count line', async (t) => {
   for (const [shown, total, searching, line] of lines) {
     await t.test(line, () => assert.equal(countLine(shown, total, searching), line));
   }
+  const opening = [
+    [null, 'Opening the quote book…'],
+    [0, 'Opening the quote book (0 quotes)…'],
+    [1, 'Opening the quote book (1 quote)…'],
+    [50000, 'Opening the quote book (50,000 quotes)…'],
+  ];
+  for (const [count, line] of opening) {
+    await t.test(line, () => assert.equal(openingLine(count), line));
+  }
+});
+
+test("the book's limit: its own, else one the settings were read with, else one that drops nothing", async (t) => {
+  const cases = [
+    ['its own wins over the settings', 50000, 50, 60, 50000],
+    ['its own, even when lower than it holds', 50, 5000, 60, 50],
+    ['none of its own: the settings', undefined, 500, 60, 500],
+    ['none of its own: the settings, even lower than it holds', undefined, 50, 60, 50],
+    ['settings unread: the smallest that keeps 60', undefined, null, 60, 500],
+    ['settings unread: the smallest that keeps 50', undefined, null, 50, 50],
+    ['settings unread: the smallest that keeps 5,001', undefined, null, 5001, 50000],
+    ['settings unread: more than any limit', undefined, null, 60000, 50000],
+    ['a stored value that is no limit is not one', 77, null, 600, 5000],
+  ];
+  for (const [name, stored, settings, count, limit] of cases) {
+    await t.test(name, () => assert.equal(bookLimitOf(stored, settings, count), limit));
+  }
+});
+
+test('the same calculation made again within minutes of a quote is that quote', async (t) => {
+  const kept = entry('2026-03-03T14:00:00.000Z');
+  const later = (ms, extra) => entry(new Date(Date.parse(kept.timestamp) + ms).toISOString(), extra);
+  const cases = [
+    ['a second later', later(1000), true],
+    ['at the end of the window', later(REPEAT_WINDOW_MS), true],
+    ['just past the window', later(REPEAT_WINDOW_MS + 1), false],
+    ['earlier than the quote', later(-1000), false],
+    ['another weight', later(1000, { Weight: '501' }), false],
+    ['other details', later(1000, { details: { reference: 'Q-000002' } }), false],
+    ['a time that is no date', entry('soon'), false],
+  ];
+  for (const [name, made, repeated] of cases) {
+    await t.test(name, () => assert.equal(isRepeatedCalculation(kept, made), repeated));
+  }
 });
 
 test('a lower limit asks first, naming how many of the oldest quotes go', async (t) => {
@@ -205,4 +253,19 @@ test('a refused change names why; a lost storage asks for a new start', () => {
     [null, 'the quote book refused it (not open)'],
   ];
   for (const [error, reason] of cases) assert.equal(bookRefusal(error), reason, String(error?.name));
+});
+
+test('a write may be on disk when its storage stopped while it was under way, and only then', async (t) => {
+  const failure = (name, underWay) => Object.assign(new DOMException('x', name), underWay ? { underWay } : {});
+  const cases = [
+    ['lost while under way', failure('UnknownError', true), true],
+    ['connection gone while under way', failure('InvalidStateError', true), true],
+    ['connection gone before it started', failure('InvalidStateError', false), false],
+    ['refused while under way', failure('QuotaExceededError', true), false],
+    ['aborted while under way', failure('AbortError', true), false],
+    ['nothing known', null, false],
+  ];
+  for (const [name, error, maybe] of cases) {
+    await t.test(name, () => assert.equal(mayHaveCommitted(error), maybe));
+  }
 });

@@ -445,3 +445,17 @@ test('a leading byte-order mark is read past; one anywhere else is no record', (
   assert.equal(load(`\uFEFF\uFEFF${text}`).unreadable, true);
   assert.deepEqual(load('\uFEFF').state, defaultState());
 });
+
+test('the history limit a record holds is told apart from the default', async (t) => {
+  const cases = [
+    ['chosen', '{"historyLimit":5000}', 5000],
+    ['the default, written', '{"historyLimit":50}', 50],
+    ['none written', '{"theme":"dark"}', null],
+    ['no limit', '{"historyLimit":60}', null],
+    ['nothing stored', null, null],
+    ['not a record', 'not json', null],
+  ];
+  for (const [name, text, limit] of cases) {
+    await t.test(name, () => assert.equal(load(text).settingsLimit, limit));
+  }
+});

@@ -13,6 +13,29 @@ export const DEFAULT_HISTORY_LIMIT = HISTORY_LIMITS[0];
 export const historyLimitOf = (state) =>
   HISTORY_LIMITS.includes(state?.historyLimit) ? state.historyLimit : DEFAULT_HISTORY_LIMIT;
 
+// The book's limit: the one it keeps (`stored`), else, for a book of before
+// it kept one, that of settings read from the state document
+// (`settingsLimit`, null when they hold none), else the smallest that keeps
+// all of its `count` quotes: a limit that only came from the defaults never
+// drops a quote.
+export function bookLimitOf(stored, settingsLimit, count) {
+  if (HISTORY_LIMITS.includes(stored)) return stored;
+  if (HISTORY_LIMITS.includes(settingsLimit)) return settingsLimit;
+  return HISTORY_LIMITS.find((limit) => limit >= count) ?? HISTORY_LIMITS.at(-1);
+}
+
+// How soon after a quote the same calculation counts as that quote again.
+export const REPEAT_WINDOW_MS = 5 * 60 * 1000;
+
+// Whether `entry` is the calculation of `kept` made again: everything but
+// the time the same, and made within REPEAT_WINDOW_MS after it.
+export function isRepeatedCalculation(kept, entry) {
+  const after = entryTime(entry) - entryTime(kept);
+  if (!(after >= 0 && after <= REPEAT_WINDOW_MS)) return false;
+  const withoutTime = (e) => JSON.stringify({ ...e, timestamp: null });
+  return withoutTime(kept) === withoutTime(entry);
+}
+
 // An entry whose time is no date (text of an imported file) is older than
 // any dated one.
 export function entryTime(entry) {
@@ -102,6 +125,10 @@ export function countLine(shown, total, searching) {
   return searching ? `${numberText(shown)} of ${of}` : of;
 }
 
+// What the list says while the book opens: its count once known.
+export const openingLine = (count) =>
+  count === null ? 'Opening the quote book…' : `Opening the quote book (${countLine(count, count, false)})…`;
+
 // The question before a lower limit drops the oldest quotes.
 export function lowerLimitQuestion(limit, dropped) {
   const what = dropped === 1 ? 'the oldest quote' : `the ${numberText(dropped)} oldest quotes`;
@@ -114,6 +141,11 @@ export function lowerLimitQuestion(limit, dropped) {
 // InvalidStateError (the page never closes its connection itself) or
 // UnknownError (as on a failing disk).
 const LOST_CONNECTION = ['InvalidStateError', 'UnknownError'];
+
+// Whether a change the book did not confirm may be on disk all the same: its
+// storage stopped while the write was under way (`underWay`, set by the
+// database), after it may have committed.
+export const mayHaveCommitted = (error) => LOST_CONNECTION.includes(error?.name) && error.underWay === true;
 
 export function bookRefusal(error) {
   if (LOST_CONNECTION.includes(error?.name))

@@ -6,7 +6,7 @@ import { defaultUnits } from './units.js';
 import { CLASSIC_SCALE } from './density-scales.js';
 import { DEFAULT_QUOTE_SETTINGS } from './quote-number.js';
 import { DEFAULT_DOCK_ROUNDING, UNSTACKABLE_HEIGHT } from './carrier-practice.js';
-import { DEFAULT_HISTORY_LIMIT } from './quote-book.js';
+import { DEFAULT_HISTORY_LIMIT, HISTORY_LIMITS } from './quote-book.js';
 
 export const STATE_KEY = 'tarnwickState';
 
@@ -44,7 +44,10 @@ const KNOWN_FIELDS = Object.keys(defaultState());
 // A byte-order mark some editors put in front of text they save.
 const BYTE_ORDER_MARK = '\uFEFF';
 
-// Reads stored text. Returns { state, unreadable, repairs }: `unreadable` is
+// Reads stored text. Returns { state, unreadable, repairs, settingsLimit }:
+// `settingsLimit` is the history limit the record holds, or null when it holds
+// none (no record, or not a limit), so that the quote book can tell a chosen
+// limit from the default. `unreadable` is
 // true when there was text that is not a saved record (not JSON, or JSON that
 // is not an object), and the state then holds the defaults; `repairs` names
 // every field or entry of a record that was of the wrong shape, too long, or
@@ -53,11 +56,12 @@ const BYTE_ORDER_MARK = '\uFEFF';
 // is owed a notice (`noticeDue`). Blank text holds nothing to lose and counts
 // as nothing stored. Every step is linear in the text's length.
 export function readStateDocument(storedText) {
-  const read = (state, unreadable, repairs = []) => ({
+  const read = (state, unreadable, repairs = [], settingsLimit = null) => ({
     state,
     unreadable,
     repairs,
     noticeDue: unreadable || repairs.length > 0,
+    settingsLimit,
   });
   const text = storedText?.startsWith(BYTE_ORDER_MARK) ? storedText.slice(1) : storedText;
   if (text == null || text.trim() === '') return read(defaultState(), false);
@@ -72,7 +76,8 @@ export function readStateDocument(storedText) {
   const unknown = Object.keys(stored).filter((field) => !KNOWN_FIELDS.includes(field));
   const state = mergeStateDocument(stored);
   const setAside = unknown.map((field) => `${JSON.stringify(field)}, a field this page does not use, set aside`);
-  return read(state, false, [...setAside, ...repairStateShape(state, defaultState())]);
+  const settingsLimit = HISTORY_LIMITS.includes(stored.historyLimit) ? stored.historyLimit : null;
+  return read(state, false, [...setAside, ...repairStateShape(state, defaultState())], settingsLimit);
 }
 
 // The defaults with every stored field the page knows put in place of the

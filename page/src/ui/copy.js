@@ -33,19 +33,18 @@ function showCopyFeedback(look, icon, text) {
 
 const confirmCopied = () => showCopyFeedback('copied', 'check', 'Copied!');
 
-// Without a result, without clipboard access or when the write is refused,
-// nothing happens. A stale result stays off the clipboard and the button
-// says why.
-function copyResult() {
-  if (!session.result || !navigator.clipboard) return;
+// The summary of the shown result; null without one, and null with the
+// button saying why while the result is stale.
+function summaryText() {
+  if (!session.result) return null;
   if (resultIsStale()) {
     showCopyFeedback('refused', 'refresh-cw', 'Recalculate first');
-    return;
+    return null;
   }
   const { classText, densityText, scale, notes } = session.result;
   const { pieces, details } = session.shipment;
   const { units, quote } = session.appState;
-  const text = buildSummary(classText, densityText, pieces, units, {
+  return buildSummary(classText, densityText, pieces, units, {
     scale,
     totalsText: notes.totalsText,
     notes: [notes.hint, notes.lines, ...notes.warnings].filter(Boolean),
@@ -53,7 +52,22 @@ function copyResult() {
     details,
     dates: quoteDates(new Date(), quote.validDays),
   });
-  navigator.clipboard.writeText(text).then(confirmCopied, () => {});
+}
+
+// Without a result, without clipboard access or when the write is refused,
+// nothing happens. A stale result stays off the clipboard and the button
+// says why. A calculation being recorded is waited for, its result being
+// the one meant: the engine takes a write only while the click is handled,
+// so the write starts then and its text follows.
+function copyResult() {
+  if (!navigator.clipboard) return;
+  if (!session.calculation) {
+    const text = summaryText();
+    if (text !== null) navigator.clipboard.writeText(text).then(confirmCopied, () => {});
+    return;
+  }
+  const text = session.calculation.then(() => summaryText() ?? Promise.reject(new Error('nothing to copy')));
+  navigator.clipboard.write([new ClipboardItem({ 'text/plain': text })]).then(confirmCopied, () => {});
 }
 
 export function bindCopy() {

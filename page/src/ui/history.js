@@ -5,13 +5,14 @@ import { session } from '../session.js';
 import { fieldText } from '../core/numbers.js';
 import { clearAllQuestion, formatTimestamp, historyQuoteLine, historySummary } from '../core/history-summary.js';
 import { entryScale, entryShipment } from '../core/history-entry.js';
-import { bookRefusal, countLine, historyLimitOf, lowerLimitQuestion } from '../core/quote-book.js';
+import { bookRefusal, countLine, lowerLimitQuestion, openingLine } from '../core/quote-book.js';
 import { markedRanges, matchedField, queryMarks, readQuery } from '../core/quote-search.js';
 import {
   clearHistory,
   cutHistoryTo,
   deleteFromHistory,
-  excessOver,
+  historyCount,
+  historyLimit,
   historyRecords,
   historyState,
   restoreToHistory,
@@ -33,6 +34,8 @@ const byId = (id) => document.getElementById(id);
 let shown = [];
 let terms = [];
 let list = null;
+// Set while a chosen limit waits for the book and its question.
+let limitChoicePending = false;
 
 function block(className, text, tag = 'div') {
   const element = document.createElement(tag);
@@ -134,14 +137,19 @@ function emptyText() {
 }
 
 // Draws the list again from the book and the search; before the book has
-// opened it says so (and is busy for assistive technology).
+// opened it says so, with the count once known (and is busy for assistive
+// technology). A book that could not be opened takes no limit.
 export function renderHistory() {
   const element = byId('history-list');
   const state = historyState();
+  const limitSelect = byId('setting-history-limit');
+  // A choice waiting for the book stays shown until it is answered.
+  if (!limitChoicePending) limitSelect.value = String(historyLimit());
+  limitSelect.disabled = state === 'failed';
   if (state !== 'open') {
     if (state === 'opening') element.setAttribute('aria-busy', 'true');
     else element.removeAttribute('aria-busy');
-    const text = state === 'opening' ? 'Opening the quote book…' : 'The quote book could not be opened.';
+    const text = state === 'opening' ? openingLine(historyCount()) : 'The quote book could not be opened.';
     element.replaceChildren(block('history-empty', text));
     byId('history-count').textContent = '';
     return;
@@ -164,7 +172,6 @@ export function renderHistory() {
   emptyLine.hidden = shown.length > 0;
   list.setCount(shown.length);
   byId('history-count').textContent = countLine(shown.length, historyRecords().length, terms.length > 0);
-  byId('setting-history-limit').value = String(historyLimitOf(session.appState));
 }
 
 // After a change of the list the focus goes to the delete button (or item)
@@ -209,33 +216,36 @@ async function deleteQuote(index) {
 }
 
 // Asks first, naming how many quotes go: a slip of the pointer must not
-// lose the book.
+// lose the book. The question is asked on the book as read, once open.
 async function clearAllHistory() {
-  const { length } = historyRecords();
-  if (length > 0 && !window.confirm(clearAllQuestion(length))) return;
+  let cleared;
   try {
-    await clearHistory();
+    cleared = await clearHistory((count) => window.confirm(clearAllQuestion(count)));
   } catch (error) {
     showNotice(`The history could not be cleared: ${bookRefusal(error)}. Nothing was deleted.`);
     return;
   }
-  renderHistory();
+  if (cleared) renderHistory();
 }
 
-// A lower limit asks before the oldest quotes go; the setting is saved
-// once they are gone, so the book never holds more than its setting.
+// A lower limit asks before the oldest quotes go, counted on the book as
+// read (a choice made while it opens waits for it); the setting is saved
+// once they are gone, so the book never holds more than its setting. The
+// state document keeps the limit too, for older versions of the program.
 async function changeLimit(select) {
   const limit = Number(select.value);
-  const excess = excessOver(limit);
-  if (excess > 0 && !window.confirm(lowerLimitQuestion(limit, excess))) {
-    select.value = String(historyLimitOf(session.appState));
-    return;
-  }
+  let changed;
+  limitChoicePending = true;
   try {
-    await cutHistoryTo(limit);
+    changed = await cutHistoryTo(limit, (excess) => window.confirm(lowerLimitQuestion(limit, excess)));
   } catch (error) {
     showNotice(`The oldest quotes could not be deleted: ${bookRefusal(error)}. The limit stays as it was.`);
-    select.value = String(historyLimitOf(session.appState));
+    changed = false;
+  } finally {
+    limitChoicePending = false;
+  }
+  if (!changed) {
+    select.value = String(historyLimit());
     return;
   }
   session.appState.historyLimit = limit;

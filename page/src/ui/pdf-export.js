@@ -1,4 +1,5 @@
-// "PDF" and "Print": both refuse with a message box, or draw the one quote
+// "PDF" and "Print": once a calculation under way has shown its result,
+// both refuse with a message box, or draw the one quote
 // document from the shown result, the working shipment and the branding; PDF
 // downloads it, Print hands the very same document to the system's print
 // dialog. A quote that goes out with its quote number moves the counter on.
@@ -80,7 +81,10 @@ async function loadQuoteFont() {
 }
 
 // The quote drawn into a new document, or null after the refusal's message.
+// A calculation being recorded is waited for: its result is the one meant,
+// and no message box may hold up its write.
 async function drawnQuote(doing) {
+  await session.calculation;
   const jsPDF = pdfWriter();
   const message = refusal(jsPDF, doing);
   if (message) {

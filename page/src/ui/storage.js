@@ -130,12 +130,13 @@ const NO_ROOM = ' It leaves no room for changes: save it to a file and remove it
 
 // Loads the state document into `session.appState`. Text that cannot be
 // read, or a record with fields of the wrong shape (repaired field by field),
-// is kept as it was under a key of its own, with one notice.
+// is kept as it was under a key of its own, with one notice. Returns the
+// history limit the document holds, or null (see readStateDocument).
 export function loadState() {
   const text = localStorage.getItem(STATE_KEY);
-  const { state, unreadable, repairs, noticeDue } = readStateDocument(text);
+  const { state, unreadable, repairs, noticeDue, settingsLimit } = readStateDocument(text);
   session.appState = state;
-  if (!noticeDue) return;
+  if (!noticeDue) return settingsLimit;
   const { key, written } = keepUnreadableText(text);
   const noRoom = key && !written ? NO_ROOM : '';
   if (!unreadable) showNotice(repairedStateNotice(repairs, key) + noRoom);
@@ -146,6 +147,7 @@ export function loadState() {
         : 'The saved settings could not be read, so the page starts with the defaults; the next change replaces them.',
     );
   }
+  return settingsLimit;
 }
 
 // The set-aside texts, for saving them to files.
