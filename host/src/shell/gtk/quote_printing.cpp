@@ -6,7 +6,9 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "lib/pdf_document.hpp"
 #include "shell/gtk/glib_ptr.hpp"
 
 namespace tarnwick::shell::gtk {
@@ -78,10 +80,16 @@ void showPrintDialog(GtkWindow* window, GBytes* document) {
   gtk_widget_destroy(widget);
 }
 
+bool isPdf(GBytes* document) {
+  gsize size = 0;
+  const auto* data = static_cast<const char*>(g_bytes_get_data(document, &size));
+  return data != nullptr && startsAsPdf(std::string_view(data, size));
+}
+
 void printRequested(WebKitUserContentManager* /*manager*/, WebKitJavascriptResult* message,
                     QuotePrinter* printer) {
   const GBytesPtr document = documentOf(message);
-  if (g_bytes_get_size(document.get()) == 0) {
+  if (!isPdf(document.get())) {
     return;
   }
   if (!printer->recordPath.empty()) {
