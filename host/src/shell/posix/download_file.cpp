@@ -58,4 +58,10 @@ std::variant<std::filesystem::path, std::string> reserve(const std::filesystem::
   return "no free name for " + name + " in " + folder.string();
 }
 
+bool roomRanOut(const std::filesystem::path& folder, std::uintmax_t length) {
+  std::error_code error;
+  const auto space = std::filesystem::space(folder, error);
+  return !error && space.available < length;
+}
+
 }  // namespace tarnwick::shell::downloads

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -20,5 +21,10 @@ std::string numbered(std::string_view name, unsigned number);
 // the name, so two downloads of the same name at once still get two files.
 std::variant<std::filesystem::path, std::string> reserve(const std::filesystem::path& folder,
                                                          std::string_view suggested);
+
+// Whether the folder's file system has less free room than `length` bytes:
+// a write of that length there fails for lack of space. False when the room
+// cannot be told.
+bool roomRanOut(const std::filesystem::path& folder, std::uintmax_t length);
 
 }  // namespace tarnwick::shell::downloads
