@@ -8,7 +8,7 @@ import { session } from './session.js';
 import { evaluateShipment } from './core/freight.js';
 import { buildHistoryEntry, entryScale, entryShipment, entryUnits } from './core/history-entry.js';
 import { STATE_KEY } from './core/state-document.js';
-import { bookRefusal, historyLimitOf } from './core/quote-book.js';
+import { bookFailureNotice, historyLimitOf } from './core/quote-book.js';
 import { classAnnouncement } from './core/announcement.js';
 import { LONG_ENTRY_LINES, collapsedLines } from './core/collapsed-lines.js';
 import { fieldText } from './core/numbers.js';
@@ -89,7 +89,7 @@ export async function calculate() {
   try {
     await addToHistory(entry);
   } catch (error) {
-    showNotice(`This calculation could not be saved: ${bookRefusal(error)}. Nothing was changed.`);
+    showNotice(bookFailureNotice(error, 'This calculation could not be saved', 'Nothing was changed.'));
     return;
   } finally {
     markResultPending(false);
@@ -227,7 +227,7 @@ export async function importEntries(entries, accept) {
     renderHistory();
     return { ...kept, limit: historyLimitOf(session.appState) };
   } catch (error) {
-    showNotice(`The imported file could not be saved: ${bookRefusal(error)}. Nothing was added.`);
+    showNotice(bookFailureNotice(error, 'The imported file could not be saved', 'Nothing was added.'));
     return null;
   }
 }

@@ -5,7 +5,7 @@ import { session } from '../session.js';
 import { fieldText } from '../core/numbers.js';
 import { clearAllQuestion, formatTimestamp, historyQuoteLine, historySummary } from '../core/history-summary.js';
 import { entryScale, entryShipment } from '../core/history-entry.js';
-import { bookRefusal, countLine, historyLimitOf, lowerLimitQuestion } from '../core/quote-book.js';
+import { bookFailureNotice, countLine, historyLimitOf, lowerLimitQuestion } from '../core/quote-book.js';
 import { markedRanges, queryMarks, readQuery, searchedTexts } from '../core/quote-search.js';
 import {
   clearHistory,
@@ -178,7 +178,7 @@ async function undoDelete(record) {
   try {
     await restoreToHistory(record);
   } catch (error) {
-    showNotice(`Quote ${quoteName(record.entry)} could not be restored: ${bookRefusal(error)}.`);
+    showNotice(bookFailureNotice(error, `Quote ${quoteName(record.entry)} could not be restored`));
     return;
   }
   renderHistory();
@@ -193,7 +193,7 @@ async function deleteQuote(index) {
   try {
     await deleteFromHistory(record);
   } catch (error) {
-    showNotice(`Quote ${quoteName(record.entry)} could not be deleted: ${bookRefusal(error)}.`);
+    showNotice(bookFailureNotice(error, `Quote ${quoteName(record.entry)} could not be deleted`));
     return;
   }
   renderHistory();
@@ -213,7 +213,7 @@ async function clearAllHistory() {
   try {
     await clearHistory();
   } catch (error) {
-    showNotice(`The history could not be cleared: ${bookRefusal(error)}. Nothing was deleted.`);
+    showNotice(bookFailureNotice(error, 'The history could not be cleared', 'Nothing was deleted.'));
     return;
   }
   renderHistory();
@@ -231,7 +231,7 @@ async function changeLimit(select) {
   try {
     await cutHistoryTo(limit);
   } catch (error) {
-    showNotice(`The oldest quotes could not be deleted: ${bookRefusal(error)}. The limit stays as it was.`);
+    showNotice(bookFailureNotice(error, 'The oldest quotes could not be deleted', 'The limit stays as it was.'));
     select.value = String(historyLimitOf(session.appState));
     return;
   }

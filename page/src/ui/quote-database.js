@@ -4,6 +4,8 @@
 // documents whose history was moved into the book. Every write is one
 // transaction that resolves only once it has completed (committed to disk).
 import { openDB, unwrap } from 'idb';
+import { DISK_FULL_ERROR } from '../core/disk-room.js';
+import { diskIsFull } from './disk-room.js';
 
 const DATABASE_NAME = 'tarnwick';
 const DATABASE_VERSION = 1;
@@ -22,7 +24,8 @@ export async function openQuoteDatabase() {
     readMeta: () => db.getAll(META),
     // Removes the records of `remove` (ids), puts those of `put` and, with
     // `meta`, keeps { key, value } beside them; with `clear` every quote
-    // goes first. All or nothing.
+    // goes first. All or nothing. A write refused for lack of room fails
+    // with a DiskFullError.
     async write({ put = [], remove = [], clear = false, meta = null }) {
       const transaction = db.transaction([QUOTES, META], 'readwrite', { durability: 'strict' });
       // The plain store: tens of thousands of requests need no promise each;
@@ -32,7 +35,25 @@ export async function openQuoteDatabase() {
       for (const id of remove) quotes.delete(id);
       for (const record of put) quotes.put(record);
       if (meta) unwrap(transaction.objectStore(META)).put(meta.value, meta.key);
-      await transaction.done;
+      try {
+        await transaction.done;
+      } catch (error) {
+        throw (await ranOutOfRoom(error, { put, meta })) ? diskFull(error) : error;
+      }
     },
   };
+}
+
+// The engine refuses a write for lack of room with QuotaExceededError; on a
+// full disk its database fails the transaction, which then ends as an
+// AbortError. Whether the disk is full tells the two aborts apart.
+async function ranOutOfRoom(error, written) {
+  if (error?.name === 'QuotaExceededError') return true;
+  return error?.name === 'AbortError' && diskIsFull(2 * JSON.stringify(written).length);
+}
+
+function diskFull(cause) {
+  const error = new Error('The disk is full', { cause });
+  error.name = DISK_FULL_ERROR;
+  return error;
 }
