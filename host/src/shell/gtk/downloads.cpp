@@ -22,6 +22,7 @@ namespace {
 // of them owns it.
 struct Saving {
   GObjectPtr<GtkWidget> notice;
+  GObjectPtr<WebKitWebView> view;
   std::string suggested;
   std::filesystem::path path;
   bool failed = false;
@@ -30,20 +31,19 @@ struct Saving {
 // The page listens for this event: its own exports learn whether the file
 // was written (a quote's number moves on only then).
 constexpr const char* tellPage =
-    "window.dispatchEvent(new CustomEvent('tarnwick-download', { detail: { name, saved } }));";
+    "window.dispatchEvent(new CustomEvent('tarnwick-download', "
+    "{ detail: { name, saved: outcome === 'saved' } }));";
 
-void tellPageEnded(WebKitDownload* download, const Saving& saving, bool saved) {
-  WebKitWebView* view = webkit_download_get_web_view(download);
-  if (view == nullptr) {
-    return;
-  }
+void tellPageEnded(const Saving& saving, bool saved) {
   GVariantDict arguments;
   g_variant_dict_init(&arguments, nullptr);
   g_variant_dict_insert(&arguments, "name", "s", saving.suggested.c_str());
-  g_variant_dict_insert(&arguments, "saved", "b", saved ? TRUE : FALSE);
+  // The engine takes no boolean arguments.
+  g_variant_dict_insert(&arguments, "outcome", "s", saved ? "saved" : "failed");
   // The dictionary's value is floating and taken by the call.
-  webkit_web_view_call_async_javascript_function(view, tellPage, -1, g_variant_dict_end(&arguments),
-                                                 nullptr, nullptr, nullptr, nullptr, nullptr);
+  webkit_web_view_call_async_javascript_function(saving.view.get(), tellPage, -1,
+                                                 g_variant_dict_end(&arguments), nullptr, nullptr,
+                                                 nullptr, nullptr, nullptr);
 }
 
 std::string_view requestUri(WebKitDownload* download) {
@@ -61,9 +61,10 @@ std::uintmax_t wholeLength(WebKitDownload* download) {
                                   webkit_download_get_received_data_length(download) + 1);
 }
 
-// The context's handler keeps the notice it reports to.
+// The context's handler keeps the notice it reports to and the page it tells.
 struct Reporter {
   GObjectPtr<GtkWidget> notice;
+  GObjectPtr<WebKitWebView> view;
 };
 
 std::filesystem::path downloadsFolder() {
@@ -107,7 +108,7 @@ gboolean decideDestination(WebKitDownload* download, const gchar* suggested, Sav
 // the folder's free room tells that the disk is full.
 void failed(WebKitDownload* download, GError* error, Saving* saving) {
   saving->failed = true;
-  tellPageEnded(download, *saving, false);
+  tellPageEnded(*saving, false);
   const auto& path = saving->path;
   if (path.empty()) {
     return;
@@ -130,20 +131,23 @@ void failed(WebKitDownload* download, GError* error, Saving* saving) {
              GTK_MESSAGE_ERROR);
 }
 
-void finished(WebKitDownload* download, Saving* saving) {
+void finished(WebKitDownload* /*download*/, Saving* saving) {
   const auto& path = saving->path;
   if (path.empty() || saving->failed) {
     return;
   }
-  tellPageEnded(download, *saving, true);
+  tellPageEnded(*saving, true);
   showNotice(saving->notice.get(),
              "Saved \u201c" + path.filename().string() + "\u201d in " + path.parent_path().string(),
              GTK_MESSAGE_INFO);
 }
 
 void started(WebKitWebContext* /*context*/, WebKitDownload* download, Reporter* reporter) {
-  auto owned = std::make_unique<Saving>(Saving{
-      .notice = share(reporter->notice.get()), .suggested = {}, .path = {}, .failed = false});
+  auto owned = std::make_unique<Saving>(Saving{.notice = share(reporter->notice.get()),
+                                               .view = share(reporter->view.get()),
+                                               .suggested = {},
+                                               .path = {},
+                                               .failed = false});
   Saving* saving = owned.get();
   connect(download, "failed", failed, saving);
   connect(download, "finished", finished, saving);
@@ -154,9 +158,9 @@ void started(WebKitWebContext* /*context*/, WebKitDownload* download, Reporter* 
 
 }  // namespace
 
-SignalConnection saveDownloads(WebKitWebContext* context, GtkWidget* notice) {
+SignalConnection saveDownloads(WebKitWebContext* context, WebKitWebView* view, GtkWidget* notice) {
   return {context, connect(context, "download-started", started,
-                           std::make_unique<Reporter>(Reporter{share(notice)}))};
+                           std::make_unique<Reporter>(Reporter{share(notice), share(view)}))};
 }
 
 }  // namespace tarnwick::shell::gtk

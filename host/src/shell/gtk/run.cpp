@@ -122,7 +122,7 @@ std::optional<std::string> runMainWindow(const AppContext& context, const Option
   const gtk::SignalConnection driving = gtk::allowAutomation(web.get(), view, context.package);
 #endif
   const gtk::MainWindow main = gtk::createMainWindow(view, context.windowIcon);
-  const gtk::SignalConnection downloads = gtk::saveDownloads(web.get(), main.notice);
+  const gtk::SignalConnection downloads = gtk::saveDownloads(web.get(), view, main.notice);
   const gtk::SignalConnection printing = gtk::printQuotes(view, quotePrinter(main.window));
   const gtk::UniqueSource requests = presentOnRequest(primary.requests.get(), main.window);
   const gtk::WebProcessRecovery recovery(view, main.window, main.notice);
