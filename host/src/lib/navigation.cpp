@@ -1,5 +1,6 @@
 #include "lib/navigation.hpp"
 
+#include <algorithm>
 #include <array>
 #include <regex>
 #include <string>
@@ -48,12 +49,9 @@ bool isPageExport(std::string_view uri, std::string_view fileName) {
     return false;
   }
   const std::string name(fileName);
-  for (const auto& pattern : exportNames()) {
-    if (std::regex_match(name, pattern)) {
-      return true;
-    }
-  }
-  return false;
+  return std::ranges::any_of(exportNames(), [&name](const std::regex& pattern) {
+    return std::regex_match(name, pattern);
+  });
 }
 
 }  // namespace tarnwick
