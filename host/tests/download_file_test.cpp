@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 
 #include "temp_folder.hpp"
@@ -86,6 +88,16 @@ TEST(DownloadReserve, ReportsAFolderThatCannotBeMade) {
   std::ofstream(temp.path() / "file") << "x";
   const auto reserved = downloads::reserve(temp.path() / "file" / "Downloads", "a.csv");
   EXPECT_TRUE(std::holds_alternative<std::string>(reserved));
+}
+
+// The folder's own free room stands between a file that fits and one that
+// does not; a folder whose room cannot be told is never called full.
+TEST(DownloadRoom, RunsOutOnlyPastTheFreeRoom) {
+  const testing::TempFolder temp;
+  const auto available = std::filesystem::space(temp.path()).available;
+  EXPECT_FALSE(downloads::roomRanOut(temp.path(), 1));
+  EXPECT_TRUE(downloads::roomRanOut(temp.path(), available + (std::uintmax_t{1} << 30)));
+  EXPECT_FALSE(downloads::roomRanOut(temp.path() / "missing", UINTMAX_MAX));
 }
 
 }  // namespace

@@ -2,14 +2,17 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <fstream>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include "temp_folder.hpp"
@@ -20,19 +23,76 @@ namespace {
 namespace instance = shell::instance;
 using std::chrono::milliseconds;
 
+// Long enough for an answering instance on a loaded machine; a claim that is
+// answered returns as soon as it is.
+constexpr milliseconds patience{10000};
+
+// The first instance's loop: takes requests as the host's main loop does,
+// on a thread of its own, until it ends.
+class Answering {
+ public:
+  explicit Answering(int requests)
+      : loop_([this, requests](const std::stop_token& stop) {
+          while (!stop.stop_requested()) {
+            if (instance::takeRequests(requests)) {
+              taken_ = true;
+            }
+            std::this_thread::sleep_for(milliseconds(5));
+          }
+        }) {}
+
+  [[nodiscard]] bool taken() const { return taken_; }
+
+ private:
+  std::atomic<bool> taken_ = false;
+  std::jthread loop_;
+};
+
+const instance::Primary& primaryOf(const instance::Claim& claim) {
+  return std::get<instance::Primary>(claim);
+}
+
+bool saysNotAnswering(const instance::Claim& claim) {
+  const auto* error = std::get_if<std::string>(&claim);
+  return error != nullptr &&
+         error->find("Tarnwick is running but not answering") != std::string::npos;
+}
+
 TEST(SingleInstance, SecondClaimAsksTheFirstForItsWindow) {
   const testing::TempFolder profile;
   auto first = instance::claim(profile.path(), milliseconds(0));
   ASSERT_TRUE(std::holds_alternative<instance::Primary>(first));
-  const int requests = std::get<instance::Primary>(first).requests.get();
-  EXPECT_FALSE(instance::takeRequests(requests));
+  EXPECT_FALSE(instance::takeRequests(primaryOf(first).requests.get()));
 
+  const Answering loop(primaryOf(first).requests.get());
   for (int start = 0; start < 2; ++start) {
-    EXPECT_TRUE(std::holds_alternative<instance::Forwarded>(
-        instance::claim(profile.path(), milliseconds(0))));
+    EXPECT_TRUE(
+        std::holds_alternative<instance::Forwarded>(instance::claim(profile.path(), patience)));
   }
-  EXPECT_TRUE(instance::takeRequests(requests));
-  EXPECT_FALSE(instance::takeRequests(requests));
+  EXPECT_TRUE(loop.taken());
+}
+
+// A first instance that holds the profile but whose loop is frozen leaves the
+// request unread, however many are already waiting (a full FIFO).
+TEST(SingleInstance, AFrozenFirstInstanceIsRunningButNotAnswering) {
+  for (const bool fifoFull : {false, true}) {
+    SCOPED_TRACE(fifoFull ? "full FIFO" : "empty FIFO");
+    const testing::TempFolder profile;
+    auto first = instance::claim(profile.path(), milliseconds(0));
+    ASSERT_TRUE(std::holds_alternative<instance::Primary>(first));
+    const shell::UniqueFd writer(
+        ::open((profile.path() / "instance.fifo").c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+    ASSERT_TRUE(writer);
+    // Large writes first, then single bytes into what room is left.
+    const std::array<char, 4096> filler{};
+    for (const std::size_t size : {filler.size(), std::size_t{1}}) {
+      while (fifoFull && ::write(writer.get(), filler.data(), size) > 0) {
+      }
+    }
+
+    EXPECT_TRUE(saysNotAnswering(instance::claim(profile.path(), milliseconds(100))));
+    EXPECT_TRUE(instance::takeRequests(primaryOf(first).requests.get()));
+  }
 }
 
 TEST(SingleInstance, ProfileIsFreeAgainOnceTheFirstHasEnded) {
@@ -121,9 +181,24 @@ class OtherProcess {
     if (::write(ready, &byte, 1) != 1) {
       return 2;
     }
+    return requests >= 0 ? answerUntilReleased(requests, release) : waitForRelease(release);
+  }
+
+  static int waitForRelease(int release) {
     char ignored = 0;
     (void)::read(release, &ignored, 1);
-    return requests >= 0 && instance::takeRequests(requests) ? 1 : 0;
+    return 0;
+  }
+
+  // Takes requests as they come, as the host's loop does; 1 if any came.
+  static int answerUntilReleased(int requests, int release) {
+    bool any = false;
+    std::array<pollfd, 2> watched{{{.fd = requests, .events = POLLIN, .revents = 0},
+                                   {.fd = release, .events = POLLIN, .revents = 0}}};
+    while (::poll(watched.data(), watched.size(), -1) > 0 && watched[1].revents == 0) {
+      any = instance::takeRequests(requests) || any;
+    }
+    return any ? 1 : 0;
   }
 
   pid_t pid_ = -1;
@@ -135,8 +210,8 @@ TEST(SingleInstance, AnotherProcessHoldingTheProfileIsAskedForItsWindow) {
   const testing::TempFolder profile;
   OtherProcess running(profile.path(), OtherProcess::Holds::Claim);
   ASSERT_TRUE(running.holding());
-  EXPECT_TRUE(std::holds_alternative<instance::Forwarded>(
-      instance::claim(profile.path(), milliseconds(0))));
+  EXPECT_TRUE(
+      std::holds_alternative<instance::Forwarded>(instance::claim(profile.path(), patience)));
   EXPECT_TRUE(running.end()) << "the request did not reach the running instance";
 }
 
@@ -145,32 +220,7 @@ TEST(SingleInstance, GivesUpOnAHolderThatNeverAnswers) {
   OtherProcess hanging(profile.path(), OtherProcess::Holds::LockOnly);
   ASSERT_TRUE(hanging.holding());
   const auto claim = instance::claim(profile.path(), milliseconds(100));
-  ASSERT_TRUE(std::holds_alternative<std::string>(claim));
-  EXPECT_NE(std::get<std::string>(claim).find("another instance"), std::string::npos)
-      << std::get<std::string>(claim);
-  EXPECT_NE(std::get<std::string>(claim).find("does not answer"), std::string::npos);
-}
-
-// Many starts while the running instance is busy fill the FIFO: a request
-// is already waiting there, so a further start has been answered too.
-TEST(SingleInstance, AFullFifoStillCountsAsAnswering) {
-  const testing::TempFolder profile;
-  auto first = instance::claim(profile.path(), milliseconds(0));
-  ASSERT_TRUE(std::holds_alternative<instance::Primary>(first));
-  const shell::UniqueFd writer(
-      ::open((profile.path() / "instance.fifo").c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
-  ASSERT_TRUE(writer);
-  // Large writes first, then single bytes into what room is left.
-  const std::array<char, 4096> filler{};
-  for (const std::size_t size : {filler.size(), std::size_t{1}}) {
-    while (::write(writer.get(), filler.data(), size) > 0) {
-    }
-    ASSERT_EQ(errno, EAGAIN);
-  }
-
-  EXPECT_TRUE(std::holds_alternative<instance::Forwarded>(
-      instance::claim(profile.path(), milliseconds(0))));
-  EXPECT_TRUE(instance::takeRequests(std::get<instance::Primary>(first).requests.get()));
+  EXPECT_TRUE(saysNotAnswering(claim));
 }
 
 // A crash or a copied profile can leave an ordinary file where the FIFO goes.
@@ -182,11 +232,10 @@ TEST(SingleInstance, ReplacesAFileWhereTheFifoBelongs) {
   ASSERT_TRUE(std::holds_alternative<instance::Primary>(first));
   EXPECT_EQ(std::filesystem::status(fifo).type(), std::filesystem::file_type::fifo);
 
-  const int requests = std::get<instance::Primary>(first).requests.get();
-  EXPECT_FALSE(instance::takeRequests(requests));
-  EXPECT_TRUE(std::holds_alternative<instance::Forwarded>(
-      instance::claim(profile.path(), milliseconds(0))));
-  EXPECT_TRUE(instance::takeRequests(requests));
+  const Answering loop(primaryOf(first).requests.get());
+  EXPECT_TRUE(
+      std::holds_alternative<instance::Forwarded>(instance::claim(profile.path(), patience)));
+  EXPECT_TRUE(loop.taken());
 }
 
 TEST(SingleInstance, ReportsAProfileFolderThatDoesNotExist) {

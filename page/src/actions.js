@@ -8,7 +8,7 @@ import { session } from './session.js';
 import { evaluateShipment } from './core/freight.js';
 import { buildHistoryEntry, entryScale, entryShipment, entryUnits } from './core/history-entry.js';
 import { STATE_KEY } from './core/state-document.js';
-import { bookRefusal, mayHaveCommitted } from './core/quote-book.js';
+import { bookFailureNotice, mayHaveCommitted } from './core/quote-book.js';
 import { formatTimestamp } from './core/history-summary.js';
 import { classAnnouncement } from './core/announcement.js';
 import { LONG_ENTRY_LINES, collapsedLines } from './core/collapsed-lines.js';
@@ -114,7 +114,7 @@ async function recordAndShow() {
     showNotice(
       mayHaveCommitted(error)
         ? "This calculation may have been saved: the quote book's storage stopped before it confirmed; after a restart, look for the quote before calculating again."
-        : `This calculation could not be saved: ${bookRefusal(error)}. Nothing was changed.`,
+        : bookFailureNotice(error, 'This calculation could not be saved', 'Nothing was changed.'),
     );
     return;
   } finally {
@@ -262,7 +262,7 @@ export async function importEntries(entries, accept) {
     renderHistory();
     return { ...kept, limit: historyLimit() };
   } catch (error) {
-    showNotice(`The imported file could not be saved: ${bookRefusal(error)}. Nothing was added.`);
+    showNotice(bookFailureNotice(error, 'The imported file could not be saved', 'Nothing was added.'));
     return null;
   }
 }

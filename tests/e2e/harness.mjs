@@ -5,6 +5,7 @@
 //   const app = useApp({ state });                   // started in before(), ended in after()
 //   await withApp({ profile }, async (app) => {...}); // one launch for one block, always ended
 //   const app = await launch();                      // fresh profile
+//   const { profile, fill } = createProfileOnSmallDisk(); // storage and Downloads on a small tmpfs
 //   const app2 = await launch({ profile, state });   // reuse a profile / seed "tarnwickState"
 //   const app3 = await launch({ windowManager: true }); // openbox on the display
 //   const app4 = await launch({ accessibility: true }); // the AT-SPI bus, the host's bridge on
@@ -24,7 +25,18 @@
 // minute; a blocked one ends the host), every inspector request and every
 // poll fails when it runs out, naming what it waited for.
 import { execFile, execFileSync, spawn } from 'node:child_process';
-import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import {
+  closeSync,
+  mkdirSync,
+  mkdtempSync,
+  openSync,
+  readdirSync,
+  readFileSync,
+  rmSync,
+  statSync,
+  writeFileSync,
+  writeSync,
+} from 'node:fs';
 import { tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
 import { after, before } from 'node:test';
@@ -133,11 +145,13 @@ export function shownWindows(display, title) {
 // ---- profile ---------------------------------------------------------------
 
 const profilesToRemove = new Set();
+const disksToUnmount = new Set();
 const liveApps = new Set();
 
 // Whatever way the test process ends, nothing it started stays behind.
 process.on('exit', () => {
   for (const app of liveApps) app.abandon();
+  for (const disk of disksToUnmount) execFileSync('umount', ['--lazy', disk]);
   for (const root of profilesToRemove) rmSync(root, { recursive: true, force: true });
 });
 for (const [signal, status] of [
@@ -165,6 +179,50 @@ export function createProfile() {
   }
   writeFileSync(join(profile.configHome, 'user-dirs.dirs'), 'XDG_DOWNLOAD_DIR="$HOME/Downloads"\n');
   return profile;
+}
+
+const FILL_CHUNK = Buffer.alloc(64 * 1024);
+
+/**
+ * A profile whose data folder (the page's storage) and Downloads folder are
+ * on a disk of their own: a tmpfs of `size` (mounting it needs root),
+ * unmounted when the test process exits. `fill()` writes a file until the
+ * disk has not one byte left; `empty()` removes it.
+ */
+export function createProfileOnSmallDisk(size = '8m') {
+  const profile = createProfile();
+  const disk = join(profile.root, 'disk');
+  mkdirSync(disk);
+  execFileSync('mount', ['-t', 'tmpfs', '-o', `size=${size}`, 'tmpfs', disk]);
+  disksToUnmount.add(disk);
+  profile.dataHome = join(disk, 'data');
+  profile.downloads = join(disk, 'Downloads');
+  for (const dir of [profile.dataHome, profile.downloads]) mkdirSync(dir);
+  writeFileSync(join(profile.configHome, 'user-dirs.dirs'), `XDG_DOWNLOAD_DIR="${profile.downloads}"\n`);
+  const filler = join(disk, 'filler');
+  return {
+    profile,
+    fill() {
+      const fd = openSync(filler, 'a');
+      try {
+        for (const size of [FILL_CHUNK.length, 4096, 1]) {
+          for (;;) {
+            try {
+              writeSync(fd, FILL_CHUNK, 0, size);
+            } catch (error) {
+              if (error.code !== 'ENOSPC') throw error;
+              break;
+            }
+          }
+        }
+      } finally {
+        closeSync(fd);
+      }
+    },
+    empty() {
+      rmSync(filler, { force: true });
+    },
+  };
 }
 
 // A window manager, so that windows can be closed the way a user does.

@@ -1,13 +1,14 @@
 // The native host as the page sees it: window size limits, the page origin,
-// zoom, navigation, downloads, one instance per user and a profile that
-// keeps localStorage across runs.
+// zoom, navigation, downloads (the page's own exports only), one instance
+// per user and a profile that keeps localStorage across runs.
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
-import { readdirSync, readFileSync } from 'node:fs';
+import { existsSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { join } from 'node:path';
 import { describe, it } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { Key } from 'selenium-webdriver';
-import { launch, shownWindows, useApp, withApp } from './harness.mjs';
+import { launch, printRecordPath, shownWindows, useApp, waitFor, withApp } from './harness.mjs';
 
 const PAGE_ORIGIN = 'tarnwick://localhost';
 
@@ -121,47 +122,87 @@ describe('host window', () => {
     }
   });
 
-  it('saves a blob: or data: document it is sent to instead of showing it', async () => {
-    const { driver } = app;
-    await driver.executeScript('window.tarnwickProbe = "still here";');
-    const documents = [
+  // Only the page's own exports are saved without asking: a blob: address
+  // the page made, under a name of the kind the page gives its files. The
+  // host answers every download it handled with a 'tarnwick-download' event.
+  it("refuses documents and downloads that are not the page's own exports", async () => {
+    const { driver, profile } = app;
+    await driver.executeScript(`window.tarnwickProbe = "still here";
+      window.downloadsEnded = [];
+      addEventListener('tarnwick-download', ({ detail }) => downloadsEnded.push(detail));`);
+    const attempts = [
       [
-        'blob:',
-        "URL.createObjectURL(new Blob(['<h1>from a blob</h1>'], { type: 'text/html' }))",
-        '<h1>from a blob</h1>',
+        'a blob: document sent to',
+        "location.href = URL.createObjectURL(new Blob(['<h1>x</h1>'], { type: 'text/html' }))",
       ],
-      ['data:', "'data:text/html,<h1>from data</h1>'", '<h1>from data</h1>'],
+      ['a data: document sent to', "location.href = 'data:text/html,<h1>from data</h1>'"],
+      ['a data: link', "link('data:text/plain,alias%20ls=rm', 'freight-history-2026-12-13.csv')"],
+      ['a "bashrc" link', "link(URL.createObjectURL(new Blob(['alias ls=rm'])), 'bashrc')"],
+      ['an "evil.desktop" link', "link(URL.createObjectURL(new Blob(['[Desktop Entry]'])), 'evil.desktop')"],
     ];
-    for (const [kind, address, text] of documents) {
-      await driver.executeScript(`location.href = ${address};`);
-      const saved = await app.waitForDownload();
-      assert.equal(readFileSync(saved, 'utf8'), text, `the ${kind} document is saved`);
+    for (const [what, script] of attempts) {
+      await driver.executeScript(`const link = (href, name) => {
+          const a = document.createElement('a');
+          a.href = href;
+          a.download = name;
+          a.click();
+        };
+        ${script};`);
       assert.deepEqual(
         await driver.executeScript('return { origin: location.origin, probe: window.tarnwickProbe }'),
         { origin: PAGE_ORIGIN, probe: 'still here' },
-        `after navigating to a ${kind} document`,
+        `after ${what}`,
       );
     }
+    // The page's own export after them: once it is saved, the refused ones
+    // have had their turn.
+    await downloadText(driver, 'freight-history-2026-12-13.csv', 'kept');
+    await app.waitForDownload('freight-history-2026-12-13.csv');
+    assert.deepEqual(readdirSync(profile.downloads), ['freight-history-2026-12-13.csv']);
+    const ended = await driver.executeScript('return downloadsEnded');
+    assert.deepEqual(ended.at(-1), { name: 'freight-history-2026-12-13.csv', saved: true });
+    assert.ok(
+      ['bashrc', 'evil.desktop'].every((name) => ended.some((e) => e.name === name && e.saved === false)),
+      JSON.stringify(ended),
+    );
+    rmSync(join(profile.downloads, 'freight-history-2026-12-13.csv'));
   });
 
-  it('saves a blob download into Downloads, never overwriting a file', async () => {
+  it("saves the page's export into Downloads, never overwriting a file", async () => {
     const { driver, profile } = app;
-    await downloadText(driver, 'tarnwick-note.txt', 'first');
-    const first = await app.waitForDownload('tarnwick-note.txt');
-    await downloadText(driver, 'tarnwick-note.txt', 'second');
-    const second = await app.waitForDownload('tarnwick-note (1).txt');
-    await downloadText(driver, 'tarnwick-note.txt', 'third');
-    const third = await app.waitForDownload('tarnwick-note (2).txt');
+    const name = 'freight-history-2026-12-14.csv';
+    await downloadText(driver, name, 'first');
+    const first = await app.waitForDownload(name);
+    await downloadText(driver, name, 'second');
+    const second = await app.waitForDownload('freight-history-2026-12-14 (1).csv');
+    await downloadText(driver, name, 'third');
+    const third = await app.waitForDownload('freight-history-2026-12-14 (2).csv');
 
     assert.equal(readFileSync(first, 'utf8'), 'first');
     assert.equal(readFileSync(second, 'utf8'), 'second');
     assert.equal(readFileSync(third, 'utf8'), 'third');
     assert.deepEqual(
-      readdirSync(profile.home).filter((name) => name.startsWith('tarnwick-note')),
+      readdirSync(profile.home).filter((file) => file.startsWith('freight-history')),
       [],
       'nothing lands in the home folder',
     );
     assert.equal(await driver.executeScript('return location.origin'), PAGE_ORIGIN);
+  });
+
+  it('hands the printer only a document that is a PDF', async () => {
+    const { driver, profile } = app;
+    const record = printRecordPath(profile);
+    rmSync(record, { force: true });
+    // The host takes the page's messages in order: once the room it was
+    // asked for after the script is answered, the script has been handled.
+    await driver.executeAsyncScript(`const done = arguments[arguments.length - 1];
+      const { printQuote, storageRoom } = window.webkit.messageHandlers;
+      printQuote.postMessage(btoa('#!/bin/sh\\nrm -rf ~\\n'));
+      storageRoom.postMessage(null).then(done, done);`);
+    assert.equal(existsSync(record), false, 'a script is not printed');
+    await driver.executeScript("window.webkit.messageHandlers.printQuote.postMessage(btoa('%PDF-1.3\\n%%EOF\\n'))");
+    await waitFor('the PDF to reach the printer', 10_000, () => existsSync(record));
+    assert.equal(readFileSync(record, 'latin1'), '%PDF-1.3\n%%EOF\n');
   });
 
   it('lets a second start hand over to the running window and end', async () => {

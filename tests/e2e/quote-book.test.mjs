@@ -296,6 +296,16 @@ describe('50,000 quotes through a window-manager close', () => {
   });
 });
 
+// The texts of state documents the book keeps in its `meta` store.
+const movedTexts = (driver) =>
+  driver.executeAsyncScript(`
+    const done = arguments[arguments.length - 1];
+    const opening = indexedDB.open('tarnwick');
+    opening.onsuccess = () => {
+      const reading = opening.result.transaction('meta').objectStore('meta').getAll();
+      reading.onsuccess = () => done(reading.result.map((record) => record.text));
+    };`);
+
 describe('a state document of before the quote book', () => {
   let app;
   after(async () => app?.quit());
@@ -332,18 +342,29 @@ describe('a state document of before the quote book', () => {
     assert.deepEqual([stored.theme, stored.units, stored.historyLimit], ['dark', { dim: 'cm', wt: 'kg' }, 50]);
     const document = JSON.parse(await restarted.executeScript('return localStorage.getItem(arguments[0]);', STATE_KEY));
     assert.deepEqual(document.history, [], 'the document no longer carries the history');
-    const kept = await restarted.executeAsyncScript(`
-      const done = arguments[arguments.length - 1];
-      const opening = indexedDB.open('tarnwick');
-      opening.onsuccess = () => {
-        const reading = opening.result.transaction('meta').objectStore('meta').getAll();
-        reading.onsuccess = () => done(reading.result.map((record) => record.text));
-      };`);
-    assert.deepEqual(kept, [original]);
+    assert.deepEqual(await movedTexts(restarted), [original]);
 
     await app.restart();
     assert.deepEqual((await app.storedState()).history, fifty, 'a second start moves nothing again');
     await historyTab(app.driver);
     assert.equal(await textOf(app.driver, 'history-count'), '50 quotes');
+  });
+
+  // No program writes more entries than the limit: the document counts as
+  // damaged. The newest up to the limit move; the original text, every
+  // entry in it, is kept where the start's notice says.
+  test('a document past the limit keeps its original text under the unreadable key', async () => {
+    await app?.quit();
+    app = await launch();
+    const sixty = makeQuoteBook(60);
+    const original = JSON.stringify({ history: sixty });
+    await app.driver.executeScript('localStorage.setItem(arguments[0], arguments[1]);', STATE_KEY, original);
+    await app.restart();
+    const { driver } = app;
+    assert.match(await textOf(driver, 'page-notice'), /kept in local storage under "tarnwickState\.unreadable"/);
+    const unreadable = await driver.executeScript((key) => localStorage.getItem(`${key}.unreadable`), STATE_KEY);
+    assert.equal(unreadable, original);
+    const [moved] = await movedTexts(driver);
+    assert.deepEqual(JSON.parse(moved).history, sixty.slice(0, 50), '`meta` keeps the text that was moved');
   });
 });

@@ -217,9 +217,10 @@ describe('a quote a carrier can take', () => {
     await control(driver, 0, 'L').sendKeys('48', Key.TAB, '40', Key.TAB, '48', Key.TAB, '500', Key.ENTER);
     await pressWithCtrl(driver, 's');
     await app.waitForDownload(/^freight-class-100-\d{4}-\d{2}-\d{2}-Q-000001\.pdf$/);
+    // Once the host has told the page the file was written.
+    await waitFor('the quote number to move on', 10_000, async () => (await app.storedState()).quote.next === 2);
     await byId(driver, 'clear-btn').click();
     assert.equal(await byId(driver, 'quote-reference').getAttribute('value'), 'Q-000002');
-    assert.equal((await app.storedState()).quote.next, 2);
   });
 
   test('text past a field limit is refused at the field with a message, not cut', async () => {

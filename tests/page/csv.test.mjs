@@ -449,6 +449,57 @@ test('a density another program rounded half to even is read when the class agre
   }
 });
 
+// A detail or a line text past what its field takes would come back on the
+// page as a field the page refuses: the line is skipped; at the limit it is
+// read.
+test("lines whose details or line texts pass their fields' limits are skipped with the reason", async (t) => {
+  const header = `${HEADER},"Density Scale","Reference","Shipper","Origin","Notes","Lines"`;
+  const line = (fields) =>
+    pallet(T1, `"500.0","9.38","100","classic",${fields.map((field) => `"${field.replaceAll('"', '""')}"`).join(',')}`);
+  const lines = (field, text) => JSON.stringify([{ [field]: text }]);
+  const cases = [
+    [
+      'a quote number of 300 characters',
+      ['A'.repeat(300), '', '', '', ''],
+      'the quote number field is longer than 40 characters',
+    ],
+    [
+      'a shipper past 300 characters',
+      ['', 'S'.repeat(301), '', '', ''],
+      'the shipper field is longer than 300 characters',
+    ],
+    ['an origin past 40 characters', ['', '', 'O'.repeat(41), '', ''], 'the origin field is longer than 40 characters'],
+    [
+      'notes past 1,000 characters',
+      ['', '', '', 'N'.repeat(1001), ''],
+      'the notes field is longer than 1000 characters',
+    ],
+    [
+      "a line's description past 100 characters",
+      ['', '', '', '', lines('Desc', 'D'.repeat(101))],
+      "a line's description is longer than 100 characters",
+    ],
+    [
+      "a line's NMFC item past 20 characters",
+      ['', '', '', '', lines('Nmfc', '1'.repeat(21))],
+      "a line's NMFC item is longer than 20 characters",
+    ],
+  ];
+  for (const [name, fields, reason] of cases) {
+    await t.test(name, () => {
+      const { entries, skipped } = readHistoryCsv(`${header}\n${line(fields)}`);
+      assert.deepEqual({ entries, skipped }, { entries: [], skipped: [{ line: 2, reason }] });
+    });
+  }
+  await t.test('texts at their limits are read', () => {
+    const fields = ['A'.repeat(40), 'S'.repeat(300), 'O'.repeat(40), 'N'.repeat(1000), lines('Desc', 'D'.repeat(100))];
+    const { entries, skipped } = readHistoryCsv(`${header}\n${line(fields)}`);
+    assert.deepEqual(skipped, []);
+    assert.equal(entries[0].details.reference, 'A'.repeat(40));
+    assert.equal(entries[0].pieces[0].Desc, 'D'.repeat(100));
+  });
+});
+
 test('reader quirks', async (t) => {
   for (const [name, text, expected] of quirks) {
     await t.test(name, () => assert.deepEqual(csvToEntries(text), expected));

@@ -3,6 +3,7 @@ import assert from 'node:assert/strict';
 import {
   REPEAT_WINDOW_MS,
   bookLimitOf,
+  bookFailureNotice,
   bookRefusal,
   countLine,
   historyLimitOf,
@@ -16,6 +17,7 @@ import {
   recordsFor,
   withoutDuplicates,
 } from '../../page/src/core/quote-book.js';
+import { DISK_FULL_ERROR, lacksRoomFor } from '../../page/src/core/disk-room.js';
 import { filedPalletEntry } from '../support/pallet-entry.mjs';
 import { importQuestion, readHistoryCsv, historyToCsv } from '../../page/src/core/csv.js';
 
@@ -268,4 +270,38 @@ test('a write may be on disk when its storage stopped while it was under way, an
   for (const [name, error, maybe] of cases) {
     await t.test(name, () => assert.equal(mayHaveCommitted(error), maybe));
   }
+});
+
+test('a change the book did not take for lack of room names the full disk first', () => {
+  const diskFull = Object.assign(new Error('The disk is full'), { name: DISK_FULL_ERROR });
+  const cases = [
+    [
+      diskFull,
+      'This calculation could not be saved',
+      'Nothing was changed.',
+      'The disk is full: this calculation could not be saved. Nothing was changed.',
+    ],
+    [diskFull, 'Quote Q-000007 could not be deleted', '', 'The disk is full: quote Q-000007 could not be deleted.'],
+    [
+      new DOMException('aborted', 'AbortError'),
+      'This calculation could not be saved',
+      'Nothing was changed.',
+      'This calculation could not be saved: the quote book refused it (AbortError). Nothing was changed.',
+    ],
+  ];
+  for (const [error, failed, after, notice] of cases) assert.equal(bookFailureNotice(error, failed, after), notice);
+});
+
+test('the disk is full when it has less room than a write and its database pages', () => {
+  const MB = 1024 * 1024;
+  const cases = [
+    [0, 0, true],
+    [MB - 1, 0, true],
+    [MB, 0, false],
+    [MB + 999, 1000, true],
+    [50 * MB, 1000, false],
+    [undefined, 1000, false],
+    ['0', 1000, false],
+  ];
+  for (const [available, bytes, full] of cases) assert.equal(lacksRoomFor(available, bytes), full, `${available}`);
 });

@@ -1,18 +1,57 @@
 #include "lib/navigation.hpp"
 
+#include <algorithm>
+#include <array>
+#include <regex>
+#include <string>
+
 #include "bundle/answer.hpp"
 #include "lib/config.hpp"
 
 namespace tarnwick {
 
+namespace {
+
+// "blob:tarnwick://localhost/<id>": a blob the page's own documents made.
+bool madeByThePage(std::string_view uri) {
+  constexpr std::string_view blob = "blob:";
+  return uri.starts_with(blob) && uri.substr(blob.size()).starts_with(config::pageOrigin) &&
+         uri.substr(blob.size() + config::pageOrigin.size()).starts_with('/');
+}
+
+// The names the page gives its exports, a date (YYYY-MM-DD) in each:
+// "freight-history-2026-12-13.csv", "freight-class-77.5-2026-12-13-Q-000001.pdf"
+// and "tarnwickState.unreadable.2-2026-12-13.txt".
+const std::array<std::regex, 3>& exportNames() {
+  static const std::array<std::regex, 3> names{
+      std::regex(R"(freight-history-\d{4}-\d{2}-\d{2}\.csv)"),
+      std::regex(
+          R"(freight-class-\d+(\.\d+)?-\d{4}-\d{2}-\d{2}(-[A-Za-z0-9]+(-[A-Za-z0-9]+)*)?\.pdf)"),
+      std::regex(R"(tarnwickState\.unreadable(\.\d+)?-\d{4}-\d{2}-\d{2}\.txt)"),
+  };
+  return names;
+}
+
+}  // namespace
+
 Navigation navigationTo(std::string_view uri) {
   if (bundle::atOrigin(uri, config::pageOrigin)) {
     return Navigation::show;
   }
-  if (uri.starts_with("blob:") || uri.starts_with("data:")) {
+  if (madeByThePage(uri)) {
     return Navigation::download;
   }
   return Navigation::refuse;
+}
+
+bool isPageExport(std::string_view uri, std::string_view fileName) {
+  if (!madeByThePage(uri)) {
+    return false;
+  }
+  const std::string name(fileName);
+  return std::ranges::any_of(exportNames(), [&name](const std::regex& pattern) {
+    return std::regex_match(name, pattern);
+  });
 }
 
 }  // namespace tarnwick

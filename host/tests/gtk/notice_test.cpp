@@ -33,5 +33,39 @@ TEST(Notice, ItsCloseButtonHasAName) {
   g_object_unref(notice);
 }
 
+struct Size {
+  int width;
+  int height;
+};
+
+// The room the notice asks for with `text` shown: its natural width, and
+// its height at that width.
+Size noticeSize(const std::string& text) {
+  GtkWidget* notice = g_object_ref_sink(shell::gtk::createNotice());
+  shell::gtk::showNotice(notice, text, GTK_MESSAGE_ERROR);
+  int minimum = 0;
+  int natural = 0;
+  gtk_widget_get_preferred_width(notice, &minimum, &natural);
+  int height = 0;
+  gtk_widget_get_preferred_height_for_width(notice, natural, &minimum, &height);
+  gtk_widget_destroy(notice);
+  g_object_unref(notice);
+  return {natural, height};
+}
+
+// The window is at least 800 pixels wide. A reason of one long word (a file
+// name of 300 characters) wraps inside that, onto more lines, never into a
+// line that runs past the window's edges.
+TEST(Notice, ALongReasonWrapsWithinTheWindow) {
+  constexpr int narrowestWindow = 800;
+  const Size brief = noticeSize("Saved.");
+  for (const std::string& text : {"Saving " + std::string(300, 'A') + ".pdf failed",
+                                  std::string(60, 'w') + " " + std::string(120, 'x')}) {
+    const Size wrapped = noticeSize(text);
+    EXPECT_LE(wrapped.width, narrowestWindow) << text;
+    EXPECT_GT(wrapped.height, brief.height) << text;
+  }
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -10,6 +10,8 @@ import { shipmentDensity } from './shipment-totals.js';
 import { isPastFileLimit } from './piece-limits.js';
 import { defaultUnits } from './units.js';
 import { TEXT_LIMITS, isTooLong } from './text-limits.js';
+import { DETAIL_TEXT_FIELDS } from './quote-details.js';
+import { LINE_TEXT_LIMITS } from './line-fields.js';
 
 // A date as the program writes it (2026-05-01T14:34:00.000Z), and the
 // shorter ISO 8601 forms a spreadsheet or a person writes: the date alone,
@@ -66,6 +68,25 @@ function writtenAs(value, written, decimals) {
   return Math.abs(value - written) <= halfUnit * (1 + 1e-9);
 }
 
+const LINE_FIELD_NAMES = { Desc: 'description', Nmfc: 'NMFC item' };
+
+// Every detail and line text is held to what its field takes when typed: a
+// longer one would come back on the page as a field the page refuses (a
+// quote number too long to save as a PDF).
+function tooLongText(entry) {
+  for (const { key, label, limit } of DETAIL_TEXT_FIELDS) {
+    if (isTooLong(entry.details?.[key], limit))
+      return `the ${label.toLowerCase()} field is longer than ${limit} characters`;
+  }
+  for (const piece of entry.pieces) {
+    for (const [field, limit] of Object.entries(LINE_TEXT_LIMITS)) {
+      if (isTooLong(piece[field], limit))
+        return `a line's ${LINE_FIELD_NAMES[field]} is longer than ${limit} characters`;
+    }
+  }
+  return null;
+}
+
 // The reason the entry is unfit, or null. `entry` as the reader makes it:
 // piece values and the density as texts, the class a number; `scale` the
 // one its line names. Its time is checked on its own (importedTime).
@@ -73,6 +94,8 @@ export function importedEntryFault(entry, scale) {
   if (!scale.rows.some((row) => row.class === entry.Class)) {
     return `class ${shortest(entry.Class)} is not on the ${scale.label} scale`;
   }
+  const tooLong = tooLongText(entry);
+  if (tooLong) return tooLong;
   // Longer texts would be set aside as damaged when the history is next read.
   if (isTooLong(entry.Density, TEXT_LIMITS.value)) return `the density is longer than ${TEXT_LIMITS.value} characters`;
   for (const piece of entry.pieces) {

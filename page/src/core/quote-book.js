@@ -5,6 +5,7 @@
 // reach the book, so that of two quotes of the same time the later one
 // comes first.
 import { entryCsvFields } from './csv.js';
+import { DISK_FULL_ERROR, diskFullNotice } from './disk-room.js';
 
 export const HISTORY_LIMITS = [50, 500, 5000, 50000];
 export const DEFAULT_HISTORY_LIMIT = HISTORY_LIMITS[0];
@@ -151,4 +152,13 @@ export function bookRefusal(error) {
   if (LOST_CONNECTION.includes(error?.name))
     return "the quote book's storage stopped; restart Tarnwick to save to it again";
   return `the quote book refused it (${error?.name ?? 'not open'})`;
+}
+
+// The notice after a change the book did not take: `failed` says what
+// ("This calculation could not be saved"), `after` what that means for the
+// book. A full disk is named first.
+export function bookFailureNotice(error, failed, after = '') {
+  if (error?.name === DISK_FULL_ERROR) return diskFullNotice(failed, after);
+  const said = `${failed}: ${bookRefusal(error)}.`;
+  return after ? `${said} ${after}` : said;
 }

@@ -22,7 +22,7 @@ export function chosenScale() {
 export function bindDensityScale({ onChange }) {
   chooser().addEventListener('change', (event) => {
     session.appState.densityScale = event.target.value;
-    if (!saveState()) return;
+    if (!saveState('The density scale')) return;
     onChange(chosenScale());
   });
 }

@@ -5,7 +5,7 @@ import { session } from '../session.js';
 import { fieldText } from '../core/numbers.js';
 import { clearAllQuestion, formatTimestamp, historyQuoteLine, historySummary } from '../core/history-summary.js';
 import { entryScale, entryShipment } from '../core/history-entry.js';
-import { bookRefusal, countLine, lowerLimitQuestion, openingLine } from '../core/quote-book.js';
+import { bookFailureNotice, countLine, lowerLimitQuestion, openingLine } from '../core/quote-book.js';
 import { markedRanges, matchedField, queryMarks, readQuery } from '../core/quote-search.js';
 import {
   clearHistory,
@@ -188,7 +188,7 @@ async function undoDelete(record) {
   try {
     await restoreToHistory(record);
   } catch (error) {
-    showNotice(`Quote ${quoteName(record.entry)} could not be restored: ${bookRefusal(error)}.`);
+    showNotice(bookFailureNotice(error, `Quote ${quoteName(record.entry)} could not be restored`));
     return;
   }
   renderHistory();
@@ -203,7 +203,7 @@ async function deleteQuote(index) {
   try {
     await deleteFromHistory(record);
   } catch (error) {
-    showNotice(`Quote ${quoteName(record.entry)} could not be deleted: ${bookRefusal(error)}.`);
+    showNotice(bookFailureNotice(error, `Quote ${quoteName(record.entry)} could not be deleted`));
     return;
   }
   renderHistory();
@@ -222,7 +222,7 @@ async function clearAllHistory() {
   try {
     cleared = await clearHistory((count) => window.confirm(clearAllQuestion(count)));
   } catch (error) {
-    showNotice(`The history could not be cleared: ${bookRefusal(error)}. Nothing was deleted.`);
+    showNotice(bookFailureNotice(error, 'The history could not be cleared', 'Nothing was deleted.'));
     return;
   }
   if (cleared) renderHistory();
@@ -239,7 +239,7 @@ async function changeLimit(select) {
   try {
     changed = await cutHistoryTo(limit, (excess) => window.confirm(lowerLimitQuestion(limit, excess)));
   } catch (error) {
-    showNotice(`The oldest quotes could not be deleted: ${bookRefusal(error)}. The limit stays as it was.`);
+    showNotice(bookFailureNotice(error, 'The oldest quotes could not be deleted', 'The limit stays as it was.'));
     changed = false;
   } finally {
     limitChoicePending = false;

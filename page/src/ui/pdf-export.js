@@ -2,7 +2,8 @@
 // both refuse with a message box, or draw the one quote
 // document from the shown result, the working shipment and the branding; PDF
 // downloads it, Print hands the very same document to the system's print
-// dialog. A quote that goes out with its quote number moves the counter on.
+// dialog. A quote that goes out with its quote number moves the counter on
+// (a saved one once the host says the file was written).
 // The embedded face for names outside Latin-1 is fetched only for a quote
 // that needs it.
 import { session } from '../session.js';
@@ -138,20 +139,34 @@ async function drawInParts(doc, plan, font) {
   showNotice(`The quote of ${lineCount(plan.table.body.length)} lines is drawn.`);
 }
 
-// The quote number is used: a new shipment is offered the next one.
-function quoteSent() {
+// The quote number (`reference`) is used: a new shipment is offered the
+// next one.
+function quoteSent(reference) {
   const { quote } = session.appState;
-  const next = nextAfterQuote(quote, session.shipment.details.reference);
+  const next = nextAfterQuote(quote, reference);
   if (next === quote.next) return;
   quote.next = next;
   saveState();
 }
 
+// The host tells the page whether each file the page handed it was written
+// (a 'tarnwick-download' event with the name the page gave): a PDF that was
+// not (a full disk) leaves the quote number where it was.
+const savedFiles = new Map();
+
+function downloadEnded({ detail }) {
+  const whenSaved = savedFiles.get(detail?.name);
+  savedFiles.delete(detail?.name);
+  if (whenSaved && detail.saved === true) whenSaved();
+}
+
 async function savePdf() {
   const quote = await drawnQuote('exporting a PDF');
   if (!quote) return;
-  quote.doc.save(quoteFileName(quote.classText, quote.now, session.shipment.details.reference));
-  quoteSent();
+  const { reference } = session.shipment.details;
+  const name = quoteFileName(quote.classText, quote.now, reference);
+  savedFiles.set(name, () => quoteSent(reference));
+  quote.doc.save(name);
 }
 
 // The host takes the document and opens the print dialog for it; a page
@@ -173,13 +188,14 @@ async function printQuote() {
     return;
   }
   const { pageSize } = quote.doc.internal;
+  const { reference } = session.shipment.details;
   const printed = await handler.postMessage({
     pdf: quote.doc.output('datauristring').split(',')[1],
-    fileName: quoteFileName(quote.classText, quote.now, session.shipment.details.reference),
+    fileName: quoteFileName(quote.classText, quote.now, reference),
     pageWidth: pageSize.getWidth(),
     pageHeight: pageSize.getHeight(),
   });
-  if (printed === true) quoteSent();
+  if (printed === true) quoteSent(reference);
 }
 
 // One quote at a time: a click while a long one is being drawn is ignored.
@@ -195,6 +211,7 @@ const oneAtATime = (action) => async () => {
 };
 
 export function bindPdfExport() {
+  window.addEventListener('tarnwick-download', downloadEnded);
   document.getElementById('pdf-btn').addEventListener('click', oneAtATime(savePdf));
   document.getElementById('print-btn').addEventListener('click', oneAtATime(printQuote));
 }

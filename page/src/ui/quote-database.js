@@ -5,6 +5,8 @@
 // into the book. Every write is one transaction that resolves only once it
 // has completed (committed to disk).
 import { openDB, unwrap } from 'idb';
+import { DISK_FULL_ERROR } from '../core/disk-room.js';
+import { diskIsFull } from './disk-room.js';
 
 const DATABASE_NAME = 'tarnwick';
 const DATABASE_VERSION = 1;
@@ -28,7 +30,8 @@ export async function openQuoteDatabase() {
     readLimit: () => db.get(META, LIMIT_KEY),
     // Removes the records of `remove` (ids), puts those of `put`, keeps
     // `limit` when given and, with `meta`, { key, value } beside them; with
-    // `clear` every quote goes first. All or nothing. A failure once the
+    // `clear` every quote goes first. All or nothing. A write refused for
+    // lack of room fails with a DiskFullError; any other failure once the
     // transaction is under way is marked `underWay`: had the storage
     // stopped then, the transaction may have committed unheard.
     async write({ put = [], remove = [], clear = false, limit = null, meta = null }) {
@@ -49,8 +52,23 @@ export async function openQuoteDatabase() {
       try {
         await transaction.done;
       } catch (error) {
+        if (await ranOutOfRoom(error, { put, meta })) throw diskFull(error);
         throw Object.assign(error, { underWay: true });
       }
     },
   };
+}
+
+// The engine refuses a write for lack of room with QuotaExceededError; on a
+// full disk its database fails the transaction, which then ends as an
+// AbortError. Whether the disk is full tells the two aborts apart.
+async function ranOutOfRoom(error, written) {
+  if (error?.name === 'QuotaExceededError') return true;
+  return error?.name === 'AbortError' && diskIsFull(2 * JSON.stringify(written).length);
+}
+
+function diskFull(cause) {
+  const error = new Error('The disk is full', { cause });
+  error.name = DISK_FULL_ERROR;
+  return error;
 }

@@ -3,6 +3,8 @@
 import { session } from '../session.js';
 import { STATE_KEY, readStateDocument, repairedStateNotice, serializeStateDocument } from '../core/state-document.js';
 import { saveRefusedMessage } from '../core/storage-use.js';
+import { diskFullNotice, storedTextBytes } from '../core/disk-room.js';
+import { diskIsFull } from './disk-room.js';
 import { showNotice } from './notice.js';
 
 const UNREADABLE_KEY = `${STATE_KEY}.unreadable`;
@@ -74,20 +76,35 @@ function storageUse() {
   };
 }
 
+const LOST_AT_RESTART = 'It will be gone at the next start unless the disk has room by then.';
+
+// Local storage takes a change at once and writes it to disk behind, and a
+// write that finds the disk full fails without a word: after each save the
+// page asks whether the disk has room for the record, and says so if not.
+async function tellIfDiskFull(what, text) {
+  if (await diskIsFull(storedTextBytes(text)))
+    showNotice(diskFullNotice(`${what} could not be saved`, LOST_AT_RESTART));
+}
+
 // Writes the whole record and returns true, or, when the storage refuses
 // the write, puts the stored record back in memory, tells the user what
-// (`what`, e.g. "The imported file") could not be saved and what takes the
-// room, and returns false: the caller then ends its operation there.
+// (`what`, e.g. "The imported file") could not be saved and why (a full
+// disk, or what takes the storage's room), and returns false: the caller
+// then ends its operation there.
 export function saveState(what = 'This change') {
+  const text = storedText();
   try {
-    localStorage.setItem(STATE_KEY, storedText());
-    return true;
+    localStorage.setItem(STATE_KEY, text);
   } catch {
     const use = storageUse();
     rollBackToStored();
-    showNotice(saveRefusedMessage(what, use));
+    diskIsFull(storedTextBytes(text)).then((full) =>
+      showNotice(full ? diskFullNotice(`${what} could not be saved`) : saveRefusedMessage(what, use)),
+    );
     return false;
   }
+  tellIfDiskFull(what, text);
+  return true;
 }
 
 // The key that already holds `text`, or else the first free one, so that an

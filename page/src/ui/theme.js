@@ -22,7 +22,7 @@ function toggleTheme() {
   session.appState.theme = dark ? 'dark' : 'light';
   showThemeToggleIcon();
   refreshIcons();
-  saveState();
+  saveState('The theme');
 }
 
 export function bindThemeToggle() {

@@ -9,6 +9,10 @@ namespace {
 
 constexpr guint visibleSeconds = 8;
 constexpr int margin = 12;
+// A long reason (a path, a file name of hundreds of characters) wraps into
+// lines of at most this many characters, breaking inside a word when it
+// must, instead of a line wider than the window.
+constexpr int widestLineChars = 80;
 
 // What a notice needs beside its widget; the widget owns it, and its timer
 // goes with it.
@@ -58,6 +62,9 @@ GtkWidget* createNotice() {
   GtkWidget* label = gtk_label_new(nullptr);
   gtk_label_set_selectable(GTK_LABEL(label), TRUE);
   gtk_label_set_line_wrap(GTK_LABEL(label), TRUE);
+  gtk_label_set_line_wrap_mode(GTK_LABEL(label), PANGO_WRAP_WORD_CHAR);
+  gtk_label_set_max_width_chars(GTK_LABEL(label), widestLineChars);
+  gtk_label_set_xalign(GTK_LABEL(label), 0);
   gtk_widget_show(label);
   gtk_container_add(GTK_CONTAINER(gtk_info_bar_get_content_area(bar)), label);
 

@@ -7,8 +7,11 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "lib/pdf_document.hpp"
 #include "shell/gtk/downloads.hpp"
+#include "shell/gtk/glib_ptr.hpp"
 #include "shell/posix/download_file.hpp"
 
 namespace tarnwick::shell::gtk {
@@ -132,6 +135,12 @@ void responded(GtkWidget* dialog, gint response, PrintRequest* request) {
   gtk_widget_destroy(dialog);
 }
 
+bool isPdf(GBytes* document) {
+  gsize size = 0;
+  const auto* data = static_cast<const char*>(g_bytes_get_data(document, &size));
+  return data != nullptr && startsAsPdf(std::string_view(data, size));
+}
+
 gboolean printRequested(WebKitUserContentManager* /*manager*/, JSCValue* message,
                         WebKitScriptMessageReply* reply, QuotePrinter* printer) {
   auto request = std::make_unique<PrintRequest>(
@@ -139,7 +148,7 @@ gboolean printRequested(WebKitUserContentManager* /*manager*/, JSCValue* message
                    .message = share(message),
                    .reply = decltype(PrintRequest::reply)(webkit_script_message_reply_ref(reply))});
   GBytes* document = request->quote.pdf.get();
-  if (g_bytes_get_size(document) == 0) {
+  if (!isPdf(document)) {
     answer(*request, false);
     return TRUE;
   }

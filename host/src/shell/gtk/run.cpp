@@ -18,6 +18,7 @@
 #include "shell/gtk/quote_printing.hpp"
 #include "shell/gtk/request_guard.hpp"
 #include "shell/gtk/signal.hpp"
+#include "shell/gtk/storage_room.hpp"
 #include "shell/gtk/storage_warning.hpp"
 #include "shell/gtk/web_process_recovery.hpp"
 #include "shell/gtk/web_view.hpp"
@@ -32,8 +33,9 @@ namespace tarnwick::shell {
 
 namespace {
 
-// How long a second start waits for an instance that is just starting or ending.
-constexpr std::chrono::milliseconds instancePatience{3000};
+// How long a second start waits for an instance that is just starting or
+// ending, or whose loop is busy, before it calls it not answering.
+constexpr std::chrono::milliseconds instancePatience{10000};
 
 gtk::Profile profileFolders() {
   const std::string id(config::appId);
@@ -120,7 +122,7 @@ std::optional<std::string> runMainWindow(const AppContext& context, const Option
   const gtk::SignalConnection driving = gtk::allowAutomation(web.get(), view, context.package);
 #endif
   const gtk::MainWindow main = gtk::createMainWindow(view, context.windowIcon);
-  const gtk::SignalConnection downloads = gtk::saveDownloads(web.get(), main.notice);
+  const gtk::SignalConnection downloads = gtk::saveDownloads(web.get(), view, main.notice);
   const gtk::SignalConnection printing = gtk::printQuotes(view, quotePrinter(main.window));
   const gtk::UniqueSource requests = presentOnRequest(primary.requests.get(), main.window);
   const gtk::WebProcessRecovery recovery(view, main.window, main.notice);
@@ -128,6 +130,7 @@ std::optional<std::string> runMainWindow(const AppContext& context, const Option
   const gtk::NetworkProcessWatch storageWriter(view, main.window);
   // The engine keeps local storage in this folder of the profile.
   const gtk::StorageWarning storage(view, std::filesystem::path(profile.data) / "storage");
+  const gtk::SignalConnection storageRoom = gtk::answerStorageRoom(view, profile.data);
   if (auto error = gtk::guardRequests(view, profile.cache + "/content-filters")) {
     return error;
   }

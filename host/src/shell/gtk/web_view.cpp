@@ -50,9 +50,8 @@ std::string_view requestUri(WebKitURIRequest* request) {
 }
 
 // The window shows the page and nothing else: a file the page made (a blob:
-// or data: address, whether a link's download or a plain navigation) is
-// saved as a download, every other address refused; a document from
-// elsewhere that would still replace the page is saved instead.
+// address of its origin, whether a link's download or a plain navigation)
+// goes to the download handler, every other address is refused.
 gboolean decidePolicy(WebKitWebView* /*view*/, WebKitPolicyDecision* decision,
                       WebKitPolicyDecisionType type, gpointer /*data*/) {
   switch (type) {
@@ -80,7 +79,11 @@ gboolean decidePolicy(WebKitWebView* /*view*/, WebKitPolicyDecision* decision,
       const std::string_view uri =
           requestUri(webkit_response_policy_decision_get_request(response));
       if (replacesPage && navigationTo(uri) != Navigation::show) {
-        webkit_policy_decision_download(decision);
+        if (navigationTo(uri) == Navigation::download) {
+          webkit_policy_decision_download(decision);
+        } else {
+          webkit_policy_decision_ignore(decision);
+        }
         return TRUE;
       }
       return FALSE;

@@ -70,4 +70,10 @@ std::filesystem::path firstFree(const std::filesystem::path& folder, std::string
   return folder / name;
 }
 
+bool roomRanOut(const std::filesystem::path& folder, std::uintmax_t length) {
+  std::error_code error;
+  const auto space = std::filesystem::space(folder, error);
+  return !error && space.available < length;
+}
+
 }  // namespace tarnwick::shell::downloads

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -25,5 +26,10 @@ std::variant<std::filesystem::path, std::string> reserve(const std::filesystem::
 // folder has yet, without claiming it: what a dialog offers, which the user
 // may still change or cancel.
 std::filesystem::path firstFree(const std::filesystem::path& folder, std::string_view suggested);
+
+// Whether the folder's file system has less free room than `length` bytes:
+// a write of that length there fails for lack of space. False when the room
+// cannot be told.
+bool roomRanOut(const std::filesystem::path& folder, std::uintmax_t length);
 
 }  // namespace tarnwick::shell::downloads

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,15 +38,40 @@ std::variant<UniqueFd, std::string> openRequests(const std::filesystem::path& fi
   return fd;
 }
 
-// Asks the running instance for its window; false if it is not reading.
-bool forward(const std::filesystem::path& fifo) {
-  const UniqueFd fd(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+// Asks the running instance for its window; the FIFO's end the request was
+// written to, or none if the instance is not reading.
+UniqueFd forward(const std::filesystem::path& fifo) {
+  UniqueFd fd(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
   if (!fd) {
-    return false;
+    return fd;
   }
   const char request = 1;
   // A full pipe already holds a request, which is all that is needed.
-  return ::write(fd.get(), &request, 1) == 1 || errno == EAGAIN;
+  if (::write(fd.get(), &request, 1) != 1 && errno != EAGAIN) {
+    return {};
+  }
+  return fd;
+}
+
+// Whether the running instance took what was written to the FIFO before the
+// deadline: a pipe tells either end how much it still holds. An instance
+// whose loop is frozen leaves it there.
+bool taken(int fifo, std::chrono::steady_clock::time_point deadline) {
+  for (;;) {
+    int unread = 0;
+    if (::ioctl(fifo, FIONREAD, &unread) != 0 || unread == 0) {
+      return true;
+    }
+    if (std::chrono::steady_clock::now() >= deadline) {
+      return false;
+    }
+    std::this_thread::sleep_for(retryInterval);
+  }
+}
+
+std::string notAnswering(const std::filesystem::path& folder) {
+  return "Tarnwick is running but not answering (another instance holds " + folder.string() +
+         "). Wait for it, or end it, and start Tarnwick again";
 }
 
 }  // namespace
@@ -69,11 +95,14 @@ Claim claim(const std::filesystem::path& folder, std::chrono::milliseconds patie
     if (errno != EWOULDBLOCK) {
       return systemError("cannot lock", lockPath);
     }
-    if (forward(fifoPath)) {
-      return Forwarded{};
+    if (const UniqueFd request = forward(fifoPath)) {
+      if (taken(request.get(), deadline)) {
+        return Forwarded{};
+      }
+      return notAnswering(folder);
     }
     if (std::chrono::steady_clock::now() >= deadline) {
-      return "another instance holds " + folder.string() + " but does not answer";
+      return notAnswering(folder);
     }
     std::this_thread::sleep_for(retryInterval);
   }

@@ -11,7 +11,7 @@
 // lock on a file in the folder for as long as it lives (the system drops it
 // when the process ends, however it ends) and reads a FIFO beside it; a later
 // start finds the lock taken, writes one byte to the FIFO so the first
-// instance shows its window, and ends. Unlike a D-Bus name this needs no
+// instance shows its window, and ends once the first has read it. Unlike a D-Bus name this needs no
 // session bus, and unlike a socket it has no path length limit.
 namespace tarnwick::shell::instance {
 
@@ -22,14 +22,16 @@ struct Primary {
   UniqueFd requests;
 };
 
-// The running instance has been asked to show its window.
+// The running instance has taken the request to show its window.
 struct Forwarded {};
 
 using Claim = std::variant<Primary, Forwarded, std::string>;
 
 // Claims the profile folder (which must exist). While the running instance
 // is still starting or just ending, neither the lock nor the FIFO is
-// available; this waits up to `patience` for one of them.
+// available, or its request is not read yet; this waits up to `patience`
+// for them. An instance that holds the profile and has not read the request
+// by then is running but not answering (frozen): that is the error.
 Claim claim(const std::filesystem::path& folder, std::chrono::milliseconds patience);
 
 // Reads every pending request; true if there was any.

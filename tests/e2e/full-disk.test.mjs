@@ -1,0 +1,68 @@
+// A full disk, named: the page's storage and the Downloads folder on a small
+// tmpfs that is then filled to the last byte. A save that cannot be kept
+// says "The disk is full: …" with what was not saved, and a PDF that was not
+// written leaves the quote number where it was.
+import assert from 'node:assert/strict';
+import { readdirSync } from 'node:fs';
+import { describe, it } from 'node:test';
+import { createProfileOnSmallDisk, waitFor, withApp } from './harness.mjs';
+import { byId } from './dialog.mjs';
+import { fillPieces } from './pieces.mjs';
+
+const NOTICE_TIMEOUT_MS = 15_000;
+
+const noticeText = (driver) =>
+  driver.executeScript(() => document.querySelector('#page-notice.visible .notice-text')?.textContent ?? null);
+
+function waitForNotice(driver, expected) {
+  return waitFor(`the notice "${expected}"`, NOTICE_TIMEOUT_MS, async () => (await noticeText(driver)) === expected);
+}
+
+async function calculatePallet(driver) {
+  await fillPieces(driver, [{ L: '48', W: '40', H: '48', Weight: '500' }]);
+  await byId(driver, 'calculate-btn').click();
+}
+
+describe('a full disk', () => {
+  it('is named for a PDF and the theme; the quote number stays', async () => {
+    const disk = createProfileOnSmallDisk();
+    await withApp({ profile: disk.profile }, async (app) => {
+      const { driver } = app;
+      await calculatePallet(driver);
+      await waitFor(
+        'the first result',
+        NOTICE_TIMEOUT_MS,
+        async () => (await byId(driver, 'class-result').getText()) === '100',
+      );
+      const offered = await byId(driver, 'quote-reference').getAttribute('value');
+      assert.equal(offered, 'Q-000001');
+      await driver.executeScript(`window.downloadsEnded = [];
+        addEventListener('tarnwick-download', ({ detail }) => downloadsEnded.push(detail));`);
+
+      disk.fill();
+
+      // The PDF: the host could not write it and tells the page so.
+      await byId(driver, 'pdf-btn').click();
+      const [ended] = await waitFor('the host to tell how the PDF ended', NOTICE_TIMEOUT_MS, () =>
+        driver.executeScript('return downloadsEnded.length > 0 ? downloadsEnded : null'),
+      );
+      assert.match(ended.name, /^freight-class-100-\d{4}-\d{2}-\d{2}-Q-000001\.pdf$/);
+      assert.equal(ended.saved, false);
+      assert.deepEqual(
+        readdirSync(disk.profile.downloads).filter((name) => name.endsWith('.pdf')),
+        [],
+        'no PDF, not even an empty one, is left',
+      );
+      // A new shipment is offered the same number again.
+      await byId(driver, 'clear-btn').click();
+      assert.equal(await byId(driver, 'quote-reference').getAttribute('value'), 'Q-000001');
+
+      // Settings kept in local storage: the change is not said to be kept.
+      await byId(driver, 'theme-toggle').click();
+      await waitForNotice(
+        driver,
+        'The disk is full: the theme could not be saved. It will be gone at the next start unless the disk has room by then.',
+      );
+    });
+  });
+});
