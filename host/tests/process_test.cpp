@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "answering_instance.hpp"
 #include "lib/command_line.hpp"
 #include "lib/config.hpp"
 #include "shell/posix/single_instance.hpp"
@@ -135,11 +136,13 @@ TEST(HostProcess, SecondStartAsksTheRunningOneAndEnds) {
   auto running = shell::instance::claim(profile, std::chrono::milliseconds(0));
   ASSERT_TRUE(std::holds_alternative<shell::instance::Primary>(running));
 
+  const testing::AnsweringInstance answering(
+      std::get<shell::instance::Primary>(running).requests.get());
+
   const Outcome outcome = runHost(home.path());
   EXPECT_EQ(outcome.status, 0) << outcome.standardError;
   EXPECT_EQ(outcome.standardError, "");
-  EXPECT_TRUE(
-      shell::instance::takeRequests(std::get<shell::instance::Primary>(running).requests.get()));
+  EXPECT_TRUE(answering.taken());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <thread>
 #include <utility>
 
+#include "answering_instance.hpp"
 #include "temp_folder.hpp"
 
 namespace tarnwick {
@@ -27,26 +28,7 @@ using std::chrono::milliseconds;
 // answered returns as soon as it is.
 constexpr milliseconds patience{10000};
 
-// The first instance's loop: takes requests as the host's main loop does,
-// on a thread of its own, until it ends.
-class Answering {
- public:
-  explicit Answering(int requests)
-      : loop_([this, requests](const std::stop_token& stop) {
-          while (!stop.stop_requested()) {
-            if (instance::takeRequests(requests)) {
-              taken_ = true;
-            }
-            std::this_thread::sleep_for(milliseconds(5));
-          }
-        }) {}
-
-  [[nodiscard]] bool taken() const { return taken_; }
-
- private:
-  std::atomic<bool> taken_ = false;
-  std::jthread loop_;
-};
+using Answering = testing::AnsweringInstance;
 
 const instance::Primary& primaryOf(const instance::Claim& claim) {
   return std::get<instance::Primary>(claim);
