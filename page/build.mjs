@@ -9,7 +9,7 @@ import { copyFile, mkdir, readFile, writeFile } from 'node:fs/promises';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { promisify } from 'node:util';
-import { QUOTE_FONT_FILES, QUOTE_FONT_RANGES } from './src/core/quote-font.js';
+import { QUOTE_FONT_FILES, QUOTE_FONT_RANGES } from './src/core/quote/quote-font.js';
 
 const pageDir = dirname(fileURLToPath(import.meta.url));
 const rootDir = join(pageDir, '..');

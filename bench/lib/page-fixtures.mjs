@@ -1,9 +1,9 @@
 // State documents and CSV files of a given size for the page-work runs.
-import { classForDensity } from '../../page/src/core/density-scales.js';
-import { fixed } from '../../page/src/core/numbers.js';
-import { shipmentDensity } from '../../page/src/core/shipment-totals.js';
-import { evaluateShipment } from '../../page/src/core/freight.js';
-import { historyToCsv } from '../../page/src/core/csv.js';
+import { classForDensity } from '../../page/src/core/classes/density-scales.js';
+import { fixed } from '../../page/src/core/measure/numbers.js';
+import { shipmentDensity } from '../../page/src/core/classes/shipment-totals.js';
+import { evaluateShipment } from '../../page/src/core/classes/freight.js';
+import { historyToCsv } from '../../page/src/core/book/csv.js';
 const dims = ['48', '40', '36', '24.5', '60', '30.25', '42', '18'];
 const weights = ['500', '250', '100.25', '1200', '75.5', '640', '333', '980'];
 

@@ -166,12 +166,12 @@ function engineRowFloor(driver, count) {
   );
 }
 
-// The page's own quote layout (page/src/core/pdf-layout.js), bundled for the
+// The page's own quote layout (page/src/core/quote/pdf-layout.js), bundled for the
 // page as `window.benchQuoteLayout`, so the library floor draws its table
 // with exactly the options the quote passes.
 async function quoteLayoutScript() {
   const result = await build({
-    entryPoints: [fileURLToPath(new URL('../../page/src/core/pdf-layout.js', import.meta.url))],
+    entryPoints: [fileURLToPath(new URL('../../page/src/core/quote/pdf-layout.js', import.meta.url))],
     bundle: true,
     format: 'iife',
     globalName: 'benchQuoteLayout',

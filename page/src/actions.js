@@ -5,28 +5,28 @@
 // modules never import each other; they hand these requests up through the
 // handlers given to their bind functions, and this module calls down.
 import { session } from './session.js';
-import { evaluateShipment } from './core/freight.js';
-import { buildHistoryEntry, entryScale, entryShipment, entryUnits } from './core/history-entry.js';
-import { STATE_KEY } from './core/state-document.js';
-import { bookFailureNotice, mayHaveCommitted } from './core/quote-book.js';
-import { formatTimestamp } from './core/history-summary.js';
-import { classAnnouncement } from './core/announcement.js';
-import { LONG_ENTRY_LINES, collapsedLines } from './core/collapsed-lines.js';
-import { fieldText } from './core/numbers.js';
-import { resultNotes } from './core/result-notes.js';
-import { carrierSettings } from './core/carrier-practice.js';
-import { hasDefaultPiece } from './core/units.js';
-import { restoredScaleNotice } from './core/density-scales.js';
-import { newShipment } from './core/shipment.js';
-import { withCommodity } from './core/nmfc.js';
-import { quoteReference } from './core/quote-number.js';
-import { chosenScale, showChosenScale } from './ui/density-scale.js';
-import { renderHistory } from './ui/history.js';
-import { addToHistory, historyLimit, importToHistory, openHistoryStore } from './ui/history-store.js';
-import { showNotice } from './ui/notice.js';
-import { refreshIcons } from './ui/icons.js';
-import { announce } from './ui/live-region.js';
-import { nameUseButtons } from './ui/nmfc.js';
+import { evaluateShipment } from './core/classes/freight.js';
+import { buildHistoryEntry, entryScale, entryShipment, entryUnits } from './core/book/history-entry.js';
+import { STATE_KEY } from './core/saved/state-document.js';
+import { bookFailureNotice, mayHaveCommitted } from './core/book/quote-book.js';
+import { formatTimestamp } from './core/book/history-summary.js';
+import { classAnnouncement } from './core/classes/announcement.js';
+import { LONG_ENTRY_LINES, collapsedLines } from './core/book/collapsed-lines.js';
+import { fieldText } from './core/measure/numbers.js';
+import { resultNotes } from './core/carrier/result-notes.js';
+import { carrierSettings } from './core/carrier/carrier-practice.js';
+import { hasDefaultPiece } from './core/measure/units.js';
+import { restoredScaleNotice } from './core/classes/density-scales.js';
+import { newShipment } from './core/shipment/shipment.js';
+import { withCommodity } from './core/shipment/nmfc.js';
+import { quoteReference } from './core/shipment/quote-number.js';
+import { chosenScale, showChosenScale } from './ui/settings/density-scale.js';
+import { renderHistory } from './ui/book/history.js';
+import { addToHistory, historyLimit, importToHistory, openHistoryStore } from './ui/book/history-store.js';
+import { showNotice } from './ui/kit/notice.js';
+import { refreshIcons } from './ui/kit/icons.js';
+import { announce } from './ui/kit/live-region.js';
+import { nameUseButtons } from './ui/shipment/nmfc.js';
 import {
   applyUnitToggleUI,
   clearErrors,
@@ -37,15 +37,15 @@ import {
   showLineClasses,
   showPieceErrors,
   undoPiecesChange,
-} from './ui/pieces.js';
-import { showDetails } from './ui/quote-details.js';
-import { showCarrierSettings } from './ui/carrier-settings.js';
-import { clearResultNotes, showResultNotes } from './ui/result-notes.js';
-import { clearResult, markResultPending, showResult, showScale } from './ui/results.js';
-import { applyBrandingToPage, revertAndClose } from './ui/settings.js';
-import { rememberResultBasis, resultIsStale, showStaleLook } from './ui/stale-result.js';
-import { saveState } from './ui/storage.js';
-import { applySavedTheme } from './ui/theme.js';
+} from './ui/pieces/pieces.js';
+import { showDetails } from './ui/shipment/quote-details.js';
+import { showCarrierSettings } from './ui/settings/carrier-settings.js';
+import { clearResultNotes, showResultNotes } from './ui/result/result-notes.js';
+import { clearResult, markResultPending, showResult, showScale } from './ui/result/results.js';
+import { applyBrandingToPage, revertAndClose } from './ui/settings/settings.js';
+import { rememberResultBasis, resultIsStale, showStaleLook } from './ui/result/stale-result.js';
+import { saveState } from './ui/saved/storage.js';
+import { applySavedTheme } from './ui/settings/theme.js';
 
 // Opens the quote book; a state document of before the book has its
 // history moved into it (its text kept beside), and is then written

@@ -17,26 +17,26 @@ import {
   useCommodity,
   useDefaultPiece,
 } from './actions.js';
-import { bindCarrierSettings, showCarrierSettings } from './ui/carrier-settings.js';
-import { bindCopy } from './ui/copy.js';
-import { bindCsvExchange } from './ui/csv-exchange.js';
-import { bindDensityScale, chosenScale, showChosenScale } from './ui/density-scale.js';
-import { bindHistory, renderHistory } from './ui/history.js';
-import { refreshIcons } from './ui/icons.js';
-import { bindCommodityLookup } from './ui/nmfc.js';
-import { bindPdfExport } from './ui/pdf-export.js';
-import { bindShortcuts } from './ui/shortcuts.js';
-import { applyUnitToggleUI, bindPieceEditor, importPiecesText, prefillDefaultPiece } from './ui/pieces.js';
-import { bindPiecesImport } from './ui/pieces-import.js';
-import { bindQuoteDetails } from './ui/quote-details.js';
-import { bindQuoteSettings } from './ui/quote-settings.js';
-import { pointAtClass, showScale } from './ui/results.js';
-import { applyBrandingToPage, bindSettings } from './ui/settings.js';
-import { bindStaleResultLook } from './ui/stale-result.js';
-import { bindStorage, loadState } from './ui/storage.js';
-import { bindSetAsideTexts, showSetAsideTexts } from './ui/set-aside-text.js';
-import { applySavedTheme, bindThemeToggle } from './ui/theme.js';
-import { bindHostNotices } from './ui/notice.js';
+import { bindCarrierSettings, showCarrierSettings } from './ui/settings/carrier-settings.js';
+import { bindCopy } from './ui/result/copy.js';
+import { bindCsvExchange } from './ui/book/csv-exchange.js';
+import { bindDensityScale, chosenScale, showChosenScale } from './ui/settings/density-scale.js';
+import { bindHistory, renderHistory } from './ui/book/history.js';
+import { refreshIcons } from './ui/kit/icons.js';
+import { bindCommodityLookup } from './ui/shipment/nmfc.js';
+import { bindPdfExport } from './ui/result/pdf-export.js';
+import { bindShortcuts } from './ui/kit/shortcuts.js';
+import { applyUnitToggleUI, bindPieceEditor, importPiecesText, prefillDefaultPiece } from './ui/pieces/pieces.js';
+import { bindPiecesImport } from './ui/pieces/pieces-import.js';
+import { bindQuoteDetails } from './ui/shipment/quote-details.js';
+import { bindQuoteSettings } from './ui/settings/quote-settings.js';
+import { pointAtClass, showScale } from './ui/result/results.js';
+import { applyBrandingToPage, bindSettings } from './ui/settings/settings.js';
+import { bindStaleResultLook } from './ui/result/stale-result.js';
+import { bindStorage, loadState } from './ui/saved/storage.js';
+import { bindSetAsideTexts, showSetAsideTexts } from './ui/saved/set-aside-text.js';
+import { applySavedTheme, bindThemeToggle } from './ui/settings/theme.js';
+import { bindHostNotices } from './ui/kit/notice.js';
 
 // --- script start: the saved record, every control ------------------------
 const settingsLimit = loadState();

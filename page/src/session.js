@@ -1,7 +1,7 @@
 // The page's one saved record and its working variables, shared by every
 // module of the page. `appState` is set by the load at script start; the rest
 // live only in memory for the life of the page.
-import { newShipment } from './core/shipment.js';
+import { newShipment } from './core/shipment/shipment.js';
 
 export const session = {
   appState: null,

@@ -4,7 +4,7 @@ import { setTimeout as sleep } from 'node:timers/promises';
 import { By, Key } from 'selenium-webdriver';
 import { useApp, withApp } from './harness.mjs';
 import { allowQuoteBookWrites, refuseQuoteBookWrites } from './dialog.mjs';
-import { quoteDates } from '../../page/src/core/quote-number.js';
+import { quoteDates } from '../../page/src/core/shipment/quote-number.js';
 
 const INVALID_MESSAGE = 'All pieces need valid dimensions and weight.';
 

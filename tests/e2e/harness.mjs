@@ -56,7 +56,7 @@ import {
 } from '../support/headless-session.mjs';
 import { shortText, withTimeout } from '../support/time-limit.mjs';
 import { connectToPage } from '../../bench/lib/remote-debugging.mjs';
-import { newestFirst } from '../../page/src/core/quote-book.js';
+import { newestFirst } from '../../page/src/core/book/quote-book.js';
 
 export const STATE_KEY = 'tarnwickState';
 

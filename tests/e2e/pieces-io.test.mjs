@@ -11,8 +11,8 @@ import { By, Key } from 'selenium-webdriver';
 import { launch } from './harness.mjs';
 import { byId } from './dialog.mjs';
 import { palletEntry } from '../support/pallet-entry.mjs';
-import { evaluateShipment } from '../../page/src/core/freight.js';
-import { fieldText } from '../../page/src/core/numbers.js';
+import { evaluateShipment } from '../../page/src/core/classes/freight.js';
+import { fieldText } from '../../page/src/core/measure/numbers.js';
 
 const pressWithCtrl = (driver, key, shift = false) => {
   let actions = driver.actions().keyDown(Key.CONTROL);

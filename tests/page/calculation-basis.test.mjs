@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { calculationBasis, matchesBasis } from '../../page/src/core/calculation-basis.js';
+import { calculationBasis, matchesBasis } from '../../page/src/core/shipment/calculation-basis.js';
 
 const inLbs = { dim: 'in', wt: 'lbs' };
 const calculated = [

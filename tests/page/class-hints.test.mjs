@@ -1,7 +1,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { classHint, nextCheaperRow } from '../../page/src/core/class-hints.js';
-import { CLASSIC_SCALE, NMFC_2025_SCALE } from '../../page/src/core/density-scales.js';
+import { classHint, nextCheaperRow } from '../../page/src/core/classes/class-hints.js';
+import { CLASSIC_SCALE, NMFC_2025_SCALE } from '../../page/src/core/classes/density-scales.js';
 
 const IN_LBS = { dim: 'in', wt: 'lbs' };
 const IN_KG = { dim: 'in', wt: 'kg' };

@@ -1,9 +1,9 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { collapsedLines } from '../../page/src/core/collapsed-lines.js';
-import { evaluateShipment } from '../../page/src/core/freight.js';
-import { buildHistoryEntry } from '../../page/src/core/history-entry.js';
-import { readPastedPieces } from '../../page/src/core/pasted-pieces.js';
+import { collapsedLines } from '../../page/src/core/book/collapsed-lines.js';
+import { evaluateShipment } from '../../page/src/core/classes/freight.js';
+import { buildHistoryEntry } from '../../page/src/core/book/history-entry.js';
+import { readPastedPieces } from '../../page/src/core/shipment/pasted-pieces.js';
 
 const a = { L: '48', W: '40', H: '36', Weight: '500' };
 const b = { L: '24.5', W: '24', H: '24', Weight: '81.25' };

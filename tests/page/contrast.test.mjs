@@ -1,7 +1,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { DARK_TEXT, LIGHT_TEXT, contrastRatio, textColorOn } from '../../page/src/core/contrast.js';
-import { hexToRgb, quotePlan } from '../../page/src/core/pdf-layout.js';
+import { DARK_TEXT, LIGHT_TEXT, contrastRatio, textColorOn } from '../../page/src/core/quote/contrast.js';
+import { hexToRgb, quotePlan } from '../../page/src/core/quote/pdf-layout.js';
 
 test('contrast ratios as WCAG computes them', () => {
   for (const [a, b, ratio] of [

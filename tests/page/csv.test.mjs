@@ -13,10 +13,10 @@ import {
   importNotice,
   readHistoryCsv,
   splitColumns,
-} from '../../page/src/core/csv.js';
-import { evaluateShipment } from '../../page/src/core/freight.js';
-import { buildHistoryEntry, entryUnits } from '../../page/src/core/history-entry.js';
-import { fixed } from '../../page/src/core/numbers.js';
+} from '../../page/src/core/book/csv.js';
+import { evaluateShipment } from '../../page/src/core/classes/freight.js';
+import { buildHistoryEntry, entryUnits } from '../../page/src/core/book/history-entry.js';
+import { fixed } from '../../page/src/core/measure/numbers.js';
 import { filedPalletEntry, palletEntry } from '../support/pallet-entry.mjs';
 
 // The entries a file gives, as the import keeps them.

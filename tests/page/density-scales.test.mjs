@@ -9,8 +9,8 @@ import {
   lowestClass,
   referenceRows,
   scaleById,
-} from '../../page/src/core/density-scales.js';
-import { evaluateShipment } from '../../page/src/core/freight.js';
+} from '../../page/src/core/classes/density-scales.js';
+import { evaluateShipment } from '../../page/src/core/classes/freight.js';
 
 const piece = (L, W, H, Weight) => ({ L, W, H, Weight });
 const IN_LBS = { dim: 'in', wt: 'lbs' };

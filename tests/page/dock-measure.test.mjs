@@ -1,8 +1,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { carrierSettings, dockRoundingMode } from '../../page/src/core/carrier-practice.js';
-import { CLASSIC_SCALE, NMFC_2025_SCALE } from '../../page/src/core/density-scales.js';
-import { roundUp, roundedClassLine, roundingStep, unstackableLine } from '../../page/src/core/dock-measure.js';
+import { carrierSettings, dockRoundingMode } from '../../page/src/core/carrier/carrier-practice.js';
+import { CLASSIC_SCALE, NMFC_2025_SCALE } from '../../page/src/core/classes/density-scales.js';
+import { roundUp, roundedClassLine, roundingStep, unstackableLine } from '../../page/src/core/carrier/dock-measure.js';
 
 const IN_LBS = { dim: 'in', wt: 'lbs' };
 const CM_KG = { dim: 'cm', wt: 'kg' };

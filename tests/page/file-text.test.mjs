@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileText } from '../../page/src/ui/file-text.js';
+import { readFileText } from '../../page/src/ui/kit/file-text.js';
 
 const encoder = new TextEncoder();
 

@@ -8,8 +8,8 @@ import {
   INVALID_PIECES_MESSAGE,
   OUT_OF_RANGE_MESSAGE,
   pastLimitMessage,
-} from '../../page/src/core/freight.js';
-import { fixed, shortest } from '../../page/src/core/numbers.js';
+} from '../../page/src/core/classes/freight.js';
+import { fixed, shortest } from '../../page/src/core/measure/numbers.js';
 
 const IN_LBS = { dim: 'in', wt: 'lbs' };
 const CM_KG = { dim: 'cm', wt: 'kg' };

@@ -1,14 +1,14 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { CLASSIC_SCALE, NMFC_2025_SCALE } from '../../page/src/core/density-scales.js';
+import { CLASSIC_SCALE, NMFC_2025_SCALE } from '../../page/src/core/classes/density-scales.js';
 import {
   buildHistoryEntry,
   entryPieces,
   entryScale,
   entryShipment,
   entryUnits,
-} from '../../page/src/core/history-entry.js';
-import { emptyDetails } from '../../page/src/core/quote-details.js';
+} from '../../page/src/core/book/history-entry.js';
+import { emptyDetails } from '../../page/src/core/shipment/quote-details.js';
 
 const piece = (L, W, H, Weight) => ({ L, W, H, Weight });
 

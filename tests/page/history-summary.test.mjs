@@ -6,7 +6,7 @@ import {
   historyQuoteLine,
   historySummary,
   totalWeightText,
-} from '../../page/src/core/history-summary.js';
+} from '../../page/src/core/book/history-summary.js';
 
 const piece = (L, W, H, Weight) => ({ L, W, H, Weight });
 

@@ -1,7 +1,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { htmlTableRows } from '../../page/src/core/html-table.js';
+import { htmlTableRows } from '../../page/src/core/text/html-table.js';
 
 test('a LibreOffice Calc copy gives its rows with the cells as shown', () => {
   const html = readFileSync(new URL('fixtures/calc-7.4-copy.html', import.meta.url), 'utf8');

@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { scaledImageType, scaledSize } from '../../page/src/core/image-scale.js';
+import { scaledImageType, scaledSize } from '../../page/src/core/quote/image-scale.js';
 
 test('a logo is scaled to 512 px on its long side, keeping its aspect ratio', () => {
   const cases = [

@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { importedTime } from '../../page/src/core/imported-entry-check.js';
+import { importedTime } from '../../page/src/core/book/imported-entry-check.js';
 
 test('an imported time is read as the program writes times, or refused', async (t) => {
   const cases = [

@@ -1,7 +1,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { lineClassText, lineRangeText } from '../../page/src/core/line-classes.js';
-import { CLASSIC_SCALE, NMFC_2025_SCALE } from '../../page/src/core/density-scales.js';
+import { lineClassText, lineRangeText } from '../../page/src/core/classes/line-classes.js';
+import { CLASSIC_SCALE, NMFC_2025_SCALE } from '../../page/src/core/classes/density-scales.js';
 
 const IN_LBS = { dim: 'in', wt: 'lbs' };
 const piece = (L, W, H, Weight, Qty) => ({ L, W, H, Weight, ...(Qty === undefined ? {} : { Qty }) });

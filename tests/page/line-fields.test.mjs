@@ -1,7 +1,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { lineFields, lineTextFault, putLineField, setLineFields } from '../../page/src/core/line-fields.js';
-import { copyListedPiece, entryPieces } from '../../page/src/core/history-entry.js';
+import { lineFields, lineTextFault, putLineField, setLineFields } from '../../page/src/core/shipment/line-fields.js';
+import { copyListedPiece, entryPieces } from '../../page/src/core/book/history-entry.js';
 
 const PIECE = { L: '48', W: '40', H: '48', Weight: '500' };
 const DEFAULTS = { Desc: '', Type: 'Pallet', Nmfc: '', Hazmat: false, Stack: true };

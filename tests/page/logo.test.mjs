@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { logoFileRefusal, logoSizeRefusal, usableLogo } from '../../page/src/core/logo.js';
-import { quotePlan } from '../../page/src/core/pdf-layout.js';
+import { logoFileRefusal, logoSizeRefusal, usableLogo } from '../../page/src/core/quote/logo.js';
+import { quotePlan } from '../../page/src/core/quote/pdf-layout.js';
 
 const PNG = 'data:image/png;base64,iVBORw0KGgo=';
 

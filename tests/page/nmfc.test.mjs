@@ -1,7 +1,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { nmfcData, partialMatchesText, searchCommodities, withCommodity } from '../../page/src/core/nmfc.js';
-import { densityRanges } from '../../page/src/core/freight.js';
+import { nmfcData, partialMatchesText, searchCommodities, withCommodity } from '../../page/src/core/shipment/nmfc.js';
+import { densityRanges } from '../../page/src/core/classes/freight.js';
 
 const codes = (query) => searchCommodities(query).rows.map((row) => row.code);
 

@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { toNumber, shortest, fixed, round2, fieldText, grouped } from '../../page/src/core/numbers.js';
+import { toNumber, shortest, fixed, round2, fieldText, grouped } from '../../page/src/core/measure/numbers.js';
 
 test('reading as a number', async (t) => {
   const cases = [

@@ -1,7 +1,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { htmlTableRows } from '../../page/src/core/html-table.js';
+import { htmlTableRows } from '../../page/src/core/text/html-table.js';
 import {
   cellNumber,
   holdsSeveralCells,
@@ -11,7 +11,7 @@ import {
   readPastedPieces,
   readTablePieces,
   splitCells,
-} from '../../page/src/core/pasted-pieces.js';
+} from '../../page/src/core/shipment/pasted-pieces.js';
 
 const calcCopy = readFileSync(new URL('fixtures/calc-7.4-copy.html', import.meta.url), 'utf8');
 

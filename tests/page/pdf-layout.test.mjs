@@ -10,7 +10,7 @@ import {
   quoteFileName,
   quotePlan,
   totalsRow,
-} from '../../page/src/core/pdf-layout.js';
+} from '../../page/src/core/quote/pdf-layout.js';
 
 const inLbs = { dim: 'in', wt: 'lbs' };
 const cmKg = { dim: 'cm', wt: 'kg' };

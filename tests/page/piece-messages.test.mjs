@@ -1,7 +1,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { FIELD_FAULTS, fieldFault, fieldLabel, fieldMessage } from '../../page/src/core/piece-messages.js';
-import { classAnnouncement } from '../../page/src/core/announcement.js';
+import { FIELD_FAULTS, fieldFault, fieldLabel, fieldMessage } from '../../page/src/core/measure/piece-messages.js';
+import { classAnnouncement } from '../../page/src/core/classes/announcement.js';
 
 const IN_LBS = { dim: 'in', wt: 'lbs' };
 

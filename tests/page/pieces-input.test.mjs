@@ -1,7 +1,11 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { PIECES_INPUT_MAX_BYTES, piecesInputSizeRefusal, textEncodingOf } from '../../page/src/core/pieces-input.js';
-import { readFileText } from '../../page/src/ui/file-text.js';
+import {
+  PIECES_INPUT_MAX_BYTES,
+  piecesInputSizeRefusal,
+  textEncodingOf,
+} from '../../page/src/core/shipment/pieces-input.js';
+import { readFileText } from '../../page/src/ui/kit/file-text.js';
 
 const LIST = 'Qty;Description;L;W;H;Weight\r\n2;Crates;48;40;36,5;1,250\r\n';
 

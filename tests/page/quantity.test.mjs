@@ -1,10 +1,14 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { expandQuantities, readQuantity, storedQuantity, unitCount } from '../../page/src/core/quantity.js';
-import { shipmentTotals, totalsLine } from '../../page/src/core/shipment-totals.js';
-import { evaluateShipment, INVALID_PIECES_MESSAGE, INVALID_QUANTITY_MESSAGE } from '../../page/src/core/freight.js';
-import { buildHistoryEntry, entryPieces } from '../../page/src/core/history-entry.js';
-import { historySummary, totalWeightText } from '../../page/src/core/history-summary.js';
+import { expandQuantities, readQuantity, storedQuantity, unitCount } from '../../page/src/core/measure/quantity.js';
+import { shipmentTotals, totalsLine } from '../../page/src/core/classes/shipment-totals.js';
+import {
+  evaluateShipment,
+  INVALID_PIECES_MESSAGE,
+  INVALID_QUANTITY_MESSAGE,
+} from '../../page/src/core/classes/freight.js';
+import { buildHistoryEntry, entryPieces } from '../../page/src/core/book/history-entry.js';
+import { historySummary, totalWeightText } from '../../page/src/core/book/history-summary.js';
 
 const IN_LBS = { dim: 'in', wt: 'lbs' };
 const CM_KG = { dim: 'cm', wt: 'kg' };

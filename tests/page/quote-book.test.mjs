@@ -16,10 +16,10 @@ import {
   placeOf,
   recordsFor,
   withoutDuplicates,
-} from '../../page/src/core/quote-book.js';
-import { DISK_FULL_ERROR, lacksRoomFor } from '../../page/src/core/disk-room.js';
+} from '../../page/src/core/book/quote-book.js';
+import { DISK_FULL_ERROR, lacksRoomFor } from '../../page/src/core/saved/disk-room.js';
 import { filedPalletEntry } from '../support/pallet-entry.mjs';
-import { importQuestion, readHistoryCsv, historyToCsv } from '../../page/src/core/csv.js';
+import { importQuestion, readHistoryCsv, historyToCsv } from '../../page/src/core/book/csv.js';
 
 const at = (minute) => `2026-03-03T14:${String(minute).padStart(2, '0')}:00.000Z`;
 const entry = (timestamp, extra = {}) => filedPalletEntry({ timestamp, ...extra });

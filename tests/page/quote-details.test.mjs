@@ -8,7 +8,7 @@ import {
   readDetails,
   readPickupDate,
   setDetails,
-} from '../../page/src/core/quote-details.js';
+} from '../../page/src/core/shipment/quote-details.js';
 
 test('each text field takes text up to its limit and refuses one character more', () => {
   const limits = Object.fromEntries(DETAIL_TEXT_FIELDS.map(({ key, limit }) => [key, limit]));

@@ -12,7 +12,7 @@ import {
   QUOTE_FONT_RANGES,
   unprintableCharacters,
   unprintableMessage,
-} from '../../page/src/core/quote-font.js';
+} from '../../page/src/core/quote/quote-font.js';
 
 test('unprintable characters: each once, in order, across texts; what the faces print is left out', () => {
   const cases = [

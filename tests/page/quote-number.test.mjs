@@ -6,7 +6,7 @@ import {
   quoteReference,
   readQuoteSettings,
   validUntil,
-} from '../../page/src/core/quote-number.js';
+} from '../../page/src/core/shipment/quote-number.js';
 
 test('the offered quote number: prefix and at least six digits', () => {
   const cases = [

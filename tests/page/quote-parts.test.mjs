@@ -8,8 +8,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import jspdf from 'jspdf';
 import { applyPlugin } from 'jspdf-autotable';
-import { drawQuote, drawQuoteInParts, laterPartSize } from '../../page/src/core/pdf-draw.js';
-import { quotePlan } from '../../page/src/core/pdf-layout.js';
+import { drawQuote, drawQuoteInParts, laterPartSize } from '../../page/src/core/quote/pdf-draw.js';
+import { quotePlan } from '../../page/src/core/quote/pdf-layout.js';
 import { pdfWords } from '../pdf-text.mjs';
 
 const { jsPDF } = jspdf;

@@ -9,9 +9,9 @@ import { join } from 'node:path';
 import jspdf from 'jspdf';
 import { applyPlugin } from 'jspdf-autotable';
 import { buildQuoteFonts } from '../../page/build.mjs';
-import { drawQuote } from '../../page/src/core/pdf-draw.js';
-import { quotePlan } from '../../page/src/core/pdf-layout.js';
-import { QUOTE_FONT_FILES, fontFileBase64 } from '../../page/src/core/quote-font.js';
+import { drawQuote } from '../../page/src/core/quote/pdf-draw.js';
+import { quotePlan } from '../../page/src/core/quote/pdf-layout.js';
+import { QUOTE_FONT_FILES, fontFileBase64 } from '../../page/src/core/quote/quote-font.js';
 import { pdfLines } from '../pdf-text.mjs';
 
 const { jsPDF } = jspdf;

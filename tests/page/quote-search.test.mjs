@@ -7,7 +7,7 @@ import {
   queryMarks,
   readQuery,
   searchKey,
-} from '../../page/src/core/quote-search.js';
+} from '../../page/src/core/book/quote-search.js';
 
 // Local times, as the list shows them: 3 March 2026 at 14:05 and 13 March.
 const march3 = new Date(2026, 2, 3, 14, 5).toISOString();

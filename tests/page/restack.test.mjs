@@ -1,9 +1,9 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { CLASSIC_SCALE, NMFC_2025_SCALE } from '../../page/src/core/density-scales.js';
-import { nextCheaperRow } from '../../page/src/core/class-hints.js';
-import { evaluateShipment } from '../../page/src/core/freight.js';
-import { restackHint } from '../../page/src/core/restack.js';
+import { CLASSIC_SCALE, NMFC_2025_SCALE } from '../../page/src/core/classes/density-scales.js';
+import { nextCheaperRow } from '../../page/src/core/classes/class-hints.js';
+import { evaluateShipment } from '../../page/src/core/classes/freight.js';
+import { restackHint } from '../../page/src/core/carrier/restack.js';
 
 const IN_LBS = { dim: 'in', wt: 'lbs' };
 const CM_KG = { dim: 'cm', wt: 'kg' };

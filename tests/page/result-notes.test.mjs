@@ -1,8 +1,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { CLASSIC_SCALE, NMFC_2025_SCALE } from '../../page/src/core/density-scales.js';
-import { resultNotes } from '../../page/src/core/result-notes.js';
-import { dockRoundingMode } from '../../page/src/core/carrier-practice.js';
+import { CLASSIC_SCALE, NMFC_2025_SCALE } from '../../page/src/core/classes/density-scales.js';
+import { resultNotes } from '../../page/src/core/carrier/result-notes.js';
+import { dockRoundingMode } from '../../page/src/core/carrier/carrier-practice.js';
 
 const IN_LBS = { dim: 'in', wt: 'lbs' };
 const piece = (L, W, H, Weight, Qty) => (Qty === undefined ? { L, W, H, Weight } : { L, W, H, Weight, Qty });

@@ -1,7 +1,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { linearFeet } from '../../page/src/core/linear-feet.js';
-import { shipmentWarnings } from '../../page/src/core/shipment-warnings.js';
+import { linearFeet } from '../../page/src/core/carrier/linear-feet.js';
+import { shipmentWarnings } from '../../page/src/core/carrier/shipment-warnings.js';
 
 const IN_LBS = { dim: 'in', wt: 'lbs' };
 const CM_KG = { dim: 'cm', wt: 'kg' };

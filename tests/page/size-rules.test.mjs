@@ -1,7 +1,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { cubicCapacityLine, volumeQuoteLine } from '../../page/src/core/size-rules.js';
-import { shipmentTotals } from '../../page/src/core/shipment-totals.js';
+import { cubicCapacityLine, volumeQuoteLine } from '../../page/src/core/carrier/size-rules.js';
+import { shipmentTotals } from '../../page/src/core/classes/shipment-totals.js';
 
 const IN_LBS = { dim: 'in', wt: 'lbs' };
 const IN_KG = { dim: 'in', wt: 'kg' };

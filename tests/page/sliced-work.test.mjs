@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { runInSlices } from '../../page/src/core/sliced-work.js';
+import { runInSlices } from '../../page/src/core/text/sliced-work.js';
 
 // Steps of `cost` ms each on a clock that only the steps move.
 function clockedSteps(count, cost) {

@@ -1,6 +1,11 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { saveRefusedMessage, setAsideFileName, setAsideSummary, sizeText } from '../../page/src/core/storage-use.js';
+import {
+  saveRefusedMessage,
+  setAsideFileName,
+  setAsideSummary,
+  sizeText,
+} from '../../page/src/core/saved/storage-use.js';
 
 const KB = 1024;
 const MB = 1024 * KB;

@@ -1,8 +1,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { buildSummary } from '../../page/src/core/summary.js';
-import { emptyDetails } from '../../page/src/core/quote-details.js';
-import { NMFC_2025_SCALE } from '../../page/src/core/density-scales.js';
+import { buildSummary } from '../../page/src/core/quote/summary.js';
+import { emptyDetails } from '../../page/src/core/shipment/quote-details.js';
+import { NMFC_2025_SCALE } from '../../page/src/core/classes/density-scales.js';
 
 const piece = (L, W, H, Weight) => ({ L, W, H, Weight });
 const IN_LBS = { dim: 'in', wt: 'lbs' };

@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { UndoStack } from '../../page/src/core/undo-stack.js';
+import { UndoStack } from '../../page/src/core/shipment/undo-stack.js';
 
 const record = (n) => ({ pieces: [{ L: String(n), W: '', H: '', Weight: '' }] });
 

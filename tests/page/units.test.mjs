@@ -8,7 +8,7 @@ import {
   hasDefaultPiece,
   INCHES_PER_CM,
   wtFactor,
-} from '../../page/src/core/units.js';
+} from '../../page/src/core/measure/units.js';
 
 const piece = (L, W, H, Weight) => ({ L, W, H, Weight });
 

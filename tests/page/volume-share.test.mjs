@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { volumeShareLine } from '../../page/src/core/volume-share.js';
+import { volumeShareLine } from '../../page/src/core/carrier/volume-share.js';
 
 const IN_LBS = { dim: 'in', wt: 'lbs' };
 const CM_KG = { dim: 'cm', wt: 'kg' };

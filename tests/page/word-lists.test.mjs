@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { lineNumbersText } from '../../page/src/core/word-lists.js';
+import { lineNumbersText } from '../../page/src/core/text/word-lists.js';
 
 test('lines named by number, runs of three or more as ranges', async (t) => {
   const cases = [

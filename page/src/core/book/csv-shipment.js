@@ -1,0 +1,99 @@
+// The history file's shipment columns: each entry's quote details and its
+// lines' fields, after the columns every reader of the file knows. A file
+// is read by its header's names, so a file without these columns reads as
+// it always has.
+import { ACCESSORIALS, emptyDetails, readDetails, setDetails } from '../shipment/quote-details.js';
+import { setLineFields } from '../shipment/line-fields.js';
+
+const TEXT_COLUMNS = [
+  ['Reference', 'reference'],
+  ['Shipper', 'shipper'],
+  ['Consignee', 'consignee'],
+  ['Origin', 'origin'],
+  ['Destination', 'destination'],
+  ['Pickup Date', 'pickupDate'],
+];
+const ACCESSORIALS_HEADER = 'Accessorials';
+const NOTES_HEADER = 'Notes';
+// Each written piece's line fields, as JSON: a list in the order of the
+// piece column's parts (a piece of Qty n is n parts).
+const LINES_HEADER = 'Lines';
+
+export const SHIPMENT_HEADERS = [
+  ...TEXT_COLUMNS.map(([header]) => header),
+  ACCESSORIALS_HEADER,
+  NOTES_HEADER,
+  LINES_HEADER,
+];
+
+// A line break inside a field is written as it is, inside the field's
+// quotes, where spreadsheets show it as a new line in the cell. Files of
+// earlier versions wrote the Unicode line separator instead; both read back
+// as a line break, and so does a spreadsheet's CRLF inside a cell.
+const FIELD_LINE_BREAKS = /\r\n|\r|\u2028/g;
+
+// Text a spreadsheet would run as a formula gets a leading apostrophe; so
+// does text that starts with one, so that reading takes exactly one off.
+const GUARDED = /^[=+\-@\t\r']/;
+export const guardText = (text) => (GUARDED.test(text) ? `'${text}` : text);
+const unguardText = (text) =>
+  (text.startsWith("'") && GUARDED.test(text.slice(1)) ? text.slice(1) : text).replace(FIELD_LINE_BREAKS, '\n');
+
+// Whether an entry has anything for these columns.
+export function hasShipmentFields(entry, pieces) {
+  return Object.keys(setDetails(entry.details)).length > 0 || pieces.some((piece) => hasLineFields(piece));
+}
+
+const hasLineFields = (piece) => Object.keys(setLineFields(piece)).length > 0;
+
+// The columns of one entry; `pieces` are the pieces as written (quantities
+// expanded), each with its line fields.
+export function shipmentColumns(entry, pieces) {
+  const details = readDetails(entry.details);
+  const labels = details.accessorials.map((value) => ACCESSORIALS.find((item) => item.value === value).label);
+  return [
+    ...TEXT_COLUMNS.map(([, key]) => guardText(details[key])),
+    labels.join('; '),
+    guardText(details.notes),
+    pieces.some(hasLineFields) ? JSON.stringify(pieces.map(setLineFields)) : '',
+  ];
+}
+
+// Where the header puts each column this module reads (by name, any case);
+// null when the header names none of them.
+export function shipmentLayout(headerColumns) {
+  const names = headerColumns.map((column) => column.trim().toLowerCase());
+  const layout = Object.fromEntries(
+    SHIPMENT_HEADERS.map((header) => [header, names.indexOf(header.toLowerCase())]).filter(([, at]) => at !== -1),
+  );
+  return Object.keys(layout).length > 0 ? layout : null;
+}
+
+function readAccessorials(text) {
+  const named = text.split(';').map((part) => part.trim().toLowerCase());
+  return ACCESSORIALS.filter(({ value, label }) => named.includes(value) || named.includes(label.toLowerCase())).map(
+    ({ value }) => value,
+  );
+}
+
+// The line fields of each written piece, or none for a column that holds no
+// readable list.
+function readLines(text) {
+  try {
+    const lines = JSON.parse(text);
+    return Array.isArray(lines) ? lines.map((line) => setLineFields(line ?? {})) : [];
+  } catch {
+    return [];
+  }
+}
+
+// { details, lines } of one line's columns: the details that are set, and
+// the line fields of each piece in order.
+export function readShipmentColumns(columns, layout) {
+  const at = (header) => (layout[header] === undefined ? '' : (columns[layout[header]] ?? '').replace(/\r$/, ''));
+  const details = emptyDetails();
+  for (const [header, key] of TEXT_COLUMNS) details[key] = unguardText(at(header));
+  details.accessorials = readAccessorials(at(ACCESSORIALS_HEADER));
+  details.notes = unguardText(at(NOTES_HEADER));
+  return { details: setDetails(details), lines: readLines(at(LINES_HEADER)) };
+}

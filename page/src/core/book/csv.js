@@ -1,0 +1,440 @@
+// The history CSV file: writing the history as text and reading entries back.
+// The file carries no units: every entry is written in inches and pounds
+// (converted when it was recorded in centimetres or kilograms, see
+// file-pieces.js), and every entry read back counts as inches and pounds.
+// Nor does it carry quantities:
+// a piece of Qty n is written as n pieces, so any reader of the file takes
+// the same totals from it.
+import { fieldText, toNumber } from '../measure/numbers.js';
+import { entryPieces, entryScale } from './history-entry.js';
+import { copyPiece, pieceTexts } from '../measure/piece.js';
+import { setLineFields } from '../shipment/line-fields.js';
+import { totalWeightText } from './history-summary.js';
+import { filePieces } from '../shipment/file-pieces.js';
+import { storedQuantity } from '../measure/quantity.js';
+import { CLASSIC_SCALE, DENSITY_SCALES } from '../classes/density-scales.js';
+import { importedEntryFault, importedTime } from './imported-entry-check.js';
+import { countOf, skippedLinesSentence } from '../text/skipped-lines.js';
+import { finishedSteps } from '../text/sliced-work.js';
+import {
+  SHIPMENT_HEADERS,
+  hasShipmentFields,
+  readShipmentColumns,
+  shipmentColumns,
+  shipmentLayout,
+} from './csv-shipment.js';
+
+const HEADER = ['Timestamp', 'Pieces', 'Total Weight (lbs)', 'Density (lb/ft³)', 'Freight Class'];
+// A sixth column, written only when an entry's class comes from another scale
+// than the classic one. Readers that know five columns ignore it; a file
+// without it is classic throughout.
+const SCALE_HEADER = 'Density Scale';
+
+// How much the reader takes between two reports of its progress: so many
+// lines, or lines of so many characters, whichever comes first (the writer
+// counts lines only).
+export const READ_STEP = Object.freeze({ lines: 256, characters: 256 * 1024 });
+const WHOLE = { lines: Infinity, characters: Infinity };
+const BYTE_ORDER_MARK = '\uFEFF';
+
+function quoteField(text) {
+  return `"${String(text).replace(/"/g, '""')}"`;
+}
+
+function csvLine(fields) {
+  return fields.map(quoteField).join(',');
+}
+
+function pieceCode(piece, number) {
+  const [l, w, h, weight] = pieceTexts(piece);
+  return `P${number}:${l}x${w}x${h}/${weight}lbs`;
+}
+
+// Text a spreadsheet would run as a formula (possible only for text read
+// from an imported file) is written with a leading apostrophe, which makes
+// the spreadsheet show it as text.
+export function spreadsheetText(text) {
+  return /^[=+\-@\t\r]/.test(text) ? `'${text}` : text;
+}
+
+// Each unit's line fields, in the order filePieces writes the units.
+function unitLineFields(entry) {
+  return entryPieces(entry).flatMap((piece) =>
+    Array.from({ length: storedQuantity(piece) }, () => setLineFields(piece)),
+  );
+}
+
+function entryFields(entry) {
+  const pieces = filePieces(entry);
+  return [
+    spreadsheetText(fieldText(entry.timestamp)),
+    pieces.map((piece, i) => pieceCode(piece, i + 1)).join('; '),
+    totalWeightText(pieces),
+    spreadsheetText(fieldText(entry.Density)),
+    fieldText(entry.Class),
+  ];
+}
+
+// Which columns a file of `history` holds: the scale column when a class
+// comes from another scale than the classic one, and always before the
+// shipment columns, which follow when any entry has details or described
+// lines.
+export function csvColumns(history) {
+  const withShipment = history.some((entry) => hasShipmentFields(entry, entryPieces(entry)));
+  return { withShipment, withScale: withShipment || history.some((entry) => entryScale(entry) !== CLASSIC_SCALE) };
+}
+
+export const csvHeaderLine = ({ withScale, withShipment }) =>
+  csvLine([...HEADER, ...(withScale ? [SCALE_HEADER] : []), ...(withShipment ? SHIPMENT_HEADERS : [])]);
+
+const entryColumns = (entry, { withScale, withShipment }) => [
+  ...entryFields(entry),
+  ...(withScale ? [entryScale(entry).id] : []),
+  ...(withShipment ? shipmentColumns(entry, unitLineFields(entry)) : []),
+];
+
+export const csvEntryLine = (entry, columns) => csvLine(entryColumns(entry, columns));
+
+// Every field the file can hold for the entry (scale and shipment columns
+// included), as written: two entries with the same fields give the same line.
+export const entryCsvFields = (entry) => entryColumns(entry, { withScale: true, withShipment: true });
+
+// The downloaded file, a step of `step` entries at a time: a generator that
+// yields how many entries are written so far, so that a caller can let the
+// page draw between steps, and returns the file's text. It starts with a
+// byte-order mark, so that a spreadsheet takes the text as UTF-8
+// ("lb/ft³"); every reader of the file drops it (decoding UTF-8 text
+// removes it, and the reader below trims it).
+export function* historyCsvDocumentInSteps(history, step = READ_STEP.lines) {
+  const columns = csvColumns(history);
+  const lines = [csvHeaderLine(columns)];
+  for (const entry of history) {
+    lines.push(csvEntryLine(entry, columns));
+    if ((lines.length - 1) % step === 0) yield lines.length - 1;
+  }
+  return `${BYTE_ORDER_MARK}${lines.join('\n')}`;
+}
+
+export const historyCsvDocument = (history) => finishedSteps(historyCsvDocumentInSteps(history, Infinity));
+
+export const historyToCsv = (history) => historyCsvDocument(history).slice(BYTE_ORDER_MARK.length);
+
+// The date is the UTC one, so an export just after local midnight can carry
+// yesterday's or tomorrow's date.
+export function csvFileName(now) {
+  return `freight-history-${now.toISOString().slice(0, 10)}.csv`;
+}
+
+export const NOTHING_TO_EXPORT_MESSAGE = 'The history is empty: there is nothing to export.';
+
+// Why an export cannot start, or null when it can.
+export function csvExportRefusal(history) {
+  return history.length === 0 ? NOTHING_TO_EXPORT_MESSAGE : null;
+}
+
+// Splits a line into columns the way a global match of
+// /"(?:[^"]|"")*"|[^,]+/ would (with `separator` for the comma), written as
+// a scan so that its cost stays linear whatever the line holds.
+// A column is a quoted run (inner quotes doubled) or an unquoted run up to
+// the next separator. Separators between columns are skipped, so an empty
+// field gives no column, and a quote that is never closed falls back to an
+// unquoted column; when the line ends inside a quoted run, the run closes at
+// the last doubled quote, as the pattern's backtracking would.
+export function splitColumns(line, separator = ',') {
+  const columns = [];
+  let at = 0;
+  while (at < line.length) {
+    if (line[at] === separator) {
+      at += 1;
+      continue;
+    }
+    const end = (line[at] === '"' && quotedRunEnd(line, at)) || unquotedRunEnd(line, at, separator);
+    columns.push(cleanColumn(line.slice(at, end)));
+    at = end;
+  }
+  return columns;
+}
+
+// End of the quoted run opened at `start`, or 0 when there is none.
+function quotedRunEnd(line, start) {
+  let lastPair = -1;
+  let quote = line.indexOf('"', start + 1);
+  while (quote !== -1) {
+    if (line[quote + 1] !== '"') return quote + 1;
+    lastPair = quote;
+    quote = line.indexOf('"', quote + 2);
+  }
+  return lastPair === -1 ? 0 : lastPair + 1;
+}
+
+function unquotedRunEnd(line, start, separator) {
+  const end = line.indexOf(separator, start);
+  return end === -1 ? line.length : end;
+}
+
+// One quote off each end where present, then doubled quotes made single.
+function cleanColumn(column) {
+  const start = column.startsWith('"') ? 1 : 0;
+  const end = column.length > start && column.endsWith('"') ? column.length - 1 : column.length;
+  return column.slice(start, end).replaceAll('""', '"');
+}
+
+// The piece encoding as this program writes it, and as spreadsheets and
+// people also write it: letters in any case, blanks around the numbers, and
+// (in files with decimal commas) commas for decimal points. The exact form
+// is tried first so that a part holding both reads as it always has.
+const EXACT_PIECE = /P\d+:([\d.]+)x([\d.]+)x([\d.]+)\/([\d.]+)lbs/;
+const LOOSE_PIECE = /P\s*\d+\s*:\s*([\d.]+)\s*x\s*([\d.]+)\s*x\s*([\d.]+)\s*\/\s*([\d.]+)\s*lbs/i;
+const DECIMAL_COMMA_PIECE = /P\s*\d+\s*:\s*([\d.,]+)\s*x\s*([\d.,]+)\s*x\s*([\d.,]+)\s*\/\s*([\d.,]+)\s*lbs/i;
+
+// How a file writes its fields: comma-separated with decimal points (as
+// this program writes it), or semicolon-separated with decimal commas (as a
+// spreadsheet saves it where the list separator is ";").
+const COMMA_FILE = { separator: ',', loosePiece: LOOSE_PIECE, number: (text) => text };
+const SEMICOLON_FILE = {
+  separator: ';',
+  loosePiece: DECIMAL_COMMA_PIECE,
+  number: decimalPointNumber,
+};
+
+// "9,53" as "9.53". A test and a slice: a replace with groups costs several
+// times as much, on every number of a large file.
+const DECIMAL_COMMA_NUMBER = /^-?\d*,\d+$/;
+function decimalPointNumber(text) {
+  const trimmed = text.trim();
+  if (!DECIMAL_COMMA_NUMBER.test(trimmed)) return trimmed;
+  const comma = trimmed.indexOf(',');
+  return `${trimmed.slice(0, comma)}.${trimmed.slice(comma + 1)}`;
+}
+
+function readPieces(text, shape) {
+  return text
+    .split(';')
+    .map((part) => part.trim())
+    .map((part) => EXACT_PIECE.exec(part) ?? shape.loosePiece.exec(part))
+    .filter(Boolean)
+    .map(([, ...values]) => {
+      const [L, W, H, Weight] = values.map((value) => shape.number(value));
+      return { L, W, H, Weight };
+    });
+}
+
+// A field this long is no part of a history entry (and would not fit the
+// page's storage); the line is reported rather than read.
+export const MAX_FIELD_LENGTH = 1024 * 1024;
+
+// The entry of one line, or the reason it cannot give one. A class column
+// without a number is unfit too: a class that is not a number would be
+// stored as null and break every later reader of the entry. So is an entry
+// no calculation could have recorded (imported-entry-check.js).
+function readLine(line, shape, layout) {
+  const columns = splitColumns(line, shape.separator);
+  if (columns.some((column) => column.length > MAX_FIELD_LENGTH))
+    return { reason: 'a field is longer than a megabyte' };
+  if (columns.length < 5) return { reason: 'it has fewer than 5 fields' };
+  const [timestampText, piecesText, , densityText, classText] = columns;
+  const pieces = readPieces(piecesText, shape);
+  if (pieces.length === 0) return { reason: 'no piece could be read' };
+  const Class = toNumber(shape.number(classText));
+  if (!Number.isFinite(Class)) return { reason: 'the class is not a number' };
+  const timestamp = importedTime(timestampText.trim());
+  if (timestamp === null) return { reason: `the time "${timestampText.slice(0, 40)}" is not a date` };
+  const scale = scaleOfColumn(columns[5]);
+  const shipment = layout ? readShipmentColumns(columns, layout) : { details: {}, lines: [] };
+  const entry = {
+    pieces: pieces.map((piece, i) => ({ ...piece, ...shipment.lines[i] })),
+    ...copyPiece(pieces[0]),
+    Density: shape.number(densityText),
+    Class,
+    timestamp,
+    ...(scale === CLASSIC_SCALE ? {} : { scale: scale.id }),
+    ...(Object.keys(shipment.details).length > 0 ? { details: shipment.details } : {}),
+  };
+  const fault = importedEntryFault(entry, scale);
+  return fault ? { reason: fault } : { entry };
+}
+
+// The scale a sixth column names by id or label; anything else (no column,
+// the carriage return of a CRLF line end, text of another program) is the
+// classic scale.
+function scaleOfColumn(column = '') {
+  const name = column.trim();
+  return DENSITY_SCALES.find((scale) => scale.id === name || scale.label === name) ?? CLASSIC_SCALE;
+}
+
+// The header line decides the shape: the separator it holds more of outside
+// quotes (counted in one pass; a doubled quote leaves and re-enters).
+function fileShape(headerLine) {
+  const counts = { ',': 0, ';': 0 };
+  let quoted = false;
+  for (const ch of headerLine) {
+    if (ch === '"') quoted = !quoted;
+    else if (!quoted && ch in counts) counts[ch] += 1;
+  }
+  return counts[';'] > counts[','] ? SEMICOLON_FILE : COMMA_FILE;
+}
+
+// Rows a spreadsheet writes for empty lines hold nothing to import or report.
+const isEmptyRow = (line) => /^[\s,;"]*$/.test(line);
+
+// A line ends at a line feed, a carriage return and line feed, or a lone
+// carriage return (as older Mac programs write).
+const LINE_END = /\r\n|\r|\n/;
+
+// Whether `line` ends inside a quoted field: one whose quote opens at the
+// field's start (a quote inside an unquoted field is a plain character) and
+// has not closed. Such a field goes on over the line end.
+function endsInQuotedField(line, separator) {
+  let at = line.indexOf('"');
+  while (at !== -1) {
+    if (at === 0 || line[at - 1] === separator) {
+      const close = quotedRunClose(line, at);
+      if (close === -1) return true;
+      at = line.indexOf('"', close + 1);
+    } else at = line.indexOf('"', at + 1);
+  }
+  return false;
+}
+
+// The quote that closes the quoted run opened at `start`, or -1.
+function quotedRunClose(line, start) {
+  let quote = line.indexOf('"', start + 1);
+  while (quote !== -1 && line[quote + 1] === '"') quote = line.indexOf('"', quote + 2);
+  return quote;
+}
+
+// A quoted field runs over line ends for at most this many characters (the
+// longest text the program writes is a note of 1,000); a quote that stays
+// open longer is a stray one, and the line is read on its own.
+const QUOTED_FIELD_REACH = 16 * 1024;
+
+// Where the record that starts at `start` (its first line ending at `end`,
+// the next line starting at `next`) ends: further lines are taken while a
+// quoted field is open. Moves `lineEnds` past the lines it takes.
+function recordEnd(body, start, { end, next }, lineEnds, separator) {
+  const first = { end, next, lines: 1 };
+  let record = first;
+  while (endsInQuotedField(body.slice(start, record.end), separator)) {
+    if (record.next > body.length || record.end - start > QUOTED_FIELD_REACH) {
+      lineEnds.lastIndex = first.next;
+      return first;
+    }
+    const lineEnd = lineEnds.exec(body);
+    record = {
+      end: lineEnd ? lineEnd.index : body.length,
+      next: lineEnd ? lineEnds.lastIndex : body.length + 1,
+      lines: record.lines + 1,
+    };
+  }
+  return record;
+}
+
+// Reads a history file one step at a time: a generator that yields the part
+// of the text read so far (0 to 1) after every step (see READ_STEP), so that
+// a caller can let the page draw between steps, and returns what
+// readHistoryCsv returns. NUL characters (a file saved as UTF-16 and read as
+// UTF-8 has one after every letter) are dropped from every line.
+export function* readHistoryCsvInSteps(text, step = READ_STEP) {
+  const body = text.trim();
+  const leading = text.slice(0, text.length - text.trimStart().length);
+  let lineNumber = leading.split(LINE_END).length - 1;
+  // A pattern of its own: two files may be read at once, step by step.
+  const lineEnds = new RegExp(LINE_END, 'g');
+  const entries = [];
+  const skipped = [];
+  let shape = null;
+  let layout = null;
+  const takeLine = (line) => {
+    let read = readLine(line, shape, layout);
+    if (!read.entry && shape !== COMMA_FILE) read = readLine(line, COMMA_FILE, layout);
+    if (!read.entry) skipped.push({ line: lineNumber, reason: read.reason });
+    else entries.push(read.entry);
+  };
+  let start = 0;
+  let stepLines = 0;
+  let stepStart = 0;
+  while (start <= body.length && body.length > 0) {
+    const lineEnd = lineEnds.exec(body);
+    const physical = {
+      end: lineEnd ? lineEnd.index : body.length,
+      next: lineEnd ? lineEnds.lastIndex : body.length + 1,
+      lines: 1,
+    };
+    // The header line has no field that runs over its end.
+    const { end, next, lines } =
+      shape === null ? physical : recordEnd(body, start, physical, lineEnds, shape.separator);
+    const raw = body.slice(start, end);
+    const line = raw.includes('\0') ? raw.replaceAll('\0', '') : raw;
+    start = next;
+    lineNumber += 1;
+    // The header line decides the shape and is not read.
+    if (shape === null) {
+      shape = fileShape(line);
+      layout = shipmentLayout(splitColumns(line, shape.separator));
+    } else if (!isEmptyRow(line)) takeLine(line);
+    lineNumber += lines - 1;
+    stepLines += lines;
+    if (stepLines >= step.lines || start - stepStart >= step.characters) {
+      yield Math.min(start, body.length) / body.length;
+      stepLines = 0;
+      stepStart = start;
+    }
+  }
+  return { entries, taken: entries.length, skipped };
+}
+
+// Reads a history file. Returns { entries, taken, skipped }: the entries in
+// file order (the quote book decides how many it keeps), how many lines
+// gave an entry, and for every line that held something but gave no
+// entry, its line number in the file (from 1) and the reason. The first line
+// is taken as the header whatever it holds, and decides how every line is
+// read first: a file whose header is comma-separated is read exactly as
+// this program writes it; in a semicolon-separated file a line is read in
+// that shape, and only a line that gives nothing so is read again as a
+// comma line (a line pasted in from an exported file), so no line costs
+// two readings unless the first fails.
+export function readHistoryCsv(text) {
+  return finishedSteps(readHistoryCsvInSteps(text, WHOLE));
+}
+
+// The notice after an import: what was added, what was already in the book,
+// what the book's limit left out (`dropped`, of the book's or the file's
+// oldest, with the `limit`), what was skipped and why (the first few lines
+// by number).
+export function importNotice({ taken, skipped, duplicates = 0, dropped = 0, limit = 0 }) {
+  const parts = [];
+  const added = taken - duplicates;
+  if (taken === 0) parts.push('Nothing was imported: the file holds no history entry this page can read.');
+  else if (added === 0) parts.push('Nothing new was imported: the book holds every entry of the file.');
+  else parts.push(`Imported ${countOf(added, 'entry', 'entries')}.`);
+  if (duplicates > 0) parts.push(`Skipped ${countOf(duplicates, 'duplicate', 'duplicates')}.`);
+  if (dropped > 0) {
+    parts.push(
+      `The book keeps the last ${countOf(limit, 'quote', 'quotes')}: ${countOf(dropped, 'older quote was', 'older quotes were')} not kept.`,
+    );
+  }
+  if (skipped.length > 0) parts.push(skippedLinesSentence(skipped));
+  return parts.join(' ');
+}
+
+// The notice while a file is read: its name and how far the reading got.
+export function readingNotice(fileName, part) {
+  return `Reading ${fileName}: ${Math.floor(part * 100)} %`;
+}
+
+// The question an import asks before it removes quotes of the user's own
+// (`removed` of the `existing` ones the book holds under its `limit`), or
+// null when it removes none. `added`: the file's entries the book does not
+// hold yet.
+export function importQuestion({ existing, added, removed, limit }) {
+  if (removed === 0) return null;
+  const oldest = countOf(removed, 'oldest saved calculation', 'oldest saved calculations');
+  let yours = removed === 1 ? 'your oldest saved calculation' : `your ${oldest}`;
+  if (removed === existing)
+    yours =
+      existing === 1 ? 'your one saved calculation' : `all ${countOf(existing, '', 'of your saved calculations')}`;
+  const importing = `The history keeps ${countOf(limit, 'entry', 'entries')}: importing ${countOf(added, 'entry', 'entries')} removes`;
+  return `${importing} ${yours}. Export the history first to keep a copy. Import the file?`;
+}
+
+export const IMPORT_DECLINED_NOTICE = 'Nothing was imported; the history is as it was.';

@@ -1,0 +1,222 @@
+// "PDF" and "Print": once a calculation under way has shown its result,
+// both refuse with a message box, or draw the one quote
+// document from the shown result, the working shipment and the branding; PDF
+// downloads it, Print hands the very same document to the system's print
+// dialog. A quote that goes out with its quote number moves the counter on
+// (a saved one once the host says the file was written).
+// The embedded face for names outside Latin-1 is fetched only for a quote
+// that needs it.
+import { session } from '../../session.js';
+import { resultIsStale } from './stale-result.js';
+import { saveState } from '../saved/storage.js';
+import { LINES_PER_PART, drawQuote, drawQuoteInParts } from '../../core/quote/pdf-draw.js';
+import { showNotice } from '../kit/notice.js';
+import { quoteFileName, quotePlan, quoteProperties } from '../../core/quote/pdf-layout.js';
+import {
+  QUOTE_FONT_FILES,
+  fontFileBase64,
+  unprintableCharacters,
+  unprintableMessage,
+} from '../../core/quote/quote-font.js';
+import { nextAfterQuote, quoteDates } from '../../core/shipment/quote-number.js';
+import { DETAIL_TEXT_FIELDS } from '../../core/shipment/quote-details.js';
+
+// The refusals name what was asked for: "exporting a PDF" or "printing".
+const NO_RESULT_MESSAGE = (doing) => `Please calculate a freight class before ${doing}.`;
+const NO_LIBRARY_MESSAGE = 'PDF library not loaded. Please check your internet connection.';
+const STALE_PIECES_MESSAGE = (doing) =>
+  `Piece values have changed since the last calculation. Please recalculate before ${doing}.`;
+const NO_PRINTER_MESSAGE = 'Printing is not available here. Save the PDF (Ctrl+S) and print the file.';
+
+// The writer and its table plugin; the quote cannot be drawn without both.
+function pdfWriter() {
+  const jsPDF = window.jspdf && window.jspdf.jsPDF;
+  return jsPDF && jsPDF.API && typeof jsPDF.API.autoTable === 'function' ? jsPDF : null;
+}
+
+function refusal(jsPDF, doing) {
+  if (!session.result) return NO_RESULT_MESSAGE(doing);
+  if (!jsPDF) return NO_LIBRARY_MESSAGE;
+  // The quote's class box must match its table: any change to the pieces or
+  // units since the calculation (emptied or zero values included) refuses.
+  if (resultIsStale()) return STALE_PIECES_MESSAGE(doing);
+  // A character no face has would print as "?": the quote is not made.
+  const unprintable = unprintableCharacters(quoteTexts());
+  if (unprintable.length > 0) return unprintableMessage(unprintable);
+  return null;
+}
+
+// Every text of the user's that the quote prints: the business name, the
+// details, the lines' descriptions and NMFC items, and the notes under the class.
+function quoteTexts() {
+  const { branding } = session.appState;
+  const { details, pieces } = session.shipment;
+  const { hint, warnings, lines } = session.result.notes;
+  return [
+    branding.name,
+    ...DETAIL_TEXT_FIELDS.map(({ key }) => details[key] ?? ''),
+    ...pieces.flatMap((piece) => [piece.Desc ?? '', piece.Nmfc ?? '']),
+    hint ?? '',
+    lines ?? '',
+    ...warnings,
+  ];
+}
+
+// The local date and time, or in the US form where the quote could not print
+// the local one.
+function generatedText(now) {
+  const local = now.toLocaleString();
+  return unprintableCharacters([local]).length === 0 ? local : now.toLocaleString('en-US');
+}
+
+async function fontFileText(path) {
+  const response = await fetch(path);
+  if (!response.ok) throw new Error(`${path}: ${response.status}`);
+  return fontFileBase64(new Uint8Array(await response.arrayBuffer()));
+}
+
+// Both faces as base64, or null when either cannot be had: the quote then
+// prints those texts in Helvetica rather than not at all.
+async function loadQuoteFont() {
+  try {
+    const [normal, bold] = await Promise.all([QUOTE_FONT_FILES.normal, QUOTE_FONT_FILES.bold].map(fontFileText));
+    return { normal, bold };
+  } catch {
+    return null;
+  }
+}
+
+// The quote drawn into a new document, or null after the refusal's message.
+// A calculation being recorded is waited for: its result is the one meant,
+// and no message box may hold up its write.
+async function drawnQuote(doing) {
+  await session.calculation;
+  const jsPDF = pdfWriter();
+  const message = refusal(jsPDF, doing);
+  if (message) {
+    alert(message);
+    return null;
+  }
+  const now = new Date();
+  const { classText, densityText, scale, notes } = session.result;
+  const doc = new jsPDF({ unit: 'mm', format: 'letter' });
+  doc.setProperties(quoteProperties(classText, densityText));
+  const { appState, shipment } = session;
+  const plan = quotePlan({
+    classText,
+    densityText,
+    scaleLabel: scale.label,
+    hint: notes.hint,
+    warnings: notes.warnings,
+    extraLines: notes.lines ? [{ text: notes.lines, tone: 'ink' }] : [],
+    carrier: notes.carrier,
+    pieces: shipment.pieces,
+    units: appState.units,
+    branding: appState.branding,
+    generated: generatedText(now),
+    pageWidth: doc.internal.pageSize.getWidth(),
+    pageHeight: doc.internal.pageSize.getHeight(),
+    details: shipment.details,
+    dates: quoteDates(now, appState.quote.validDays),
+    wrap: (line, width, size) => {
+      doc.setFont('helvetica', 'normal');
+      doc.setFontSize(size);
+      return doc.splitTextToSize(line, width);
+    },
+    lineScale: scale,
+  });
+  const font = plan.fontNeeded ? await loadQuoteFont() : null;
+  if (shipment.pieces.length <= LINES_PER_PART) drawQuote(doc, plan, font);
+  else await drawInParts(doc, plan, font);
+  return { doc, classText, now };
+}
+
+const nextTurn = () => new Promise((resolve) => setTimeout(resolve, 0));
+const lineCount = (n) => n.toLocaleString('en-US');
+
+// A long quote is drawn a part at a time, the page answering in between,
+// with a line that tells how far it has come.
+async function drawInParts(doc, plan, font) {
+  await drawQuoteInParts(doc, plan, font, {
+    pause: nextTurn,
+    onProgress: (done, lines) => showNotice(`Drawing the quote: ${lineCount(done)} of ${lineCount(lines)} lines…`),
+  });
+  showNotice(`The quote of ${lineCount(plan.table.body.length)} lines is drawn.`);
+}
+
+// The quote number (`reference`) is used: a new shipment is offered the
+// next one.
+function quoteSent(reference) {
+  const { quote } = session.appState;
+  const next = nextAfterQuote(quote, reference);
+  if (next === quote.next) return;
+  quote.next = next;
+  saveState();
+}
+
+// The host tells the page whether each file the page handed it was written
+// (a 'tarnwick-download' event with the name the page gave): a PDF that was
+// not (a full disk) leaves the quote number where it was.
+const savedFiles = new Map();
+
+function downloadEnded({ detail }) {
+  const whenSaved = savedFiles.get(detail?.name);
+  savedFiles.delete(detail?.name);
+  if (whenSaved && detail.saved === true) whenSaved();
+}
+
+async function savePdf() {
+  const quote = await drawnQuote('exporting a PDF');
+  if (!quote) return;
+  const { reference } = session.shipment.details;
+  const name = quoteFileName(quote.classText, quote.now, reference);
+  savedFiles.set(name, () => quoteSent(reference));
+  quote.doc.save(name);
+}
+
+// The host takes the document and opens the print dialog for it; a page
+// shown anywhere else cannot print it.
+function printer() {
+  return window.webkit?.messageHandlers?.printQuote ?? null;
+}
+
+// The host is handed the PDF file (base64), the name the quote saves under
+// (which "Print to File" offers) and its page size in mm (the dialog's
+// paper); it answers whether the quote went to the printer. A cancelled
+// dialog leaves the quote number where it was.
+async function printQuote() {
+  const quote = await drawnQuote('printing');
+  if (!quote) return;
+  const handler = printer();
+  if (!handler) {
+    alert(NO_PRINTER_MESSAGE);
+    return;
+  }
+  const { pageSize } = quote.doc.internal;
+  const { reference } = session.shipment.details;
+  const printed = await handler.postMessage({
+    pdf: quote.doc.output('datauristring').split(',')[1],
+    fileName: quoteFileName(quote.classText, quote.now, reference),
+    pageWidth: pageSize.getWidth(),
+    pageHeight: pageSize.getHeight(),
+  });
+  if (printed === true) quoteSent(reference);
+}
+
+// One quote at a time: a click while a long one is being drawn is ignored.
+let drawing = false;
+const oneAtATime = (action) => async () => {
+  if (drawing) return;
+  drawing = true;
+  try {
+    await action();
+  } finally {
+    drawing = false;
+  }
+};
+
+export function bindPdfExport() {
+  window.addEventListener('tarnwick-download', downloadEnded);
+  document.getElementById('pdf-btn').addEventListener('click', oneAtATime(savePdf));
+  document.getElementById('print-btn').addEventListener('click', oneAtATime(printQuote));
+}
