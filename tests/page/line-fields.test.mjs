@@ -1,7 +1,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { lineFields, lineTextFault, putLineField, setLineFields } from '../../page/src/core/shipment/line-fields.js';
-import { copyListedPiece, entryPieces } from '../../page/src/core/book/history-entry.js';
+import { entryPieces } from '../../page/src/core/book/history-entry.js';
+import { copyListedPiece } from '../../page/src/core/shipment/shipment.js';
 
 const PIECE = { L: '48', W: '40', H: '48', Weight: '500' };
 const DEFAULTS = { Desc: '', Type: 'Pallet', Nmfc: '', Hazmat: false, Stack: true };

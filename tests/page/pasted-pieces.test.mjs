@@ -220,7 +220,6 @@ test('without a header: Qty, then a description; a text fifth column is the desc
     { L: '48', W: '40', H: '36', Weight: '500', Desc: 'Crate' },
     { L: '24', W: '24', H: '24', Weight: '81' },
   ]);
-  assert.equal(read.descriptions, true);
 });
 
 test('one value per line is a column for one field', () => {
@@ -280,10 +279,6 @@ test('the notice says what was taken and skipped', () => {
     [
       { verb: 'Pasted', taken: 3, skipped: [], switchedTo: ['cm', 'kg'] },
       'Switched to centimetres and kilograms, as the columns are headed. Pasted 3 rows.',
-    ],
-    [
-      { verb: 'Pasted', taken: 2, skipped: [], descriptionsIgnored: true },
-      'Pasted 2 rows. Descriptions were left out: the rows have no description field.',
     ],
     [
       { verb: 'Pasted', taken: 3, skipped: [], ignoredColumns: ['Notes'] },

@@ -1,11 +1,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import {
-  saveRefusedMessage,
-  setAsideFileName,
-  setAsideSummary,
-  sizeText,
-} from '../../page/src/core/saved/storage-use.js';
+import { saveRefusedMessage, setAsideFileName, setAsideSummary } from '../../page/src/core/saved/storage-use.js';
+import { sizeText } from '../../page/src/core/measure/numbers.js';
 
 const KB = 1024;
 const MB = 1024 * KB;

@@ -4,16 +4,8 @@
 import { fixed } from '../measure/numbers.js';
 import { copyPiece } from '../measure/piece.js';
 import { CLASSIC_SCALE, scaleById } from '../classes/density-scales.js';
-import { setLineFields } from '../shipment/line-fields.js';
+import { copyListedPiece } from '../shipment/shipment.js';
 import { readDetails, setDetails } from '../shipment/quote-details.js';
-
-// A piece of the list with its quantity and line fields, those it has; a
-// piece without them stays the four-field record it always was.
-export const copyListedPiece = (piece) => ({
-  ...copyPiece(piece),
-  ...(piece.Qty === undefined ? {} : { Qty: piece.Qty }),
-  ...setLineFields(piece),
-});
 
 // The entry of a successful calculation of `shipment` ({ pieces, details }),
 // fields in their stored order. Only a class read from another scale than the

@@ -49,3 +49,10 @@ export function fieldText(value) {
   if (typeof value === 'number' && !Number.isNaN(value)) return shortest(value);
   return '';
 }
+
+// A size in characters (the storage counts those) or bytes, as KB or MB:
+// the page writes plain text, so a character is about a byte.
+export function sizeText(characters) {
+  if (characters >= 1024 * 1024) return `${(characters / (1024 * 1024)).toFixed(1)} MB`;
+  return `${Math.max(1, Math.round(characters / 1024))} KB`;
+}

@@ -1,6 +1,6 @@
 // The logo: which stored value is one, and which chosen files and pictures
 // are refused, with the reason.
-import { sizeText } from '../saved/storage-use.js';
+import { sizeText } from '../measure/numbers.js';
 import { TEXT_LIMITS } from '../text/text-limits.js';
 
 // A logo is only ever an image the page holds itself (a data:image URL); any

@@ -1,12 +1,6 @@
 // What takes the room in the page's storage, told when a save is refused for
 // size, and the texts about saved text set aside at a start.
-
-// The storage counts characters; the record is written as plain text, so a
-// character is about a byte.
-export function sizeText(characters) {
-  if (characters >= 1024 * 1024) return `${(characters / (1024 * 1024)).toFixed(1)} MB`;
-  return `${Math.max(1, Math.round(characters / 1024))} KB`;
-}
+import { sizeText } from '../measure/numbers.js';
 
 // A part this large is worth naming: the storage holds about 5 MB.
 const LARGE = 100 * 1024;

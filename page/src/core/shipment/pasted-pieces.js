@@ -289,7 +289,7 @@ export function isFieldPaste(text) {
 const LINES_PER_STEP = 500;
 
 // Reads pasted or imported text. Returns { pieces, skipped, units, refusal,
-// column, descriptions, ignoredColumns }: the pieces in line order (number
+// column, ignoredColumns }: the pieces in line order (number
 // texts as the editor's fields take them, Qty and Desc where given), every
 // line that held something but gave no piece as { line (from 1), reason },
 // the units the header names ({ dim, wt }, each null when not named), the
@@ -341,7 +341,6 @@ function* readRowsInSteps(lineCells, separator) {
     if (lineNumber % LINES_PER_STEP === 0) yield lineNumber;
   }
   const result = { pieces: [], skipped: [], units: { dim: null, wt: null }, refusal: null, column: null };
-  result.descriptions = false;
   result.ignoredColumns = [];
   if (rows.length === 0) return { ...result, refusal: 'the text holds no values' };
 
@@ -363,10 +362,7 @@ function* readRowsInSteps(lineCells, separator) {
   for (const [k, { line, cells }] of rows.entries()) {
     const read = readLine(cells, columns, numberOf);
     if (read.reason) result.skipped.push({ line, reason: read.reason });
-    else {
-      if (read.piece[DESC_FIELD] !== undefined) result.descriptions = true;
-      result.pieces.push(read.piece);
-    }
+    else result.pieces.push(read.piece);
     if (k % LINES_PER_STEP === LINES_PER_STEP - 1) yield k + 1;
   }
   return result;
@@ -397,16 +393,8 @@ const UNIT_TEXTS = { in: 'inches', cm: 'centimetres', lbs: 'pounds', kg: 'kilogr
 
 // The notice after a paste or an import: what was taken (`verb` "Pasted" or
 // "Imported"), what was skipped and why, the units the editor switched to,
-// descriptions the rows had no field for, and the columns no field takes.
-export function piecesNotice({
-  verb,
-  taken,
-  skipped,
-  switchedTo = [],
-  descriptionsIgnored = false,
-  ignoredColumns = [],
-  refusal = null,
-}) {
+// and the columns no field takes.
+export function piecesNotice({ verb, taken, skipped, switchedTo = [], ignoredColumns = [], refusal = null }) {
   if (refusal) return `Nothing was ${verb.toLowerCase()}: ${refusal}.`;
   const parts = [];
   if (switchedTo.length > 0) {
@@ -418,7 +406,6 @@ export function piecesNotice({
       : `${verb} ${countOf(taken, 'row', 'rows')}.`,
   );
   if (skipped.length > 0) parts.push(skippedLinesSentence(skipped));
-  if (descriptionsIgnored) parts.push('Descriptions were left out: the rows have no description field.');
   if (taken > 0 && ignoredColumns.length > 0) parts.push(ignoredColumnsSentence(ignoredColumns));
   return parts.join(' ');
 }

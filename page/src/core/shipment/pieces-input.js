@@ -1,6 +1,6 @@
 // What a paste or a packing-list file may be before it is read: its size,
 // and for a file the encoding of its text (or that it holds no text).
-import { sizeText } from '../saved/storage-use.js';
+import { sizeText } from '../measure/numbers.js';
 
 // A packing list of 100,000 lines takes about 4 MB as text; past this size a
 // paste or a file is a slip (a whole document, a disk image), and reading it

@@ -151,9 +151,6 @@ export function createWindowedList({ viewport, buildRow, label, rowGap = 0, esti
       if (focusIndex === -1 || count === 0) render();
       else this.focusRow(Math.min(focusIndex, count - 1), (row) => tabbable(row)[Math.max(focusSlot, 0)]);
     },
-    get count() {
-      return count;
-    },
     // Row `index` scrolled into view and built; `pick(row)` names the
     // element in it that takes the focus. Returns the row, or null.
     focusRow(index, pick) {
@@ -165,9 +162,6 @@ export function createWindowedList({ viewport, buildRow, label, rowGap = 0, esti
       }
       return row;
     },
-    reveal,
-    // The element of row `index` if it is built, else null.
-    rowAt: (index) => built.get(index) ?? null,
     // The index of the row holding `element`, or -1.
     indexOf: rowIndexOf,
     // Every built row with its index, for marks that follow the data.

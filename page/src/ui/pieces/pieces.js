@@ -11,11 +11,10 @@ import { LINE_FIELDS, lineTextFault, putLineField } from '../../core/shipment/li
 import { lineClassText } from '../../core/classes/line-classes.js';
 import { fieldFault, fieldLabel, fieldMessage } from '../../core/measure/piece-messages.js';
 import { fieldText } from '../../core/measure/numbers.js';
-import { copyListedPiece } from '../../core/book/history-entry.js';
+import { copyListedPiece } from '../../core/shipment/shipment.js';
 import { MAX_QUANTITY, QTY_FIELD } from '../../core/measure/quantity.js';
 import { convertPiecesDim, convertPiecesWt, defaultPieceInUnits, hasDefaultPiece } from '../../core/measure/units.js';
 import {
-  DESC_FIELD,
   piecesNotice,
   readColumnValues,
   isFieldPaste,
@@ -35,8 +34,6 @@ import { byId } from '../kit/dom.js';
 import { createWindowedList } from '../kit/windowed-list.js';
 
 const ERROR_CLASS = 'input-error';
-// The fields a row has a control for.
-const ROW_FIELDS = [...PIECE_FIELDS, QTY_FIELD, ...LINE_FIELDS];
 // Lines under the error line, one per faulty field; past these, one line
 // counts the rest (every faulty field keeps its mark and its own message
 // in its row's accessible description).
@@ -382,24 +379,16 @@ function switchToNamedUnits(named) {
   return switched;
 }
 
-function withoutDescription(piece) {
-  const copy = { ...piece };
-  delete copy[DESC_FIELD];
-  return copy;
-}
-
 // Pieces read from text go into the rows from `start` on (over the rows
 // there, adding rows as needed), or in place of every row. Nothing is
 // calculated; a shown result goes stale as with typing.
 function placePieces(read, { verb, start, replaceAll }) {
-  const descriptionsIgnored = read.descriptions && !ROW_FIELDS.includes(DESC_FIELD);
-  const placed = descriptionsIgnored ? read.pieces.map(withoutDescription) : read.pieces;
+  const placed = read.pieces;
   const notice = {
     verb,
     taken: placed.length,
     skipped: read.skipped,
     refusal: read.refusal,
-    descriptionsIgnored,
     ignoredColumns: read.ignoredColumns,
   };
   if (read.refusal || placed.length === 0) {
