@@ -1,9 +1,39 @@
 // Lint rules for the page, its tests and the benchmarks: ESLint's
-// recommended set, and no import cycles between modules (the page's imports
-// go one way: main.js -> actions.js -> ui feature modules -> core).
+// recommended set, no import cycles between modules, and the page's layers
+// (main.js -> actions.js -> ui -> core; inside ui, a feature folder uses
+// only kit/ and saved/; inside core, measure/ is the floor).
 import js from '@eslint/js';
 import importPlugin from 'eslint-plugin-import';
 import globals from 'globals';
+
+const UI_FEATURES = ['pieces', 'book', 'result', 'settings', 'shipment'];
+
+// Which folder of the page may import which: crossing features is the work
+// of actions.js, never of one feature reaching into another.
+function pageLayers() {
+  const src = './page/src';
+  return [
+    {
+      target: `${src}/core`,
+      from: [`${src}/ui`, `${src}/actions.js`, `${src}/main.js`, `${src}/session.js`],
+      message: 'core/ is pure: it never reaches the DOM side.',
+    },
+    { target: `${src}/core/measure`, from: `${src}/core`, except: ['./measure'], message: 'measure/ is the floor.' },
+    {
+      target: `${src}/core/shipment/shipment.js`,
+      from: `${src}/core/book`,
+      message: 'The shipment record does not depend on the quote book.',
+    },
+    { target: `${src}/ui/kit`, from: `${src}/ui`, except: ['./kit'], message: 'kit/ serves every feature.' },
+    { target: `${src}/ui/saved`, from: `${src}/ui`, except: ['./saved', './kit'], message: 'saved/ uses only kit/.' },
+    ...UI_FEATURES.map((feature) => ({
+      target: `${src}/ui/${feature}`,
+      from: `${src}/ui`,
+      except: [`./${feature}`, './kit', './saved'],
+      message: 'A feature uses kit/ and saved/; actions.js crosses features.',
+    })),
+  ];
+}
 
 export default [
   { ignores: ['build/', 'dist/', 'node_modules/'] },
@@ -16,6 +46,7 @@ export default [
   {
     files: ['page/src/**/*.js'],
     languageOptions: { globals: globals.browser },
+    rules: { 'import/no-restricted-paths': ['error', { zones: pageLayers() }] },
   },
   {
     files: ['**/*.mjs', 'eslint.config.js'],
