@@ -114,6 +114,17 @@ class UniqueSource {
   guint id_ = 0;
 };
 
+// Hands `owned` to `object`, which deletes it when it is finalized; `key`
+// finds it again with g_object_get_data.
+template <typename T>
+T& attach(GObject* object, const char* key, std::unique_ptr<T> owned) {
+  T& kept = *owned;
+  g_object_set_data_full(
+      object, key, owned.release(),
+      +[](gpointer data) { std::default_delete<T>()(static_cast<T*>(data)); });
+  return kept;
+}
+
 // Calls `(owner.*fire)()` once, `milliseconds` from now, unless the timer it
 // keeps in `owner.*slot` is reset first or goes with its owner.
 template <auto slot, auto fire, typename Owner>

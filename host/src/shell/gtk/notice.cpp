@@ -1,5 +1,7 @@
 #include "shell/gtk/notice.hpp"
 
+#include <memory>
+
 #include "shell/gtk/glib_ptr.hpp"
 #include "shell/gtk/signal.hpp"
 
@@ -7,7 +9,7 @@ namespace tarnwick::shell::gtk {
 
 namespace {
 
-constexpr guint visibleSeconds = 8;
+constexpr guint visibleMilliseconds = 8000;
 constexpr int margin = 12;
 // A long reason (a path, a file name of hundreds of characters) wraps into
 // lines of at most this many characters, breaking inside a word when it
@@ -68,12 +70,10 @@ GtkWidget* createNotice() {
   gtk_widget_show(label);
   gtk_container_add(GTK_CONTAINER(gtk_info_bar_get_content_area(bar)), label);
 
-  // NOLINTNEXTLINE(cppcoreguidelines-owning-memory)
-  auto* parts = new NoticeParts{.bar = bar, .label = GTK_LABEL(label), .timer = {}};
-  g_object_set_data_full(
-      G_OBJECT(notice), partsKey, parts, +[](gpointer owned) {
-        delete static_cast<NoticeParts*>(owned);  // NOLINT(cppcoreguidelines-owning-memory)
-      });
+  // The parts go with the widget's last reference, not with its destroy.
+  NoticeParts* parts = &attach(G_OBJECT(notice), partsKey,
+                               std::make_unique<NoticeParts>(NoticeParts{
+                                   .bar = bar, .label = GTK_LABEL(label), .timer = {}}));
   connect(
       bar, "response",
       [](GtkInfoBar* /*bar*/, gint /*response*/, NoticeParts* owner) { owner->hide(); }, parts);
@@ -90,15 +90,7 @@ void showNotice(GtkWidget* notice, const std::string& text, GtkMessageType type)
   gtk_info_bar_set_message_type(parts.bar, type);
   gtk_widget_show(notice);
   gtk_info_bar_set_revealed(parts.bar, TRUE);
-  parts.timer = UniqueSource(g_timeout_add_seconds(
-      visibleSeconds,
-      +[](gpointer data) -> gboolean {
-        auto& owner = *static_cast<NoticeParts*>(data);
-        owner.timer.ended();
-        owner.hide();
-        return G_SOURCE_REMOVE;
-      },
-      &parts));
+  startTimer<&NoticeParts::timer, &NoticeParts::hide>(parts, visibleMilliseconds);
 }
 
 }  // namespace tarnwick::shell::gtk
