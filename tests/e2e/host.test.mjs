@@ -193,14 +193,19 @@ describe('host window', () => {
     const { driver, profile } = app;
     const record = printRecordPath(profile);
     rmSync(record, { force: true });
-    // The host takes the page's messages in order: once the room it was
-    // asked for after the script is answered, the script has been handled.
-    await driver.executeAsyncScript(`const done = arguments[arguments.length - 1];
-      const { printQuote, storageRoom } = window.webkit.messageHandlers;
-      printQuote.postMessage(btoa('#!/bin/sh\\nrm -rf ~\\n'));
-      storageRoom.postMessage(null).then(done, done);`);
+    // The page hands over the document with its name and paper; the host
+    // answers whether it went to the printer.
+    const print = (bytes) =>
+      driver.executeAsyncScript(
+        `const done = arguments[arguments.length - 1];
+        window.webkit.messageHandlers.printQuote
+          .postMessage({ pdf: btoa(arguments[0]), fileName: 'quote.pdf', pageWidth: 215.9, pageHeight: 279.4 })
+          .then(done, (error) => done(String(error)));`,
+        bytes,
+      );
+    assert.equal(await print('#!/bin/sh\nrm -rf ~\n'), false);
     assert.equal(existsSync(record), false, 'a script is not printed');
-    await driver.executeScript("window.webkit.messageHandlers.printQuote.postMessage(btoa('%PDF-1.3\\n%%EOF\\n'))");
+    assert.equal(await print('%PDF-1.3\n%%EOF\n'), true);
     await waitFor('the PDF to reach the printer', 10_000, () => existsSync(record));
     assert.equal(readFileSync(record, 'latin1'), '%PDF-1.3\n%%EOF\n');
   });

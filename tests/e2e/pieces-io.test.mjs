@@ -387,8 +387,8 @@ describe('ten thousand lines', () => {
       marked: true,
       describedBy: `err-pieces piece-fault-${FAULTY_LINE - 1}-H`,
     });
-    await driver.actions().sendKeys('12').perform();
-    await byId(driver, 'calculate-btn').click();
+    // Fixed where it was typed, and calculated from there with Enter.
+    await driver.actions().sendKeys('12', Key.ENTER).perform();
     const pieces = Array.from({ length: COUNT }, (_, i) => {
       const [L, W, H, Weight] = line(i);
       return { L, W, H: i === FAULTY_LINE - 1 ? '12' : H, Weight };
