@@ -1,1 +1,0 @@
-import '../book/history.js';
