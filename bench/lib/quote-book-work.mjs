@@ -102,9 +102,12 @@ export const emptyBook = (driver) =>
     const ask = window.confirm;
     window.confirm = () => true;
     document.getElementById('clear-history-btn').click();
-    window.confirm = ask;
-    const poll = () =>
-      document.getElementById('history-list').textContent === 'No calculations yet' ? done() : setTimeout(poll, 1);
+    // The question comes in the book's turn, after the click.
+    const poll = () => {
+      if (document.getElementById('history-list').textContent !== 'No calculations yet') return setTimeout(poll, 1);
+      window.confirm = ask;
+      done();
+    };
     poll();`,
   );
 
