@@ -56,7 +56,9 @@ function topLevelWindows() {
     const match = /^\s+(0x[0-9a-f]+) "([^"]*)": \("([^"]*)" "([^"]*)"\)/.exec(line);
     if (!match) continue;
     const [, id, title, instance, className] = match;
-    const mapped = run('xwininfo', ['-id', id]).includes('Map State: IsViewable');
+    // A short-lived window (a startup or tooltip surface) may be gone by now.
+    const info = spawnSync('xwininfo', ['-id', id], { encoding: 'utf8' });
+    const mapped = info.status === 0 && info.stdout.includes('Map State: IsViewable');
     windows.push({ id, title, instance, className, mapped });
   }
   return windows;
