@@ -39,10 +39,10 @@ import { applySavedTheme, bindThemeToggle } from './ui/settings/theme.js';
 import { bindHostNotices } from './ui/kit/notice.js';
 
 // --- script start: the saved record, every control ------------------------
-const settingsLimit = loadState();
+const savedSettings = loadState();
 // The quote book opens beside start-up: the list shows it is opening until
 // it has, then draws the kept quotes.
-openQuoteBook(settingsLimit);
+openQuoteBook(savedSettings);
 bindStorage({ redraw: showSavedState });
 bindThemeToggle();
 bindSettings({ onUseDefault: useDefaultPiece });

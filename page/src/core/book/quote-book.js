@@ -136,6 +136,12 @@ export function lowerLimitQuestion(limit, dropped) {
   return `Keep only the last ${numberText(limit)} quotes? This deletes ${what}; it cannot be undone.`;
 }
 
+// What a start says when the book holds quotes and no saved settings are
+// beside it: they were removed or lost, and the book keeps its own limit.
+export const settingsMissingNotice = (count, limit) =>
+  `No saved settings were found beside the quote book's ${countLine(count, count, false)}, ` +
+  `so the page starts with the defaults. The book keeps its quotes and its limit of ${numberText(limit)}.`;
+
 // Why the quote book did not take a change, for a notice. The engine ends a
 // page's connection to its database when its storage process ends, and only
 // a new start of the page connects again: a change then fails with
