@@ -7,10 +7,10 @@ import { fieldText } from '../../core/measure/numbers.js';
 import {
   piecesNotice,
   readColumnValues,
-  isFieldPaste,
   readPastedPiecesInSteps,
   readTablePiecesInSteps,
 } from '../../core/shipment/pasted-pieces.js';
+import { isFieldPaste } from '../../core/shipment/pasted-cells.js';
 import { htmlTableRowsInSteps } from '../../core/text/html-table.js';
 import { piecesInputSizeRefusal } from '../../core/shipment/pieces-input.js';
 import { showNotice } from '../kit/notice.js';
