@@ -33,17 +33,11 @@ import { showNotice } from './ui/kit/notice.js';
 import { refreshIcons } from './ui/kit/icons.js';
 import { announce } from './ui/kit/live-region.js';
 import { nameUseButtons } from './ui/shipment/nmfc.js';
-import {
-  applyUnitToggleUI,
-  clearErrors,
-  editorRecord,
-  prefillDefaultPiece,
-  recordPiecesChange,
-  renderPieces,
-  showLineClasses,
-  showPieceErrors,
-  undoPiecesChange,
-} from './ui/pieces/pieces.js';
+import { prefillDefaultPiece } from './ui/pieces/pieces.js';
+import { clearErrors, renderPieces, showLineClasses, showPieceErrors } from './ui/pieces/piece-rows.js';
+import { editorRecord, recordPiecesChange } from './ui/pieces/editor-record.js';
+import { undoPiecesChange } from './ui/pieces/piece-undo.js';
+import { applyUnitToggleUI } from './ui/pieces/unit-switch.js';
 import { showDetails } from './ui/shipment/quote-details.js';
 import { showCarrierSettings } from './ui/settings/carrier-settings.js';
 import { clearResultNotes, showResultNotes } from './ui/result/result-notes.js';

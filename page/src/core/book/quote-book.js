@@ -4,7 +4,7 @@
 // { id, entry }: `id` is its key in the store, given in the order quotes
 // reach the book, so that of two quotes of the same time the later one
 // comes first.
-import { entryCsvFields } from './csv.js';
+import { entryCsvFields } from './csv-writing.js';
 import { DISK_FULL_ERROR, diskFullNotice } from '../saved/disk-room.js';
 
 export const HISTORY_LIMITS = [50, 500, 5000, 50000];
