@@ -43,7 +43,9 @@ describe('settings that cannot be read at start', () => {
         const held = QUOTES + (writtenBefore ? 1 : 0);
         assert.equal(await textOf(app.driver, 'history-count'), `${held} quotes`);
         assert.equal(
-          await app.driver.executeScript(() => document.querySelector('#page-notice.visible .notice-text')?.textContent),
+          await app.driver.executeScript(
+            () => document.querySelector('#page-notice.visible .notice-text')?.textContent,
+          ),
           `No saved settings were found beside the quote book's ${held} quotes, so the page starts with the defaults. ` +
             `The book keeps its quotes and its limit of 500.`,
         );
