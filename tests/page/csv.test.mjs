@@ -281,7 +281,7 @@ test('export writes imported text that a spreadsheet would run with a leading ap
     ['=HYPERLINK("http://x")', '-1.00', '"\'=HYPERLINK(""http://x"")","P1:48x40x48/500lbs","500.0","\'-1.00","100"'],
     ['+1', '@SUM(A1)', '"\'+1","P1:48x40x48/500lbs","500.0","\'@SUM(A1)","100"'],
     ['\tt', '\r9', '"\'\tt","P1:48x40x48/500lbs","500.0","\'\r9","100"'],
-    ["'=already", '9.38 = approx', '"\'=already","P1:48x40x48/500lbs","500.0","9.38 = approx","100"'],
+    ["'=already", '9.38 = approx', '"\'\'=already","P1:48x40x48/500lbs","500.0","9.38 = approx","100"'],
     [' =blank first', '9.38', '" =blank first","P1:48x40x48/500lbs","500.0","9.38","100"'],
   ];
   for (const [timestamp, Density, line] of cases) {
