@@ -6,6 +6,7 @@
 // comes first.
 import { entryCsvFields } from './csv-writing.js';
 import { DISK_FULL_ERROR, diskFullNotice } from '../saved/disk-room.js';
+import { grouped } from '../measure/numbers.js';
 
 export const HISTORY_LIMITS = [50, 500, 5000, 50000];
 export const DEFAULT_HISTORY_LIMIT = HISTORY_LIMITS[0];
@@ -118,12 +119,10 @@ export function importPlan(records, entries, nextId, limit) {
   return { added, kept, dropped, duplicates, removed };
 }
 
-const numberText = (n) => n.toLocaleString('en-US');
-
 // "12 of 4,812 quotes", or "4,812 quotes" when nothing is searched for.
 export function countLine(shown, total, searching) {
-  const of = total === 1 ? '1 quote' : `${numberText(total)} quotes`;
-  return searching ? `${numberText(shown)} of ${of}` : of;
+  const of = total === 1 ? '1 quote' : `${grouped(total)} quotes`;
+  return searching ? `${grouped(shown)} of ${of}` : of;
 }
 
 // What the list says while the book opens: its count once known.
@@ -132,8 +131,8 @@ export const openingLine = (count) =>
 
 // The question before a lower limit drops the oldest quotes.
 export function lowerLimitQuestion(limit, dropped) {
-  const what = dropped === 1 ? 'the oldest quote' : `the ${numberText(dropped)} oldest quotes`;
-  return `Keep only the last ${numberText(limit)} quotes? This deletes ${what}; it cannot be undone.`;
+  const what = dropped === 1 ? 'the oldest quote' : `the ${grouped(dropped)} oldest quotes`;
+  return `Keep only the last ${grouped(limit)} quotes? This deletes ${what}; it cannot be undone.`;
 }
 
 // Why the quote book did not take a change, for a notice. The engine ends a

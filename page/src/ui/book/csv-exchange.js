@@ -8,11 +8,11 @@ import { readFileText } from '../kit/file-text.js';
 import { inSlices, nextTask } from '../kit/in-slices.js';
 import { historyRecords } from './history-store.js';
 import { showNotice, showProgress } from '../kit/notice.js';
+import { grouped } from '../../core/measure/numbers.js';
 
 // An import of more quotes than this says that the book is writing them.
 const WRITING_SAID_FROM = 5000;
 
-const numberText = (n) => n.toLocaleString('en-US');
 // Every kept quote, newest first, in the file a spreadsheet opens; a large
 // book shows its progress on the notice and the page keeps answering.
 async function exportHistoryCSV() {
@@ -22,10 +22,10 @@ async function exportHistoryCSV() {
     showNotice(refusal);
     return;
   }
-  const total = numberText(entries.length);
+  const total = grouped(entries.length);
   const { result: text, stepped } = await inSlices(
     historyCsvDocumentInSteps(entries),
-    (written) => `Exporting quotes: ${numberText(written)} of ${total}…`,
+    (written) => `Exporting quotes: ${grouped(written)} of ${total}…`,
   );
   downloadText(text, 'text/csv', csvFileName(new Date()));
   if (stepped) showNotice(`Exported ${total} quotes.`);
@@ -71,7 +71,7 @@ async function importHistoryCSV(event, onEntriesRead) {
   if (read === null) return;
   let kept = {};
   if (read.taken > 0) {
-    if (read.taken > WRITING_SAID_FROM) showProgress(`Importing ${numberText(read.taken)} quotes…`);
+    if (read.taken > WRITING_SAID_FROM) showProgress(`Importing ${grouped(read.taken)} quotes…`);
     kept = await onEntriesRead(read.entries, confirmed);
     // A write the book refused has shown its own notice.
     if (!kept) return;

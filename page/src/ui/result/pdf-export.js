@@ -20,6 +20,7 @@ import {
 } from '../../core/quote/quote-font.js';
 import { nextAfterQuote, quoteDates } from '../../core/shipment/quote-number.js';
 import { DETAIL_TEXT_FIELDS } from '../../core/shipment/quote-details.js';
+import { grouped } from '../../core/measure/numbers.js';
 
 // The refusals name what was asked for: "exporting a PDF" or "printing".
 const NO_RESULT_MESSAGE = (doing) => `Please calculate a freight class before ${doing}.`;
@@ -132,16 +133,15 @@ async function drawnQuote(doing) {
 }
 
 const nextTurn = () => new Promise((resolve) => setTimeout(resolve, 0));
-const lineCount = (n) => n.toLocaleString('en-US');
 
 // A long quote is drawn a part at a time, the page answering in between,
 // with a line that tells how far it has come.
 async function drawInParts(doc, plan, font) {
   await drawQuoteInParts(doc, plan, font, {
     pause: nextTurn,
-    onProgress: (done, lines) => showNotice(`Drawing the quote: ${lineCount(done)} of ${lineCount(lines)} lines…`),
+    onProgress: (done, lines) => showNotice(`Drawing the quote: ${grouped(done)} of ${grouped(lines)} lines…`),
   });
-  showNotice(`The quote of ${lineCount(plan.table.body.length)} lines is drawn.`);
+  showNotice(`The quote of ${grouped(plan.table.body.length)} lines is drawn.`);
 }
 
 // The quote number (`reference`) is used: a new shipment is offered the
