@@ -1,10 +1,9 @@
 // The pieces table: its columns, a row per line with its figures (and the
 // line columns once a line is described), the totals, and its look.
-import { fixed, shortest, toNumber } from '../../measure/numbers.js';
-import { cubicFeet, pieceTexts } from '../../measure/piece.js';
+import { fixed, shortest } from '../../measure/numbers.js';
+import { pieceTexts, pieceValues } from '../../measure/piece.js';
 import { storedQuantity } from '../../measure/quantity.js';
-import { shipmentTotals } from '../../classes/shipment-totals.js';
-import { dimFactor, wtFactor } from '../../measure/units.js';
+import { densityOf, rowMeasure, shipmentTotals } from '../../classes/shipment-totals.js';
 import { lineFields, setLineFields } from '../../shipment/line-fields.js';
 import { lineClass } from '../../classes/line-classes.js';
 import { CLASS_BOX_FILL, INK, WHITE } from './palette.js';
@@ -19,10 +18,8 @@ const QTY_COLUMN = TABLE_HEAD.indexOf('Qty');
 
 // Inches, pounds and density of one piece in the given units.
 export function pieceFigures(piece, units) {
-  const [l, w, h, weight] = [piece.L, piece.W, piece.H, piece.Weight].map(toNumber);
-  const pounds = weight * wtFactor(units);
-  const volume = cubicFeet(l, w, h, dimFactor(units));
-  return { pounds, cubicFeet: volume, pcf: pounds / volume };
+  const { pounds, cubicFeet } = rowMeasure(pieceValues(piece), 1, units);
+  return { pounds, cubicFeet, pcf: densityOf({ pounds, cubicFeet }) };
 }
 
 export function pieceRow(piece, index, units) {
@@ -61,7 +58,8 @@ export function lineRow(piece, index, units, scale) {
 // The foot row: the units counted, totals in pounds and cubic feet from the
 // unrounded sums over every unit.
 export function totalsRow(pieces, units) {
-  const { pieceCount, pounds, cubicFeet } = shipmentTotals(pieces, units);
+  const totals = shipmentTotals(pieces, units);
+  const { pieceCount, pounds, cubicFeet } = totals;
   return [
     '',
     '',
@@ -70,7 +68,7 @@ export function totalsRow(pieces, units) {
     `Total: ${fixed(pounds, 1)} lbs`,
     String(pieceCount),
     fixed(cubicFeet, 3),
-    fixed(pounds / cubicFeet, 2),
+    fixed(densityOf(totals), 2),
   ];
 }
 
