@@ -2,7 +2,7 @@
 // lines' fields, after the columns every reader of the file knows. A file
 // is read by its header's names, so a file without these columns reads as
 // it always has.
-import { ACCESSORIALS, emptyDetails, readDetails, setDetails } from '../shipment/quote-details.js';
+import { ACCESSORIALS, accessorialLabel, emptyDetails, readDetails, setDetails } from '../shipment/quote-details.js';
 import { setLineFields } from '../shipment/line-fields.js';
 import { guardText, unguardText } from '../text/separated-values.js';
 
@@ -46,7 +46,7 @@ const hasLineFields = (piece) => Object.keys(setLineFields(piece)).length > 0;
 // expanded), each with its line fields.
 export function shipmentColumns(entry, pieces) {
   const details = readDetails(entry.details);
-  const labels = details.accessorials.map((value) => ACCESSORIALS.find((item) => item.value === value).label);
+  const labels = details.accessorials.map(accessorialLabel);
   return [
     ...TEXT_COLUMNS.map(([, key]) => guardText(details[key])),
     labels.join('; '),
