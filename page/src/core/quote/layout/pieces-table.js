@@ -79,12 +79,15 @@ const footWithQty = (cells, qtyColumn) =>
 
 // The columns and rows: today's, or with the line columns when the lines
 // are described (or one cannot be stacked). Line texts go through the
-// faces' printable form; a long description wraps in its cell.
+// faces' printable form; a long description wraps in its cell. `printed`:
+// the body's texts as given.
 function tableContent(pieces, units, scale) {
   if (!describesLines(pieces)) {
+    const body = pieces.map((piece, i) => pieceRow(piece, i, units));
     return {
       head: [TABLE_HEAD],
-      body: pieces.map((piece, i) => pieceRow(piece, i, units)),
+      body,
+      printed: body.flat(),
       foot: [footWithQty(totalsRow(pieces, units), QTY_COLUMN)],
       columnStyles: { 0: { cellWidth: 10, halign: 'center' }, [QTY_COLUMN]: { halign: 'right' } },
       fontSize: 9,
@@ -92,9 +95,11 @@ function tableContent(pieces, units, scale) {
   }
   const [number, ...totals] = totalsRow(pieces, units);
   const qtyColumn = LINE_HEAD_START.length + QTY_COLUMN;
+  const rows = pieces.map((piece, i) => lineRow(piece, i, units, scale));
   return {
     head: [[TABLE_HEAD[0], ...LINE_HEAD_START, ...TABLE_HEAD.slice(1), ...LINE_HEAD_END]],
-    body: pieces.map((piece, i) => lineRow(piece, i, units, scale).map(pdfText)),
+    body: rows.map((row) => row.map(pdfText)),
+    printed: rows.flat(),
     foot: [footWithQty([number, '', '', '', '', ...totals, ''], qtyColumn)],
     columnStyles: {
       0: { cellWidth: 8, halign: 'center' },
@@ -106,10 +111,11 @@ function tableContent(pieces, units, scale) {
   };
 }
 
-export function tableOptions(pieces, units, brand, onBrand, startY, scale) {
+// The table's `options` for the writer, and the texts it prints as given.
+export function pieceTable(pieces, units, brand, onBrand, startY, scale) {
   const verticalMargin = 40 / POINTS_PER_MM;
-  const { head, body, foot, columnStyles, fontSize } = tableContent(pieces, units, scale);
-  return {
+  const { head, body, foot, columnStyles, fontSize, printed } = tableContent(pieces, units, scale);
+  const options = {
     startY,
     head,
     body,
@@ -139,4 +145,5 @@ export function tableOptions(pieces, units, brand, onBrand, startY, scale) {
     footStyles: { fillColor: CLASS_BOX_FILL, textColor: INK, fontStyle: 'bold', lineWidth: 0 },
     columnStyles,
   };
+  return { options, printed };
 }
