@@ -13,7 +13,6 @@ import {
   mayHaveCommitted,
   mergeWithin,
   openingLine,
-  placeOf,
   recordsFor,
   withoutDuplicates,
 } from '../../page/src/core/book/quote-book.js';
@@ -40,7 +39,7 @@ test('order: newest first by time; of the same time the later key; a time that i
     ['no date, earlier key: after the undated', { id: 1, entry: entry('soon') }, 4],
   ];
   for (const [name, added, place] of cases) {
-    await t.test(name, () => assert.equal(placeOf(book, added), place));
+    await t.test(name, () => assert.equal(mergeWithin(book, [added], Infinity).kept.indexOf(added), place));
   }
 });
 
@@ -236,8 +235,8 @@ test('an import that would remove quotes of your own asks first, saying how many
     await t.test(name, () => {
       const records = book(existing);
       const plan = importPlan(records, entries, existing + 1, limit);
-      assert.equal(plan.removed, removed);
-      const asked = importQuestion({ existing, added: plan.added.length, removed: plan.removed, limit });
+      assert.equal(plan.removed.length, removed);
+      const asked = importQuestion({ existing, added: plan.added.length, removed: plan.removed.length, limit });
       if (question instanceof RegExp) assert.match(asked, question);
       else assert.equal(asked, question);
       // What the import then keeps agrees with what was asked.

@@ -52,19 +52,6 @@ export function newestFirst(a, b) {
   return b.id - a.id;
 }
 
-// Where `record` goes in `records` (newest first): the index of the first
-// record it comes before.
-export function placeOf(records, record) {
-  let low = 0;
-  let high = records.length;
-  while (low < high) {
-    const middle = (low + high) >> 1;
-    if (newestFirst(records[middle], record) < 0) low = middle + 1;
-    else high = middle;
-  }
-  return low;
-}
-
 // `added` put among `records` (both newest first, or `added` in any order),
 // cut to `limit`: { kept, dropped } where `dropped` are the records of
 // either list that fall beyond the limit.
@@ -109,13 +96,13 @@ export const recordsFor = (entries, nextId) =>
 // under `limit`, new keys given from `nextId` on: { added, kept, dropped,
 // duplicates, removed }: the records of the entries the book does not hold
 // yet, the book after the import, the records of either beyond the limit,
-// how many entries were duplicates, and how many of the book's own quotes
-// the import pushes out.
+// how many entries were duplicates, and the book's own records (keyed
+// before `nextId`) that the import pushes out.
 export function importPlan(records, entries, nextId, limit) {
   const { fresh, duplicates } = withoutDuplicates(records, entries);
   const added = recordsFor(fresh, nextId);
   const { kept, dropped } = mergeWithin(records, added, limit);
-  const removed = dropped.filter((record) => record.id < nextId).length;
+  const removed = dropped.filter((record) => record.id < nextId);
   return { added, kept, dropped, duplicates, removed };
 }
 
