@@ -22,7 +22,13 @@ import { withCommodity } from './core/shipment/nmfc.js';
 import { quoteReference } from './core/shipment/quote-number.js';
 import { chosenScale, showChosenScale } from './ui/settings/density-scale.js';
 import { renderHistory } from './ui/book/history.js';
-import { addToHistory, historyLimit, importToHistory, openHistoryStore } from './ui/book/history-store.js';
+import {
+  addToHistory,
+  historyLimit,
+  historyRecords,
+  importToHistory,
+  openHistoryStore,
+} from './ui/book/history-store.js';
 import { showNotice } from './ui/kit/notice.js';
 import { refreshIcons } from './ui/kit/icons.js';
 import { announce } from './ui/kit/live-region.js';
@@ -244,6 +250,9 @@ export function useDefaultPiece() {
   prefillDefaultPiece();
   revertAndClose();
 }
+
+// Every kept quote's entry, newest first: what an export writes.
+export const bookEntries = () => historyRecords().map((record) => record.entry);
 
 // Imported entries join the quote book, newest first by time, once `accept`
 // agrees (see importToHistory); resolves with { duplicates, dropped, limit }

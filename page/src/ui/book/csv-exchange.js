@@ -6,7 +6,6 @@ import { IMPORT_DECLINED_NOTICE, importNotice, importQuestion, readingNotice } f
 import { downloadText } from '../kit/download.js';
 import { readFileText } from '../kit/file-text.js';
 import { inSlices, nextTask } from '../kit/in-slices.js';
-import { historyRecords } from './history-store.js';
 import { showNotice, showProgress } from '../kit/notice.js';
 import { grouped } from '../../core/measure/numbers.js';
 
@@ -15,8 +14,7 @@ const WRITING_SAID_FROM = 5000;
 
 // Every kept quote, newest first, in the file a spreadsheet opens; a large
 // book shows its progress on the notice and the page keeps answering.
-async function exportHistoryCSV() {
-  const entries = historyRecords().map((record) => record.entry);
+async function exportHistoryCSV(entries) {
   const refusal = csvExportRefusal(entries);
   if (refusal) {
     showNotice(refusal);
@@ -81,14 +79,15 @@ async function importHistoryCSV(event, onEntriesRead) {
   chooser.value = '';
 }
 
-// The entries read from a chosen file go to `onEntriesRead` with the
+// An export writes the entries `bookEntries` gives. The entries read from a
+// chosen file go to `onEntriesRead` with the
 // question to ask before the import removes quotes of the user's own; it
 // resolves with what the book made of them ({ duplicates, dropped, limit }
 // or { declined: true }), or null when it could not keep them; the field
 // then keeps its file. Every import ends with a notice of what was taken and
 // skipped.
-export function bindCsvExchange({ onEntriesRead }) {
-  document.getElementById('export-history-btn').addEventListener('click', exportHistoryCSV);
+export function bindCsvExchange({ bookEntries, onEntriesRead }) {
+  document.getElementById('export-history-btn').addEventListener('click', () => exportHistoryCSV(bookEntries()));
   document
     .getElementById('import-history-file')
     .addEventListener('change', (event) => importHistoryCSV(event, onEntriesRead));
