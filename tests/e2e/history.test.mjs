@@ -17,6 +17,7 @@ import {
   textOf,
 } from './dialog.mjs';
 import { palletEntry } from '../support/pallet-entry.mjs';
+import { threePiecesEntry } from '../support/three-pieces.mjs';
 
 const scratch = mkdtempSync(join(tmpdir(), 'tarnwick-history-'));
 const writeScratch = (name, text) => {
@@ -59,21 +60,7 @@ const shortEntry = {
   timestamp: '2026-05-01T09:00:00.000Z',
 };
 
-const threePieces = {
-  pieces: [
-    { L: '48', W: '40', H: '48', Weight: '500' },
-    { L: '24', W: '24', H: '24', Weight: '250' },
-    { L: '10', W: '10', H: '10', Weight: '100.25' },
-  ],
-  L: '48',
-  W: '40',
-  H: '48',
-  Weight: '500',
-  Density: '13.73',
-  Class: 77.5,
-  timestamp: 'said "today", 3pm',
-  units: { dim: 'in', wt: 'lbs' },
-};
+const threePieces = threePiecesEntry('said "today", 3pm');
 
 const pieceValues = (driver) =>
   driver.executeScript(() =>

@@ -19,6 +19,7 @@ import { evaluateShipment } from '../../page/src/core/classes/freight.js';
 import { buildHistoryEntry, entryUnits } from '../../page/src/core/book/history-entry.js';
 import { fixed } from '../../page/src/core/measure/numbers.js';
 import { filedPalletEntry, palletEntry } from '../support/pallet-entry.mjs';
+import { threePiecesEntry } from '../support/three-pieces.mjs';
 
 // The entries a file gives, as the import keeps them.
 const csvToEntries = (text) => readHistoryCsv(text).entries;
@@ -59,21 +60,7 @@ const roundTrips = [
   },
   {
     name: 'three pieces, total with one decimal',
-    entry: {
-      pieces: [
-        { L: '48', W: '40', H: '48', Weight: '500' },
-        { L: '24', W: '24', H: '24', Weight: '250' },
-        { L: '10', W: '10', H: '10', Weight: '100.25' },
-      ],
-      L: '48',
-      W: '40',
-      H: '48',
-      Weight: '500',
-      Density: '13.73',
-      Class: 77.5,
-      timestamp: '2026-05-02T08:00:00.000Z',
-      units: { dim: 'in', wt: 'lbs' },
-    },
+    entry: threePiecesEntry('2026-05-02T08:00:00.000Z'),
     line: '"2026-05-02T08:00:00.000Z","P1:48x40x48/500lbs; P2:24x24x24/250lbs; P3:10x10x10/100.25lbs","850.3","13.73","77.5"',
   },
   {
