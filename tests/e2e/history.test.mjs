@@ -247,7 +247,7 @@ describe('history CSV exchange', () => {
       await openSettings(driver);
       await showTab(driver, 'history');
       await byId(driver, 'export-history-btn').click();
-      assert.equal(await textOf(driver, 'page-notice'), 'The history is empty: there is nothing to export.');
+      assert.equal(await textOf(driver, 'page-notice'), 'The quote book is empty: there is nothing to export.');
       await byId(driver, 'modal-close-btn').click();
 
       const inputs = await driver.findElements({ css: '#pieces-container .piece-row > input:not([data-field="Qty"])' });
@@ -301,7 +301,7 @@ describe('history CSV exchange', () => {
     await driver.wait(async () => (await textOf(driver, 'page-notice')).includes('duplicates'), 5000);
     assert.equal(
       await textOf(driver, 'page-notice'),
-      'Nothing new was imported: the book holds every entry of the file. Skipped 3 duplicates.',
+      'Nothing new was imported: the quote book holds every entry of the file. Skipped 3 duplicates.',
     );
     assert.equal((await app.storedState()).history.length, 3);
   });

@@ -620,11 +620,11 @@ test('the import notice says what was taken and what was skipped', async (t) => 
       'Imported 1 entry. Skipped 5 lines (line 2: no piece could be read; line 3: no piece could be read; ' +
         'line 4: no piece could be read; and 2 more lines).',
     ],
-    [0, [], 'Nothing was imported: the file holds no history entry this page can read.'],
+    [0, [], 'Nothing was imported: the file holds no entry this page can read.'],
     [
       0,
       skip(2, 3, 4, 5),
-      'Nothing was imported: the file holds no history entry this page can read. Skipped 4 lines ' +
+      'Nothing was imported: the file holds no entry this page can read. Skipped 4 lines ' +
         '(line 2: no piece could be read; line 3: no piece could be read; line 4: no piece could be read; and 1 more line).',
     ],
     [5000, [], 'Imported 5,000 entries.'],
@@ -632,7 +632,7 @@ test('the import notice says what was taken and what was skipped', async (t) => 
     [
       3,
       [],
-      'Nothing new was imported: the book holds every entry of the file. Skipped 3 duplicates.',
+      'Nothing new was imported: the quote book holds every entry of the file. Skipped 3 duplicates.',
       { duplicates: 3 },
     ],
     [
@@ -655,7 +655,7 @@ test('the import notice says what was taken and what was skipped', async (t) => 
 });
 
 test('export: nothing to export for an empty history; the file starts with a byte-order mark every reader drops', () => {
-  assert.equal(csvExportRefusal([]), 'The history is empty: there is nothing to export.');
+  assert.equal(csvExportRefusal([]), 'The quote book is empty: there is nothing to export.');
   assert.equal(csvExportRefusal([one()]), null);
   const document = historyCsvDocument([one()]);
   const bytes = new TextEncoder().encode(document);

@@ -106,7 +106,7 @@ export function csvFileName(now) {
   return `freight-history-${now.toISOString().slice(0, 10)}.csv`;
 }
 
-export const NOTHING_TO_EXPORT_MESSAGE = 'The history is empty: there is nothing to export.';
+export const NOTHING_TO_EXPORT_MESSAGE = 'The quote book is empty: there is nothing to export.';
 
 // Why an export cannot start, or null when it can.
 export function csvExportRefusal(history) {

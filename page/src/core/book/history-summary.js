@@ -67,6 +67,6 @@ function timestampFormats(locale, timeZone) {
 
 // The question "Clear All" asks before it empties a history of `count` entries.
 export function clearAllQuestion(count) {
-  const what = count === 1 ? 'the 1 saved calculation' : `all ${grouped(count)} saved calculations`;
-  return `Clear ${what} from the history? This cannot be undone.`;
+  const what = count === 1 ? 'the 1 quote' : `all ${grouped(count)} quotes`;
+  return `Clear ${what} from the quote book? This cannot be undone.`;
 }
