@@ -26,6 +26,7 @@ import {
   addToHistory,
   historyCount,
   historyLimit,
+  historyRecords,
   importToHistory,
   openHistoryStore,
 } from './ui/book/history-store.js';
@@ -254,6 +255,9 @@ export function useDefaultPiece() {
   prefillDefaultPiece();
   revertAndClose();
 }
+
+// Every kept quote's entry, newest first: what an export writes.
+export const bookEntries = () => historyRecords().map((record) => record.entry);
 
 // Imported entries join the quote book, newest first by time, once `accept`
 // agrees (see importToHistory); resolves with { duplicates, dropped, limit }

@@ -9,6 +9,7 @@ import {
   followQuoteNumbering,
   followScale,
   followShipmentChange,
+  bookEntries,
   importEntries,
   openQuoteBook,
   restoreEntry,
@@ -51,7 +52,7 @@ bindSettings({ onUseDefault: useDefaultPiece });
 bindDensityScale({ onChange: followScale });
 bindCarrierSettings({ onChange: followCarrierSettings });
 bindHistory({ onRestore: restoreEntry });
-bindCsvExchange({ onEntriesRead: importEntries });
+bindCsvExchange({ bookEntries, onEntriesRead: importEntries });
 bindPieceEditor({
   onCalculate: calculate,
   onClear: clearForm,

@@ -75,7 +75,7 @@ describe(`a book of ${BOOK.toLocaleString('en-US')} quotes while it opens`, () =
     [
       'Clear All',
       "document.getElementById('clear-history-btn').click();",
-      'Clear all 50,000 saved calculations from the history? This cannot be undone.',
+      'Clear all 50,000 quotes from the quote book? This cannot be undone.',
     ],
   ];
   for (const [name, act, question] of changes) {

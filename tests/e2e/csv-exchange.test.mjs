@@ -146,13 +146,13 @@ describe('the import notice', () => {
     [
       'a line with a field over a megabyte',
       writeScratch('long-field.csv', `${HEADER}\n"${'x'.repeat(1024 * 1024 + 1)}","P1:1x1x1/1lbs","1.0","1.00","500"`),
-      'Nothing was imported: the file holds no history entry this page can read. ' +
+      'Nothing was imported: the file holds no entry this page can read. ' +
         'Skipped 1 line (line 2: a field is longer than a megabyte).',
     ],
     [
       'a file of no entries',
       writeScratch('empty.csv', `${HEADER}\n`),
-      'Nothing was imported: the file holds no history entry this page can read.',
+      'Nothing was imported: the file holds no entry this page can read.',
     ],
   ];
   for (const [name, path, notice] of cases) {
@@ -263,8 +263,8 @@ describe('files no spreadsheet of ours writes, and imports that would remove you
       assert.equal(
         await question.getText(),
         // One line of the file is the book's quote already.
-        'The history keeps 50 entries: importing 59 entries removes your one saved calculation. ' +
-          'Export the history first to keep a copy. Import the file?',
+        'The quote book keeps 50 quotes: importing 59 entries removes your one quote. ' +
+          'Export the quote book first to keep a copy. Import the file?',
       );
       await question[answer]();
       await driver.wait(
@@ -273,7 +273,7 @@ describe('files no spreadsheet of ours writes, and imports that would remove you
       );
       const { history } = await app.storedState();
       if (answer === 'dismiss') {
-        assert.equal(await textOf(driver, 'page-notice'), 'Nothing was imported; the history is as it was.');
+        assert.equal(await textOf(driver, 'page-notice'), 'Nothing was imported; the quote book is as it was.');
         assert.deepEqual(history, before);
       } else {
         assert.equal(

@@ -17,6 +17,7 @@ import {
   textOf,
 } from './dialog.mjs';
 import { palletEntry } from '../support/pallet-entry.mjs';
+import { threePiecesEntry } from '../support/three-pieces.mjs';
 
 const scratch = mkdtempSync(join(tmpdir(), 'tarnwick-history-'));
 const writeScratch = (name, text) => {
@@ -59,21 +60,7 @@ const shortEntry = {
   timestamp: '2026-05-01T09:00:00.000Z',
 };
 
-const threePieces = {
-  pieces: [
-    { L: '48', W: '40', H: '48', Weight: '500' },
-    { L: '24', W: '24', H: '24', Weight: '250' },
-    { L: '10', W: '10', H: '10', Weight: '100.25' },
-  ],
-  L: '48',
-  W: '40',
-  H: '48',
-  Weight: '500',
-  Density: '13.73',
-  Class: 77.5,
-  timestamp: 'said "today", 3pm',
-  units: { dim: 'in', wt: 'lbs' },
-};
+const threePieces = threePiecesEntry('said "today", 3pm');
 
 const pieceValues = (driver) =>
   driver.executeScript(() =>
@@ -260,7 +247,7 @@ describe('history CSV exchange', () => {
       await openSettings(driver);
       await showTab(driver, 'history');
       await byId(driver, 'export-history-btn').click();
-      assert.equal(await textOf(driver, 'page-notice'), 'The history is empty: there is nothing to export.');
+      assert.equal(await textOf(driver, 'page-notice'), 'The quote book is empty: there is nothing to export.');
       await byId(driver, 'modal-close-btn').click();
 
       const inputs = await driver.findElements({ css: '#pieces-container .piece-row > input:not([data-field="Qty"])' });
@@ -314,7 +301,7 @@ describe('history CSV exchange', () => {
     await driver.wait(async () => (await textOf(driver, 'page-notice')).includes('duplicates'), 5000);
     assert.equal(
       await textOf(driver, 'page-notice'),
-      'Nothing new was imported: the book holds every entry of the file. Skipped 3 duplicates.',
+      'Nothing new was imported: the quote book holds every entry of the file. Skipped 3 duplicates.',
     );
     assert.equal((await app.storedState()).history.length, 3);
   });

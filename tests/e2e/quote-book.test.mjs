@@ -191,10 +191,7 @@ describe('a quote book of thousands', () => {
     await historyTab(driver);
     await byId(driver, 'clear-history-btn').click();
     const question = await driver.switchTo().alert();
-    assert.equal(
-      await question.getText(),
-      'Clear all 5,020 saved calculations from the history? This cannot be undone.',
-    );
+    assert.equal(await question.getText(), 'Clear all 5,020 quotes from the quote book? This cannot be undone.');
     await question.dismiss();
     assert.equal(await textOf(driver, 'history-count'), '5,020 quotes');
   });

@@ -216,10 +216,7 @@ describe('usability', () => {
     const count = (await app.storedState()).history.length;
     await byId(driver, 'clear-history-btn').click();
     let question = await driver.switchTo().alert();
-    assert.equal(
-      await question.getText(),
-      `Clear all ${count} saved calculations from the history? This cannot be undone.`,
-    );
+    assert.equal(await question.getText(), `Clear all ${count} quotes from the quote book? This cannot be undone.`);
     await question.dismiss();
     assert.equal((await app.storedState()).history.length, count);
     assert.equal((await driver.findElements(By.css('#history-list .history-item'))).length, count);

@@ -19,6 +19,7 @@ import { evaluateShipment } from '../../page/src/core/classes/freight.js';
 import { buildHistoryEntry, entryUnits } from '../../page/src/core/book/history-entry.js';
 import { fixed } from '../../page/src/core/measure/numbers.js';
 import { filedPalletEntry, palletEntry } from '../support/pallet-entry.mjs';
+import { threePiecesEntry } from '../support/three-pieces.mjs';
 
 // The entries a file gives, as the import keeps them.
 const csvToEntries = (text) => readHistoryCsv(text).entries;
@@ -59,21 +60,7 @@ const roundTrips = [
   },
   {
     name: 'three pieces, total with one decimal',
-    entry: {
-      pieces: [
-        { L: '48', W: '40', H: '48', Weight: '500' },
-        { L: '24', W: '24', H: '24', Weight: '250' },
-        { L: '10', W: '10', H: '10', Weight: '100.25' },
-      ],
-      L: '48',
-      W: '40',
-      H: '48',
-      Weight: '500',
-      Density: '13.73',
-      Class: 77.5,
-      timestamp: '2026-05-02T08:00:00.000Z',
-      units: { dim: 'in', wt: 'lbs' },
-    },
+    entry: threePiecesEntry('2026-05-02T08:00:00.000Z'),
     line: '"2026-05-02T08:00:00.000Z","P1:48x40x48/500lbs; P2:24x24x24/250lbs; P3:10x10x10/100.25lbs","850.3","13.73","77.5"',
   },
   {
@@ -281,7 +268,7 @@ test('export writes imported text that a spreadsheet would run with a leading ap
     ['=HYPERLINK("http://x")', '-1.00', '"\'=HYPERLINK(""http://x"")","P1:48x40x48/500lbs","500.0","\'-1.00","100"'],
     ['+1', '@SUM(A1)', '"\'+1","P1:48x40x48/500lbs","500.0","\'@SUM(A1)","100"'],
     ['\tt', '\r9', '"\'\tt","P1:48x40x48/500lbs","500.0","\'\r9","100"'],
-    ["'=already", '9.38 = approx', '"\'=already","P1:48x40x48/500lbs","500.0","9.38 = approx","100"'],
+    ["'=already", '9.38 = approx', '"\'\'=already","P1:48x40x48/500lbs","500.0","9.38 = approx","100"'],
     [' =blank first', '9.38', '" =blank first","P1:48x40x48/500lbs","500.0","9.38","100"'],
   ];
   for (const [timestamp, Density, line] of cases) {
@@ -633,11 +620,11 @@ test('the import notice says what was taken and what was skipped', async (t) => 
       'Imported 1 entry. Skipped 5 lines (line 2: no piece could be read; line 3: no piece could be read; ' +
         'line 4: no piece could be read; and 2 more lines).',
     ],
-    [0, [], 'Nothing was imported: the file holds no history entry this page can read.'],
+    [0, [], 'Nothing was imported: the file holds no entry this page can read.'],
     [
       0,
       skip(2, 3, 4, 5),
-      'Nothing was imported: the file holds no history entry this page can read. Skipped 4 lines ' +
+      'Nothing was imported: the file holds no entry this page can read. Skipped 4 lines ' +
         '(line 2: no piece could be read; line 3: no piece could be read; line 4: no piece could be read; and 1 more line).',
     ],
     [5000, [], 'Imported 5,000 entries.'],
@@ -645,7 +632,7 @@ test('the import notice says what was taken and what was skipped', async (t) => 
     [
       3,
       [],
-      'Nothing new was imported: the book holds every entry of the file. Skipped 3 duplicates.',
+      'Nothing new was imported: the quote book holds every entry of the file. Skipped 3 duplicates.',
       { duplicates: 3 },
     ],
     [
@@ -668,7 +655,7 @@ test('the import notice says what was taken and what was skipped', async (t) => 
 });
 
 test('export: nothing to export for an empty history; the file starts with a byte-order mark every reader drops', () => {
-  assert.equal(csvExportRefusal([]), 'The history is empty: there is nothing to export.');
+  assert.equal(csvExportRefusal([]), 'The quote book is empty: there is nothing to export.');
   assert.equal(csvExportRefusal([one()]), null);
   const document = historyCsvDocument([one()]);
   const bytes = new TextEncoder().encode(document);

@@ -84,9 +84,9 @@ test('timestamp without a readable date', () => {
 });
 
 test('Clear All asks with the number of calculations it would remove', () => {
-  assert.equal(clearAllQuestion(1), 'Clear the 1 saved calculation from the history? This cannot be undone.');
-  assert.equal(clearAllQuestion(50), 'Clear all 50 saved calculations from the history? This cannot be undone.');
-  assert.equal(clearAllQuestion(4812), 'Clear all 4,812 saved calculations from the history? This cannot be undone.');
+  assert.equal(clearAllQuestion(1), 'Clear the 1 quote from the quote book? This cannot be undone.');
+  assert.equal(clearAllQuestion(50), 'Clear all 50 quotes from the quote book? This cannot be undone.');
+  assert.equal(clearAllQuestion(4812), 'Clear all 4,812 quotes from the quote book? This cannot be undone.');
 });
 
 test('the history list names the quote number and the consignee, those an entry has', () => {

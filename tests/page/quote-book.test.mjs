@@ -13,7 +13,6 @@ import {
   mayHaveCommitted,
   mergeWithin,
   openingLine,
-  placeOf,
   recordsFor,
   withoutDuplicates,
 } from '../../page/src/core/book/quote-book.js';
@@ -40,7 +39,7 @@ test('order: newest first by time; of the same time the later key; a time that i
     ['no date, earlier key: after the undated', { id: 1, entry: entry('soon') }, 4],
   ];
   for (const [name, added, place] of cases) {
-    await t.test(name, () => assert.equal(placeOf(book, added), place));
+    await t.test(name, () => assert.equal(mergeWithin(book, [added], Infinity).kept.indexOf(added), place));
   }
 });
 
@@ -190,8 +189,8 @@ test('an import that would remove quotes of your own asks first, saying how many
       newer(60),
       50,
       12,
-      'The history keeps 50 entries: importing 60 entries removes all 12 of your saved calculations. ' +
-        'Export the history first to keep a copy. Import the file?',
+      'The quote book keeps 50 quotes: importing 60 entries removes all 12 of your quotes. ' +
+        'Export the quote book first to keep a copy. Import the file?',
     ],
     [
       'a full book',
@@ -199,8 +198,8 @@ test('an import that would remove quotes of your own asks first, saying how many
       newer(3),
       50,
       3,
-      'The history keeps 50 entries: importing 3 entries removes your 3 oldest saved calculations. Export the ' +
-        'history first to keep a copy. Import the file?',
+      'The quote book keeps 50 quotes: importing 3 entries removes your 3 oldest quotes. Export the ' +
+        'quote book first to keep a copy. Import the file?',
     ],
     [
       'one over',
@@ -208,9 +207,9 @@ test('an import that would remove quotes of your own asks first, saying how many
       newer(3),
       50,
       1,
-      /^The history keeps 50 entries: importing 3 entries removes your oldest saved calculation\./,
+      /^The quote book keeps 50 quotes: importing 3 entries removes your oldest quote\./,
     ],
-    ['the only quote', 1, newer(50), 50, 1, /importing 50 entries removes your one saved calculation\./],
+    ['the only quote', 1, newer(50), 50, 1, /importing 50 entries removes your one quote\./],
     ['a file older than the full book: its own lines fall out', 50, older(3), 50, 0, null],
     ['a full book under a higher limit', 50, newer(3), 500, 0, null],
     [
@@ -229,15 +228,15 @@ test('an import that would remove quotes of your own asks first, saying how many
       newer(1),
       5000,
       1,
-      /^The history keeps 5,000 entries: importing 1 entry removes your oldest saved calculation\./,
+      /^The quote book keeps 5,000 quotes: importing 1 entry removes your oldest quote\./,
     ],
   ];
   for (const [name, existing, entries, limit, removed, question] of cases) {
     await t.test(name, () => {
       const records = book(existing);
       const plan = importPlan(records, entries, existing + 1, limit);
-      assert.equal(plan.removed, removed);
-      const asked = importQuestion({ existing, added: plan.added.length, removed: plan.removed, limit });
+      assert.equal(plan.removed.length, removed);
+      const asked = importQuestion({ existing, added: plan.added.length, removed: plan.removed.length, limit });
       if (question instanceof RegExp) assert.match(asked, question);
       else assert.equal(asked, question);
       // What the import then keeps agrees with what was asked.

@@ -9,8 +9,8 @@ import { countOf, skippedLinesSentence } from '../text/skipped-lines.js';
 export function importNotice({ taken, skipped, duplicates = 0, dropped = 0, limit = 0 }) {
   const parts = [];
   const added = taken - duplicates;
-  if (taken === 0) parts.push('Nothing was imported: the file holds no history entry this page can read.');
-  else if (added === 0) parts.push('Nothing new was imported: the book holds every entry of the file.');
+  if (taken === 0) parts.push('Nothing was imported: the file holds no entry this page can read.');
+  else if (added === 0) parts.push('Nothing new was imported: the quote book holds every entry of the file.');
   else parts.push(`Imported ${countOf(added, 'entry', 'entries')}.`);
   if (duplicates > 0) parts.push(`Skipped ${countOf(duplicates, 'duplicate', 'duplicates')}.`);
   if (dropped > 0) {
@@ -33,13 +33,12 @@ export function readingNotice(fileName, part) {
 // hold yet.
 export function importQuestion({ existing, added, removed, limit }) {
   if (removed === 0) return null;
-  const oldest = countOf(removed, 'oldest saved calculation', 'oldest saved calculations');
-  let yours = removed === 1 ? 'your oldest saved calculation' : `your ${oldest}`;
+  const oldest = countOf(removed, 'oldest quote', 'oldest quotes');
+  let yours = removed === 1 ? 'your oldest quote' : `your ${oldest}`;
   if (removed === existing)
-    yours =
-      existing === 1 ? 'your one saved calculation' : `all ${countOf(existing, '', 'of your saved calculations')}`;
-  const importing = `The history keeps ${countOf(limit, 'entry', 'entries')}: importing ${countOf(added, 'entry', 'entries')} removes`;
-  return `${importing} ${yours}. Export the history first to keep a copy. Import the file?`;
+    yours = existing === 1 ? 'your one quote' : `all ${countOf(existing, '', 'of your quotes')}`;
+  const importing = `The quote book keeps ${countOf(limit, 'quote', 'quotes')}: importing ${countOf(added, 'entry', 'entries')} removes`;
+  return `${importing} ${yours}. Export the quote book first to keep a copy. Import the file?`;
 }
 
-export const IMPORT_DECLINED_NOTICE = 'Nothing was imported; the history is as it was.';
+export const IMPORT_DECLINED_NOTICE = 'Nothing was imported; the quote book is as it was.';

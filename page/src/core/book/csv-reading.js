@@ -6,6 +6,7 @@ import { CLASSIC_SCALE, DENSITY_SCALES } from '../classes/density-scales.js';
 import { importedEntryFault, importedTime } from './imported-entry-check.js';
 import { finishedSteps } from '../text/sliced-work.js';
 import { readShipmentColumns, shipmentLayout } from './csv-shipment.js';
+import { LINE_END, commaOrSemicolon, quotedRunClose } from '../text/separated-values.js';
 
 // How much the reader takes between two reports of its progress: so many
 // lines, or lines of so many characters, whichever comes first (the writer
@@ -142,23 +143,11 @@ function scaleOfColumn(column = '') {
 }
 
 // The header line decides the shape: the separator it holds more of outside
-// quotes (counted in one pass; a doubled quote leaves and re-enters).
-function fileShape(headerLine) {
-  const counts = { ',': 0, ';': 0 };
-  let quoted = false;
-  for (const ch of headerLine) {
-    if (ch === '"') quoted = !quoted;
-    else if (!quoted && ch in counts) counts[ch] += 1;
-  }
-  return counts[';'] > counts[','] ? SEMICOLON_FILE : COMMA_FILE;
-}
+// quotes.
+const fileShape = (headerLine) => (commaOrSemicolon(headerLine) === ';' ? SEMICOLON_FILE : COMMA_FILE);
 
 // Rows a spreadsheet writes for empty lines hold nothing to import or report.
 const isEmptyRow = (line) => /^[\s,;"]*$/.test(line);
-
-// A line ends at a line feed, a carriage return and line feed, or a lone
-// carriage return (as older Mac programs write).
-const LINE_END = /\r\n|\r|\n/;
 
 // Whether `line` ends inside a quoted field: one whose quote opens at the
 // field's start (a quote inside an unquoted field is a plain character) and
@@ -173,13 +162,6 @@ function endsInQuotedField(line, separator) {
     } else at = line.indexOf('"', at + 1);
   }
   return false;
-}
-
-// The quote that closes the quoted run opened at `start`, or -1.
-function quotedRunClose(line, start) {
-  let quote = line.indexOf('"', start + 1);
-  while (quote !== -1 && line[quote + 1] === '"') quote = line.indexOf('"', quote + 2);
-  return quote;
 }
 
 // A quoted field runs over line ends for at most this many characters (the

@@ -2,8 +2,9 @@
 // lines' fields, after the columns every reader of the file knows. A file
 // is read by its header's names, so a file without these columns reads as
 // it always has.
-import { ACCESSORIALS, emptyDetails, readDetails, setDetails } from '../shipment/quote-details.js';
+import { ACCESSORIALS, accessorialLabel, emptyDetails, readDetails, setDetails } from '../shipment/quote-details.js';
 import { setLineFields } from '../shipment/line-fields.js';
+import { guardText, unguardText } from '../text/separated-values.js';
 
 const TEXT_COLUMNS = [
   ['Reference', 'reference'],
@@ -32,12 +33,7 @@ export const SHIPMENT_HEADERS = [
 // as a line break, and so does a spreadsheet's CRLF inside a cell.
 const FIELD_LINE_BREAKS = /\r\n|\r|\u2028/g;
 
-// Text a spreadsheet would run as a formula gets a leading apostrophe; so
-// does text that starts with one, so that reading takes exactly one off.
-const GUARDED = /^[=+\-@\t\r']/;
-export const guardText = (text) => (GUARDED.test(text) ? `'${text}` : text);
-const unguardText = (text) =>
-  (text.startsWith("'") && GUARDED.test(text.slice(1)) ? text.slice(1) : text).replace(FIELD_LINE_BREAKS, '\n');
+const readText = (text) => unguardText(text).replace(FIELD_LINE_BREAKS, '\n');
 
 // Whether an entry has anything for these columns.
 export function hasShipmentFields(entry, pieces) {
@@ -50,7 +46,7 @@ const hasLineFields = (piece) => Object.keys(setLineFields(piece)).length > 0;
 // expanded), each with its line fields.
 export function shipmentColumns(entry, pieces) {
   const details = readDetails(entry.details);
-  const labels = details.accessorials.map((value) => ACCESSORIALS.find((item) => item.value === value).label);
+  const labels = details.accessorials.map(accessorialLabel);
   return [
     ...TEXT_COLUMNS.map(([, key]) => guardText(details[key])),
     labels.join('; '),
@@ -92,8 +88,8 @@ function readLines(text) {
 export function readShipmentColumns(columns, layout) {
   const at = (header) => (layout[header] === undefined ? '' : (columns[layout[header]] ?? '').replace(/\r$/, ''));
   const details = emptyDetails();
-  for (const [header, key] of TEXT_COLUMNS) details[key] = unguardText(at(header));
+  for (const [header, key] of TEXT_COLUMNS) details[key] = readText(at(header));
   details.accessorials = readAccessorials(at(ACCESSORIALS_HEADER));
-  details.notes = unguardText(at(NOTES_HEADER));
+  details.notes = readText(at(NOTES_HEADER));
   return { details: setDetails(details), lines: readLines(at(LINES_HEADER)) };
 }

@@ -15,6 +15,7 @@ import { storedQuantity } from '../measure/quantity.js';
 import { CLASSIC_SCALE } from '../classes/density-scales.js';
 import { finishedSteps } from '../text/sliced-work.js';
 import { READ_STEP } from './csv-reading.js';
+import { guardText } from '../text/separated-values.js';
 import { SHIPMENT_HEADERS, hasShipmentFields, shipmentColumns } from './csv-shipment.js';
 
 const HEADER = ['Timestamp', 'Pieces', 'Total Weight (lbs)', 'Density (lb/ft³)', 'Freight Class'];
@@ -37,13 +38,6 @@ function pieceCode(piece, number) {
   return `P${number}:${l}x${w}x${h}/${weight}lbs`;
 }
 
-// Text a spreadsheet would run as a formula (possible only for text read
-// from an imported file) is written with a leading apostrophe, which makes
-// the spreadsheet show it as text.
-export function spreadsheetText(text) {
-  return /^[=+\-@\t\r]/.test(text) ? `'${text}` : text;
-}
-
 // Each unit's line fields, in the order filePieces writes the units.
 function unitLineFields(entry) {
   return entryPieces(entry).flatMap((piece) =>
@@ -54,10 +48,10 @@ function unitLineFields(entry) {
 function entryFields(entry) {
   const pieces = filePieces(entry);
   return [
-    spreadsheetText(fieldText(entry.timestamp)),
+    guardText(fieldText(entry.timestamp)),
     pieces.map((piece, i) => pieceCode(piece, i + 1)).join('; '),
     totalWeightText(pieces),
-    spreadsheetText(fieldText(entry.Density)),
+    guardText(fieldText(entry.Density)),
     fieldText(entry.Class),
   ];
 }
@@ -112,7 +106,7 @@ export function csvFileName(now) {
   return `freight-history-${now.toISOString().slice(0, 10)}.csv`;
 }
 
-export const NOTHING_TO_EXPORT_MESSAGE = 'The history is empty: there is nothing to export.';
+export const NOTHING_TO_EXPORT_MESSAGE = 'The quote book is empty: there is nothing to export.';
 
 // Why an export cannot start, or null when it can.
 export function csvExportRefusal(history) {

@@ -1,6 +1,6 @@
 // Texts of one history item: the piece summary with its one-decimal weight
 // total, and the timestamp line. Piece values appear as stored, unconverted.
-import { fixed, toNumber } from '../measure/numbers.js';
+import { fixed, grouped, toNumber } from '../measure/numbers.js';
 import { entryPieces, entryShipment, entryUnits } from './history-entry.js';
 import { pieceTexts } from '../measure/piece.js';
 import { sumOverUnits, unitCount } from '../measure/quantity.js';
@@ -67,6 +67,6 @@ function timestampFormats(locale, timeZone) {
 
 // The question "Clear All" asks before it empties a history of `count` entries.
 export function clearAllQuestion(count) {
-  const what = count === 1 ? 'the 1 saved calculation' : `all ${count.toLocaleString('en-US')} saved calculations`;
-  return `Clear ${what} from the history? This cannot be undone.`;
+  const what = count === 1 ? 'the 1 quote' : `all ${grouped(count)} quotes`;
+  return `Clear ${what} from the quote book? This cannot be undone.`;
 }

@@ -6,6 +6,7 @@
 // comes first.
 import { entryCsvFields } from './csv-writing.js';
 import { DISK_FULL_ERROR, diskFullNotice } from '../saved/disk-room.js';
+import { grouped } from '../measure/numbers.js';
 
 export const HISTORY_LIMITS = [50, 500, 5000, 50000];
 export const DEFAULT_HISTORY_LIMIT = HISTORY_LIMITS[0];
@@ -49,19 +50,6 @@ export function newestFirst(a, b) {
   const tb = entryTime(b.entry);
   if (ta !== tb) return ta > tb ? -1 : 1;
   return b.id - a.id;
-}
-
-// Where `record` goes in `records` (newest first): the index of the first
-// record it comes before.
-export function placeOf(records, record) {
-  let low = 0;
-  let high = records.length;
-  while (low < high) {
-    const middle = (low + high) >> 1;
-    if (newestFirst(records[middle], record) < 0) low = middle + 1;
-    else high = middle;
-  }
-  return low;
 }
 
 // `added` put among `records` (both newest first, or `added` in any order),
@@ -108,22 +96,20 @@ export const recordsFor = (entries, nextId) =>
 // under `limit`, new keys given from `nextId` on: { added, kept, dropped,
 // duplicates, removed }: the records of the entries the book does not hold
 // yet, the book after the import, the records of either beyond the limit,
-// how many entries were duplicates, and how many of the book's own quotes
-// the import pushes out.
+// how many entries were duplicates, and the book's own records (keyed
+// before `nextId`) that the import pushes out.
 export function importPlan(records, entries, nextId, limit) {
   const { fresh, duplicates } = withoutDuplicates(records, entries);
   const added = recordsFor(fresh, nextId);
   const { kept, dropped } = mergeWithin(records, added, limit);
-  const removed = dropped.filter((record) => record.id < nextId).length;
+  const removed = dropped.filter((record) => record.id < nextId);
   return { added, kept, dropped, duplicates, removed };
 }
 
-const numberText = (n) => n.toLocaleString('en-US');
-
 // "12 of 4,812 quotes", or "4,812 quotes" when nothing is searched for.
 export function countLine(shown, total, searching) {
-  const of = total === 1 ? '1 quote' : `${numberText(total)} quotes`;
-  return searching ? `${numberText(shown)} of ${of}` : of;
+  const of = total === 1 ? '1 quote' : `${grouped(total)} quotes`;
+  return searching ? `${grouped(shown)} of ${of}` : of;
 }
 
 // What the list says while the book opens: its count once known.
@@ -132,15 +118,15 @@ export const openingLine = (count) =>
 
 // The question before a lower limit drops the oldest quotes.
 export function lowerLimitQuestion(limit, dropped) {
-  const what = dropped === 1 ? 'the oldest quote' : `the ${numberText(dropped)} oldest quotes`;
-  return `Keep only the last ${numberText(limit)} quotes? This deletes ${what}; it cannot be undone.`;
+  const what = dropped === 1 ? 'the oldest quote' : `the ${grouped(dropped)} oldest quotes`;
+  return `Keep only the last ${grouped(limit)} quotes? This deletes ${what}; it cannot be undone.`;
 }
 
 // What a start says when the book holds quotes and no saved settings are
 // beside it: they were removed or lost, and the book keeps its own limit.
 export const settingsMissingNotice = (count, limit) =>
   `No saved settings were found beside the quote book's ${countLine(count, count, false)}, ` +
-  `so the page starts with the defaults. The book keeps its quotes and its limit of ${numberText(limit)}.`;
+  `so the page starts with the defaults. The book keeps its quotes and its limit of ${grouped(limit)}.`;
 
 // Why the quote book did not take a change, for a notice. The engine ends a
 // page's connection to its database when its storage process ends, and only

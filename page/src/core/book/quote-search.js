@@ -2,6 +2,7 @@
 // typed text is read (words, "class 85", "2026-03", "Mar 3"), whether an
 // entry matches, and where a shown text is to be marked. Case and accents
 // never matter: "Société" is found by "societe".
+import { localDayText } from '../text/local-day.js';
 
 // Lower case without accents: "Société Générale" gives "societe generale".
 export function foldText(text) {
@@ -29,8 +30,6 @@ function monthOfWord(word) {
   if (word.length < 3) return -1;
   return FULL_MONTHS.findIndex((name, i) => name.startsWith(word) || word === MONTHS[i]);
 }
-
-const pad = (n) => String(n).padStart(2, '0');
 
 // The fields of an entry a search reads, each with the words that name it
 // on a row ("Consignee: ", "NMFC "): the shipment's details and each line's
@@ -62,7 +61,7 @@ export function searchKey(entry) {
   return {
     text: foldText(searchedTexts(entry).join('\n')),
     cls: typeof entry.Class === 'number' ? entry.Class : Number(entry.Class),
-    date: dated ? `${time.getFullYear()}-${pad(time.getMonth() + 1)}-${pad(time.getDate())}` : '',
+    date: dated ? localDayText(time) : '',
     month: dated ? time.getMonth() : -1,
     day: dated ? time.getDate() : -1,
   };

@@ -24,6 +24,19 @@ export const VOLUME_QUOTE_THRESHOLDS = { handlingUnits: 6, linearFeet: 12, pound
 // Large and light: carriers may bill such a shipment by the space it takes.
 export const CUBIC_CAPACITY_RULE = { cubicFeet: 750, densityUnder: 6 };
 
+// A van trailer's inside width.
+export const TRAILER_WIDTH_INCHES = 96;
+
+// When the card warns: a piece longer than a trailer is wide needs special
+// handling (an overlength fee); from so many linear feet of floor a carrier
+// may rate by linear foot; a density outside the usual range most often
+// means centimetres typed with inches selected.
+export const WARNING_THRESHOLDS = {
+  overlengthInches: TRAILER_WIDTH_INCHES,
+  linearFeet: 10,
+  usualDensity: { lowest: 1, highest: 100 },
+};
+
 // The rounding mode of a stored id; an unknown or missing one is the default.
 export function dockRoundingMode(id) {
   return (

@@ -4,7 +4,7 @@
 // those figures bill, on the scale of the shown result.
 import { fixed, round2, shortest, toNumber } from '../measure/numbers.js';
 import { classForDensity } from '../classes/density-scales.js';
-import { shipmentTotals } from '../classes/shipment-totals.js';
+import { shipmentDensity } from '../classes/shipment-totals.js';
 import { CM_PER_INCH, DIMENSION_FIELDS, dimFactor } from '../measure/units.js';
 import { METRIC_ROUNDING } from './carrier-practice.js';
 import { lineNumbersText } from '../text/word-lists.js';
@@ -34,8 +34,7 @@ export function roundedPieces(pieces, step) {
 
 // Density and class of a piece list, by the same totals as the calculation.
 export function billedFigures(pieces, units, scale) {
-  const { pounds, cubicFeet } = shipmentTotals(pieces, units);
-  const density = pounds / cubicFeet;
+  const density = shipmentDensity(pieces, units);
   return { density, cls: classForDensity(density, scale) };
 }
 

@@ -12,8 +12,8 @@
 import { toNumber } from '../measure/numbers.js';
 import { dimFactor } from '../measure/units.js';
 import { storedQuantity } from '../measure/quantity.js';
+import { TRAILER_WIDTH_INCHES } from './carrier-practice.js';
 
-export const TRAILER_WIDTH_INCHES = 96;
 const INCHES_PER_FOOT = 12;
 // Centimetres brought to inches land a hair off the whole inch: two pieces of
 // 121.92 cm fill the 96 in exactly.

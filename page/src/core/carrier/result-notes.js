@@ -6,7 +6,7 @@ import { classHint } from '../classes/class-hints.js';
 import { carrierLines } from './carrier-view.js';
 import { carrierSettings } from './carrier-practice.js';
 import { restackHint } from './restack.js';
-import { shipmentTotals, totalsLine } from '../classes/shipment-totals.js';
+import { densityOf, shipmentTotals, totalsLine } from '../classes/shipment-totals.js';
 import { shipmentWarnings } from './shipment-warnings.js';
 import { lineRangeText } from '../classes/line-classes.js';
 import { ratedPieces } from './dock-measure.js';
@@ -24,10 +24,10 @@ function withRestack(hint, restack) {
 // way worked out on the pieces as entered would not reach it on the bill:
 // the hint is then worked out on the pieces as billed, and says so.
 function nextClassHint(pieces, units, scale, totals, settings) {
-  const own = classForDensity(totals.pounds / totals.cubicFeet, scale);
+  const own = classForDensity(densityOf(totals), scale);
   const billed = ratedPieces(pieces, units, settings).pieces;
   const billedTotals = shipmentTotals(billed, units);
-  const carrier = classForDensity(billedTotals.pounds / billedTotals.cubicFeet, scale);
+  const carrier = classForDensity(densityOf(billedTotals), scale);
   if (carrier === own) return withRestack(classHint(totals, units, scale), restackHint(pieces, units, scale));
   const hint = withRestack(classHint(billedTotals, units, scale), restackHint(billed, units, scale, pieces));
   return `As the carrier bills it (class ${shortest(carrier)}), ${hint.charAt(0).toLowerCase()}${hint.slice(1)}`;

@@ -2,14 +2,11 @@
 // fee. They never stop a calculation; each is one short line for the card.
 import { fieldText, fixed, grouped, shortest, toNumber } from '../measure/numbers.js';
 import { dimFactor, INCHES_PER_CM } from '../measure/units.js';
-import { linearFeet, TRAILER_WIDTH_INCHES } from './linear-feet.js';
+import { linearFeet } from './linear-feet.js';
+import { WARNING_THRESHOLDS } from './carrier-practice.js';
 import { listText, lineNumbersText } from '../text/word-lists.js';
 
-// Longer than a trailer is wide (8 ft), a piece needs special handling.
-const OVERLENGTH_INCHES = TRAILER_WIDTH_INCHES;
-const LINEAR_FEET_NOTICE = 10;
-const LOWEST_USUAL_DENSITY = 1;
-const HIGHEST_USUAL_DENSITY = 100;
+const { overlengthInches: OVERLENGTH_INCHES, linearFeet: LINEAR_FEET_NOTICE, usualDensity } = WARNING_THRESHOLDS;
 const LISTED_PIECES = 3;
 
 const DIMENSION_WORDS = [
@@ -58,9 +55,8 @@ function floorWarning(pieces, units) {
   return `About ${grouped(fixed(feet, 0))} linear feet of trailer (${lines}): carriers may rate this by linear foot or cubic capacity.`;
 }
 
-// The commonest cause is centimetres typed with inches selected.
 function densityWarning(density) {
-  const usual = density >= LOWEST_USUAL_DENSITY && density <= HIGHEST_USUAL_DENSITY;
+  const usual = density >= usualDensity.lowest && density <= usualDensity.highest;
   return usual ? null : 'Unusual density: check the units.';
 }
 

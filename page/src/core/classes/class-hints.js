@@ -3,6 +3,7 @@
 // difference in measuring of a fraction of an inch would change the class.
 import { fixed, grouped } from '../measure/numbers.js';
 import { CUBIC_METRES_PER_CUBIC_FOOT, dimFactor, wtFactor } from '../measure/units.js';
+import { densityOf } from './shipment-totals.js';
 
 // Within this share of the boundary under it, the density is too close to
 // trust: a re-measure can land on either side.
@@ -53,8 +54,9 @@ function shareUnderText(density, boundary) {
 // feet) on a scale, with amounts in `units`; null when the totals give no
 // density. Near the boundary the advice is to measure again, not to change
 // the freight by a hair.
-export function classHint({ pounds, cubicFeet }, units, scale) {
-  const density = pounds / cubicFeet;
+export function classHint(totals, units, scale) {
+  const { pounds, cubicFeet } = totals;
+  const density = densityOf(totals);
   if (!(Number.isFinite(density) && density > 0)) return null;
   const next = nextCheaperRow(density, scale);
   if (!next) return `Class ${scale.rows[0].class} is the cheapest density class.`;

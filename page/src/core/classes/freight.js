@@ -1,9 +1,8 @@
 // Density of a shipment in lb/ft³ and its freight class.
-import { toNumber } from '../measure/numbers.js';
-import { PIECE_FIELDS } from '../measure/piece.js';
+import { PIECE_FIELDS, pieceValues } from '../measure/piece.js';
 import { CLASSIC_SCALE, classForDensity, gaugePercent } from './density-scales.js';
 import { MAX_QUANTITY, QTY_FIELD, readQuantity } from '../measure/quantity.js';
-import { rowMeasure, totalsOfMeasures } from './shipment-totals.js';
+import { densityOf, rowMeasure, totalsOfMeasures } from './shipment-totals.js';
 import { isPastLimit, limitText } from '../measure/piece-limits.js';
 
 // The classic table's rows, the table of the reference card before there was
@@ -45,7 +44,7 @@ export function evaluateShipment(pieces, units, scale = CLASSIC_SCALE) {
   const measures = [];
 
   pieces.forEach((piece, index) => {
-    const values = PIECE_FIELDS.map((field) => toNumber(piece[field]));
+    const values = pieceValues(piece);
     const failing = failingFields(values, piece);
     if (failing.length > 0) {
       invalid.push({ index, fields: failing });
@@ -73,7 +72,7 @@ export function evaluateShipment(pieces, units, scale = CLASSIC_SCALE) {
   if (outOfRange.length > 0) return { ok: false, message: OUT_OF_RANGE_MESSAGE, marks: outOfRange };
 
   const totals = totalsOfMeasures(measures);
-  const density = totals.pounds / totals.cubicFeet;
+  const density = densityOf(totals);
   if (!isPositiveFinite(density)) {
     // Each piece is within range but the totals or their ratio are not:
     // no single input is at fault, so every value takes part.

@@ -1,20 +1,19 @@
 // Each freight line's own density and class, and the one line the results
 // card gives when the lines would rate apart. The shipment's class stays the
 // class of its total weight over its total volume.
-import { fixed, grouped, shortest, toNumber } from '../measure/numbers.js';
-import { PIECE_FIELDS } from '../measure/piece.js';
+import { fixed, grouped, shortest } from '../measure/numbers.js';
+import { pieceValues } from '../measure/piece.js';
 import { classForDensity } from './density-scales.js';
 import { readQuantity } from '../measure/quantity.js';
-import { rowMeasure, totalsOfMeasures } from './shipment-totals.js';
+import { densityOf, rowMeasure, totalsOfMeasures } from './shipment-totals.js';
 
 // { density, cls } of one line, its weight and volume counted as often as its
 // quantity; null while a value or the quantity cannot be read.
 export function lineClass(piece, units, scale) {
-  const values = PIECE_FIELDS.map((field) => toNumber(piece[field]));
+  const values = pieceValues(piece);
   const count = readQuantity(piece.Qty);
   if (count === null || !values.every((value) => value > 0)) return null;
-  const { pounds, cubicFeet } = totalsOfMeasures([rowMeasure(values, count, units)]);
-  const density = pounds / cubicFeet;
+  const density = densityOf(totalsOfMeasures([rowMeasure(values, count, units)]));
   if (!(Number.isFinite(density) && density > 0)) return null;
   return { density, cls: classForDensity(density, scale) };
 }

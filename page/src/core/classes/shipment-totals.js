@@ -1,9 +1,9 @@
 // Totals of a shipment: units, weight and volume, each piece counted as
 // often as its quantity.
-import { fixed, grouped, toNumber } from '../measure/numbers.js';
+import { fixed, grouped } from '../measure/numbers.js';
 import { dimFactor, volumeInUnits, wtFactor } from '../measure/units.js';
 import { storedQuantity, sumOverUnits } from '../measure/quantity.js';
-import { PIECE_FIELDS, cubicFeet } from '../measure/piece.js';
+import { cubicFeet, pieceValues } from '../measure/piece.js';
 
 // One row's figures from its values read as numbers ([L, W, H, Weight]) and
 // its quantity: one unit's weight as typed, in pounds and its cubic feet.
@@ -12,6 +12,10 @@ export function rowMeasure([l, w, h, weight], count, units) {
 }
 
 const countOf = (measure) => measure.count;
+
+// Pounds per cubic foot of figures in pounds and cubic feet (a row measure,
+// totals).
+export const densityOf = ({ pounds, cubicFeet }) => pounds / cubicFeet;
 
 // { pieceCount, weight, pounds, cubicFeet } of row measures: `weight` in the
 // current weight unit as typed, `pounds` and `cubicFeet` the figures density
@@ -28,8 +32,7 @@ export function totalsOfMeasures(measures) {
 
 // The totals of any piece list, a restored one included.
 export function shipmentTotals(pieces, units) {
-  const values = (piece) => PIECE_FIELDS.map((field) => toNumber(piece[field]));
-  return totalsOfMeasures(pieces.map((piece) => rowMeasure(values(piece), storedQuantity(piece), units)));
+  return totalsOfMeasures(pieces.map((piece) => rowMeasure(pieceValues(piece), storedQuantity(piece), units)));
 }
 
 // The totals line of the results card: "26 pieces · 13,000.0 lbs ·
@@ -43,6 +46,5 @@ export function totalsLine({ pieceCount, weight, cubicFeet }, units) {
 // Pounds per cubic foot of any piece list, its quantities counted; not a
 // positive finite number when its values give none.
 export function shipmentDensity(pieces, units) {
-  const { pounds, cubicFeet } = shipmentTotals(pieces, units);
-  return pounds / cubicFeet;
+  return densityOf(shipmentTotals(pieces, units));
 }

@@ -2,8 +2,16 @@
 import { grouped, toNumber } from './numbers.js';
 import { MAX_QUANTITY, QTY_FIELD } from './quantity.js';
 import { isPastLimit, limitText } from './piece-limits.js';
+import { UNIT_NAMES } from './units.js';
 
-const FIELD_NAMES = { L: 'length', W: 'width', H: 'height', Weight: 'weight', [QTY_FIELD]: 'quantity' };
+// Each measure's and the quantity's name in a sentence.
+export const FIELD_NAMES = Object.freeze({
+  L: 'length',
+  W: 'width',
+  H: 'height',
+  Weight: 'weight',
+  [QTY_FIELD]: 'quantity',
+});
 
 export const FIELD_FAULTS = Object.freeze({
   notPositive: 'not-positive',
@@ -42,8 +50,6 @@ export function fieldMessage(index, field, fault, units = null) {
 }
 
 // The accessible name of a piece field: "Piece 2 height, inches".
-const UNIT_NAMES = { in: 'inches', cm: 'centimetres', lbs: 'pounds', kg: 'kilograms' };
-
 export function fieldLabel(index, field, units) {
   const unit = field === 'Weight' ? units.wt : units.dim;
   return `Piece ${pieceNumber(index)} ${FIELD_NAMES[field]}, ${UNIT_NAMES[unit] ?? unit}`;

@@ -1,6 +1,6 @@
 // One piece of the shipment: its four fields in their stored order, an empty
-// piece, a copy, its values as shown, and its volume.
-import { fieldText } from './numbers.js';
+// piece, a copy, its values as numbers and as shown, and its volume.
+import { fieldText, toNumber } from './numbers.js';
 
 export const CUBIC_INCHES_PER_CUBIC_FOOT = 1728;
 
@@ -10,6 +10,9 @@ export const emptyPiece = () => ({ L: '', W: '', H: '', Weight: '' });
 
 // A piece's four fields in their stored order (also the first-piece copy of an entry).
 export const copyPiece = (piece) => ({ L: piece.L, W: piece.W, H: piece.H, Weight: piece.Weight });
+
+// The four values read as numbers: [L, W, H, Weight].
+export const pieceValues = (piece) => PIECE_FIELDS.map((field) => toNumber(piece[field]));
 
 // The four values as shown: [L, W, H, Weight] texts.
 export const pieceTexts = (piece) => PIECE_FIELDS.map((field) => fieldText(piece[field]));

@@ -16,6 +16,10 @@ export const WEIGHT_FIELDS = ['Weight'];
 
 export const defaultUnits = () => ({ dim: 'in', wt: 'lbs' });
 
+// The units the editor can be switched to, by kind, and each unit's name.
+export const EDITOR_UNITS = Object.freeze({ dim: ['in', 'cm'], wt: ['lbs', 'kg'] });
+export const UNIT_NAMES = Object.freeze({ in: 'inches', cm: 'centimetres', lbs: 'pounds', kg: 'kilograms' });
+
 // Factor that brings a dimension in the given units to inches.
 export function dimFactor(units) {
   return units.dim === 'cm' ? INCHES_PER_CM : 1;

@@ -3,7 +3,7 @@
 // pieces table, put together from the blocks in layout/. Feeding it to the
 // PDF writer is pdf-draw.js's job.
 import { textColorOn } from './contrast.js';
-import { QUOTE_FONT_FAMILY } from './quote-font.js';
+import { QUOTE_FONT_FAMILY, unprintableCharacters } from './quote-font.js';
 import { DEFAULT_BRAND_COLOR } from '../saved/state-document.js';
 import { CLASSIC_SCALE } from '../classes/density-scales.js';
 import { emptyDetails } from '../shipment/quote-details.js';
@@ -14,7 +14,7 @@ import { PRODUCT_NAME, headerBlock } from './layout/header.js';
 import { carrierBlock, classBlock, linesUnderClass } from './layout/class-box.js';
 import { detailsBlock, roughWrap } from './layout/details.js';
 import { notesLines } from './layout/notes.js';
-import { tableOptions } from './layout/pieces-table.js';
+import { pieceTable } from './layout/pieces-table.js';
 
 // The generated time (right) and the quote's number and dates (left).
 const STAMP = { y: 34, size: 8 };
@@ -35,7 +35,8 @@ export function pageNumberText(page, pages) {
 // text element whose text is set per page) on every page, and `footer` on the
 // last. `generated` is the local date and time text; the page size comes from
 // the document. `fontNeeded` tells whether a text needs the embedded face
-// (quote-font.js). `scaleLabel` names the scale that gave the class, at the
+// (quote-font.js); `unprintable` lists the characters of its texts that no
+// face can print (a quote with any is not made). `scaleLabel` names the scale that gave the class, at the
 // top of the class box; the `hint` about the next class, the `warnings` and
 // the `extraLines` stand under the box, then the `carrier` lines (the
 // carrier's view) under their title. `details` (quote-details.js) with
@@ -102,9 +103,10 @@ export function quotePlan({
   ];
   const footerY = pageHeight - FOOTER.fromBottom;
   const footerText = { size: FOOTER.size, color: FOOTER_GREY };
+  const table = pieceTable(pieces, units, brand, onBrand, titleY + TABLE_BELOW_TITLE, lineScale);
   const plan = {
     shapes,
-    table: tableOptions(pieces, units, brand, onBrand, titleY + TABLE_BELOW_TITLE, lineScale),
+    table: table.options,
     closing: notesLines(details.notes, pageWidth, wrap),
     laterPageHeader,
     pageNumber: text(pageNumberText(1, 1), pageWidth - SIDE_MARGIN, footerY, { align: 'right', ...footerText }),
@@ -114,8 +116,14 @@ export function quotePlan({
       ...footerText,
     }),
   };
-  const texts = [...shapes, ...laterPageHeader, ...plan.closing].filter((shape) => shape.kind === 'text');
-  return { ...plan, fontNeeded: texts.some((shape) => shape.fontFamily === QUOTE_FONT_FAMILY) };
+  const texts = [...shapes, ...laterPageHeader, ...plan.closing, plan.pageNumber, plan.footer].filter(
+    (shape) => shape.kind === 'text',
+  );
+  return {
+    ...plan,
+    fontNeeded: texts.some((shape) => shape.fontFamily === QUOTE_FONT_FAMILY),
+    unprintable: unprintableCharacters([...texts.map((shape) => shape.source), ...table.printed]),
+  };
 }
 
 // The document's title and subject, which viewers and file managers show.

@@ -2,7 +2,7 @@
 import { pieceTexts } from '../measure/piece.js';
 import { storedQuantity } from '../measure/quantity.js';
 import { lineFields } from '../shipment/line-fields.js';
-import { accessorialsText, emptyDetails, hasDetails, routeText } from '../shipment/quote-details.js';
+import { emptyDetails, hasDetails, shipmentFacts } from '../shipment/quote-details.js';
 import { lineClassText } from '../classes/line-classes.js';
 
 // What a described line is, after its measures: ", Crate, Steel brackets,
@@ -31,10 +31,8 @@ function detailLines(details, dates) {
     ...(dated ? [`Date: ${dates.issued}`, `Valid until: ${dates.validUntil}`] : []),
     ...party('Shipper', details.shipper),
     ...party('Consignee', details.consignee),
-    routeText(details),
-    details.pickupDate ? `Pickup date: ${details.pickupDate}` : null,
-    accessorialsText(details),
-  ].filter(Boolean);
+    ...shipmentFacts(details),
+  ];
 }
 
 // A piece of several units says how many; a single unit says nothing more.

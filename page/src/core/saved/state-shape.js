@@ -6,6 +6,7 @@ import { PIECE_FIELDS } from '../measure/piece.js';
 import { fixed, toNumber } from '../measure/numbers.js';
 import { DENSITY_SCALES } from '../classes/density-scales.js';
 import { QTY_FIELD } from '../measure/quantity.js';
+import { EDITOR_UNITS } from '../measure/units.js';
 import { TEXT_LIMITS, isTooLong } from '../text/text-limits.js';
 import { wrongLineFields } from '../shipment/line-fields.js';
 import { setDetails } from '../shipment/quote-details.js';
@@ -15,7 +16,6 @@ import { HISTORY_LIMITS } from '../book/quote-book.js';
 
 export const isRecord = (value) => typeof value === 'object' && value !== null && !Array.isArray(value);
 
-const UNITS = { dim: ['in', 'cm'], wt: ['lbs', 'kg'] };
 const UNIT_NAMES = { dim: 'the dimension unit', wt: 'the weight unit' };
 
 // A piece value is text as typed or a number a unit switch left.
@@ -83,7 +83,8 @@ function repairUnits(units, fallback, note) {
   if (!isRecord(units)) return resetTo(fallback, 'the units', note);
   const repaired = { ...units };
   for (const field of ['dim', 'wt']) {
-    if (!UNITS[field].includes(units[field])) repaired[field] = resetTo(fallback[field], UNIT_NAMES[field], note);
+    if (!EDITOR_UNITS[field].includes(units[field]))
+      repaired[field] = resetTo(fallback[field], UNIT_NAMES[field], note);
   }
   return repaired;
 }
@@ -187,7 +188,7 @@ function repairEntry(entry, what, note) {
       note(`${what}: the units were removed`);
     } else {
       const units = { ...entry.units };
-      const wrong = ['dim', 'wt'].filter((field) => field in units && !UNITS[field].includes(units[field]));
+      const wrong = ['dim', 'wt'].filter((field) => field in units && !EDITOR_UNITS[field].includes(units[field]));
       for (const field of wrong) delete units[field];
       if (wrong.length > 0) note(`${what}: ${wrong.map((field) => UNIT_NAMES[field]).join(' and ')} removed`);
       repaired.units = units;

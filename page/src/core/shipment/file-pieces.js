@@ -4,8 +4,8 @@
 // or kilograms) are written with at most four decimals, not the 16 digits
 // of the exact conversion, and so that reading the file back gives the
 // density text and class the recorded pieces give.
-import { fixed, toNumber } from '../measure/numbers.js';
-import { CUBIC_INCHES_PER_CUBIC_FOOT, PIECE_FIELDS, cubicFeet } from '../measure/piece.js';
+import { fixed } from '../measure/numbers.js';
+import { CUBIC_INCHES_PER_CUBIC_FOOT, cubicFeet, pieceValues } from '../measure/piece.js';
 import { classForDensity } from '../classes/density-scales.js';
 import { entryPieces, entryScale, entryUnits } from '../book/history-entry.js';
 import { expandQuantities } from '../measure/quantity.js';
@@ -38,7 +38,7 @@ const outcome = (density, scale) => `${fixed(density, 2)} ${classForDensity(dens
 function adjustedLast(written, density, weightsConverted) {
   const others = written.slice(0, -1);
   const piece = written[written.length - 1];
-  const [l, w, h, weight] = PIECE_FIELDS.map((field) => toNumber(piece[field]));
+  const [l, w, h, weight] = pieceValues(piece);
   const totals = shipmentTotals(written, IN_LBS);
   let field = 'Weight';
   let ideal = density * totals.cubicFeet - (totals.pounds - weight);

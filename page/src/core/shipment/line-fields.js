@@ -13,6 +13,8 @@ export const LINE_DEFAULTS = Object.freeze({ Desc: '', Type: 'Pallet', Nmfc: '',
 
 // The longest texts a line field takes; longer text is refused, never cut.
 export const LINE_TEXT_LIMITS = { Desc: 100, Nmfc: 20 };
+// The text fields' names in a sentence.
+export const LINE_FIELD_NAMES = Object.freeze({ Desc: 'description', Nmfc: 'NMFC item' });
 
 // What each field accepts; anything else reads as the default.
 const ACCEPTS = {
@@ -50,8 +52,7 @@ export function putLineField(piece, field, value) {
 export function lineTextFault(field, text, pieceNumber) {
   const limit = LINE_TEXT_LIMITS[field];
   if (limit === undefined || text.length <= limit) return null;
-  const name = field === 'Desc' ? 'description' : 'NMFC item';
-  return `Piece ${pieceNumber} ${name} can hold at most ${limit} characters; ${text.length} were given. Shorten it.`;
+  return `Piece ${pieceNumber} ${LINE_FIELD_NAMES[field]} can hold at most ${limit} characters; ${text.length} were given. Shorten it.`;
 }
 
 // Of a stored piece, the line fields of the wrong kind, to be removed.

@@ -1,10 +1,11 @@
 // Pasted text as lines of cells, and the numbers a cell holds: the
 // separator the text uses, cells split around quotes, and commas read as
 // decimal marks or digit grouping as the text's kind asks.
+import { LINE_END, commaOrSemicolon, quotedRunClose } from '../text/separated-values.js';
 
 // The lines of a text, one by one (a long text is not split at once).
 export function* textLines(text) {
-  const lineBreak = /\r\n|\r|\n/g;
+  const lineBreak = new RegExp(LINE_END, 'g');
   let start = 0;
   for (;;) {
     const match = lineBreak.exec(text);
@@ -25,14 +26,7 @@ export function separatorOf(text) {
     first = line;
     break;
   }
-  const counts = { ',': 0, ';': 0 };
-  let quoted = false;
-  for (const ch of first) {
-    if (ch === '"') quoted = !quoted;
-    else if (!quoted && ch in counts) counts[ch] += 1;
-  }
-  if (counts[';'] > counts[',']) return ';';
-  return counts[','] > 0 ? ',' : null;
+  return commaOrSemicolon(first);
 }
 
 // The cells of a line, empty ones kept in their place (a missing weight is
@@ -45,23 +39,10 @@ export function splitCells(line, separator) {
   for (;;) {
     let cell;
     if (line[at] === '"') {
-      let end = at + 1;
-      cell = '';
-      for (;;) {
-        const quote = line.indexOf('"', end);
-        if (quote === -1) {
-          cell += line.slice(end);
-          end = line.length;
-          break;
-        }
-        cell += line.slice(end, quote);
-        if (line[quote + 1] !== '"') {
-          end = quote + 1;
-          break;
-        }
-        cell += '"';
-        end = quote + 2;
-      }
+      // A quote that never closes runs to the end of the line.
+      const close = quotedRunClose(line, at);
+      const end = close === -1 ? line.length : close + 1;
+      cell = line.slice(at + 1, close === -1 ? line.length : close).replaceAll('""', '"');
       const next = line.indexOf(separator, end);
       at = next === -1 ? line.length + 1 : next + 1;
     } else {

@@ -1,18 +1,15 @@
 // The first line of pasted pieces when it names the columns: which field
 // each column fills, and the units the names carry.
+import { PIECE_FIELDS } from '../measure/piece.js';
+import { FIELD_NAMES as PIECE_FIELD_NAMES } from '../measure/piece-messages.js';
+import { QTY_FIELD } from '../measure/quantity.js';
+import { EDITOR_UNITS } from '../measure/units.js';
+import { LINE_FIELD_NAMES } from './line-fields.js';
 
 export const DESC_FIELD = 'Desc';
 
-const MEASURE_FIELDS = ['L', 'W', 'H', 'Weight'];
-export const POSITIONAL_COLUMNS = [...MEASURE_FIELDS, 'Qty', DESC_FIELD];
-export const FIELD_NAMES = {
-  L: 'length',
-  W: 'width',
-  H: 'height',
-  Weight: 'weight',
-  Qty: 'quantity',
-  [DESC_FIELD]: 'description',
-};
+export const POSITIONAL_COLUMNS = [...PIECE_FIELDS, QTY_FIELD, DESC_FIELD];
+export const FIELD_NAMES = { ...PIECE_FIELD_NAMES, [DESC_FIELD]: LINE_FIELD_NAMES[DESC_FIELD] };
 
 // Column names as a header writes them, lower case and without blanks.
 const HEADER_NAMES = new Map([
@@ -37,7 +34,6 @@ const UNIT_WORDS = new Map([
   ...['kg', 'kgs', 'kilogram', 'kilograms', 'kilo', 'kilos'].map((word) => [word, { kind: 'wt', unit: 'kg' }]),
   ...['g', 't', 'oz'].map((word) => [word, { kind: 'wt', unit: word }]),
 ]);
-const EDITOR_UNITS = { dim: ['in', 'cm'], wt: ['lbs', 'kg'] };
 const KIND_OF_FIELD = { L: 'dim', W: 'dim', H: 'dim', Weight: 'wt' };
 const KIND_NAMES = { dim: 'length', wt: 'weight' };
 
@@ -112,7 +108,7 @@ export function headerColumns(header) {
     if (seen.has(field)) return { refusal: `two columns are headed ${FIELD_NAMES[field]}` };
     seen.add(field);
   }
-  const missing = MEASURE_FIELDS.filter((field) => !seen.has(field));
+  const missing = PIECE_FIELDS.filter((field) => !seen.has(field));
   if (missing.length > 0) {
     return { refusal: `no column is headed ${missing.map((field) => FIELD_NAMES[field]).join(', ')}` };
   }

@@ -7,6 +7,7 @@ import { LINE_TEXT_LIMITS } from './line-fields.js';
 import { MAX_QUANTITY, readQuantity } from '../measure/quantity.js';
 import { countOf, skippedLinesSentence } from '../text/skipped-lines.js';
 import { finishedSteps } from '../text/sliced-work.js';
+import { UNIT_NAMES } from '../measure/units.js';
 import { cellNumber, separatorOf, splitCells, textLines } from './pasted-cells.js';
 import {
   DESC_FIELD,
@@ -159,8 +160,6 @@ function ignoredColumnsSentence(names) {
   return `Left out the ${quoted.length === 1 ? 'column' : 'columns'} ${list}: no field takes ${quoted.length === 1 ? 'it' : 'them'}.`;
 }
 
-const UNIT_TEXTS = { in: 'inches', cm: 'centimetres', lbs: 'pounds', kg: 'kilograms' };
-
 // The notice after a paste or an import: what was taken (`verb` "Pasted" or
 // "Imported"), what was skipped and why, the units the editor switched to,
 // and the columns no field takes.
@@ -168,7 +167,7 @@ export function piecesNotice({ verb, taken, skipped, switchedTo = [], ignoredCol
   if (refusal) return `Nothing was ${verb.toLowerCase()}: ${refusal}.`;
   const parts = [];
   if (switchedTo.length > 0) {
-    parts.push(`Switched to ${switchedTo.map((unit) => UNIT_TEXTS[unit]).join(' and ')}, as the columns are headed.`);
+    parts.push(`Switched to ${switchedTo.map((unit) => UNIT_NAMES[unit]).join(' and ')}, as the columns are headed.`);
   }
   parts.push(
     taken === 0

@@ -122,3 +122,12 @@ export function routeText({ origin, destination }) {
 export function accessorialsText({ accessorials }) {
   return accessorials.length > 0 ? `Accessorials: ${accessorials.map(accessorialLabel).join(', ')}` : null;
 }
+
+// The route, the pickup date and the services, a line each; only those given.
+export function shipmentFacts(details) {
+  return [
+    routeText(details),
+    details.pickupDate ? `Pickup date: ${details.pickupDate}` : null,
+    accessorialsText(details),
+  ].filter(Boolean);
+}

@@ -1,6 +1,7 @@
 // Quote numbers and how long a quote holds: the settings (prefix, the next
 // number, days valid), the number a new shipment is offered, and the next
 // number once a quote carrying one has gone out.
+import { localDayText } from '../text/local-day.js';
 
 export const DEFAULT_QUOTE_SETTINGS = Object.freeze({ prefix: 'Q-', next: 1, validDays: 30 });
 
@@ -53,14 +54,8 @@ export function validUntil(day, validDays) {
   return until;
 }
 
-// A local day as "2026-12-13".
-function dayText(day) {
-  const pad = (n) => String(n).padStart(2, '0');
-  return `${day.getFullYear()}-${pad(day.getMonth() + 1)}-${pad(day.getDate())}`;
-}
-
 // The quote's dates as it prints and copies them: { issued, validUntil },
 // for a quote made at `now`.
 export function quoteDates(now, validDays) {
-  return { issued: dayText(now), validUntil: dayText(validUntil(now, validDays)) };
+  return { issued: localDayText(now), validUntil: localDayText(validUntil(now, validDays)) };
 }

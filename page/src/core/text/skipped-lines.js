@@ -1,8 +1,10 @@
 // The sentence that tells which lines of a read text gave nothing and why:
 // the first few by number, the rest counted.
+import { grouped } from '../measure/numbers.js';
+
 const LINES_NAMED = 3;
 
-export const countOf = (n, one, many) => `${n.toLocaleString('en-US')} ${n === 1 ? one : many}`;
+export const countOf = (n, one, many) => `${grouped(n)} ${n === 1 ? one : many}`;
 
 // "Skipped 2 lines (line 5: no weight; line 9: height is not a number)."
 // `skipped` lists { line, reason }; nothing is said for none.

@@ -6,26 +6,24 @@ import { IMPORT_DECLINED_NOTICE, importNotice, importQuestion, readingNotice } f
 import { downloadText } from '../kit/download.js';
 import { readFileText } from '../kit/file-text.js';
 import { inSlices, nextTask } from '../kit/in-slices.js';
-import { historyRecords } from './history-store.js';
 import { showNotice, showProgress } from '../kit/notice.js';
+import { grouped } from '../../core/measure/numbers.js';
 
 // An import of more quotes than this says that the book is writing them.
 const WRITING_SAID_FROM = 5000;
 
-const numberText = (n) => n.toLocaleString('en-US');
 // Every kept quote, newest first, in the file a spreadsheet opens; a large
 // book shows its progress on the notice and the page keeps answering.
-async function exportHistoryCSV() {
-  const entries = historyRecords().map((record) => record.entry);
+async function exportHistoryCSV(entries) {
   const refusal = csvExportRefusal(entries);
   if (refusal) {
     showNotice(refusal);
     return;
   }
-  const total = numberText(entries.length);
+  const total = grouped(entries.length);
   const { result: text, stepped } = await inSlices(
     historyCsvDocumentInSteps(entries),
-    (written) => `Exporting quotes: ${numberText(written)} of ${total}…`,
+    (written) => `Exporting quotes: ${grouped(written)} of ${total}…`,
   );
   downloadText(text, 'text/csv', csvFileName(new Date()));
   if (stepped) showNotice(`Exported ${total} quotes.`);
@@ -71,7 +69,7 @@ async function importHistoryCSV(event, onEntriesRead) {
   if (read === null) return;
   let kept = {};
   if (read.taken > 0) {
-    if (read.taken > WRITING_SAID_FROM) showProgress(`Importing ${numberText(read.taken)} quotes…`);
+    if (read.taken > WRITING_SAID_FROM) showProgress(`Importing ${grouped(read.taken)} quotes…`);
     kept = await onEntriesRead(read.entries, confirmed);
     // A write the book refused has shown its own notice.
     if (!kept) return;
@@ -81,14 +79,15 @@ async function importHistoryCSV(event, onEntriesRead) {
   chooser.value = '';
 }
 
-// The entries read from a chosen file go to `onEntriesRead` with the
+// An export writes the entries `bookEntries` gives. The entries read from a
+// chosen file go to `onEntriesRead` with the
 // question to ask before the import removes quotes of the user's own; it
 // resolves with what the book made of them ({ duplicates, dropped, limit }
 // or { declined: true }), or null when it could not keep them; the field
 // then keeps its file. Every import ends with a notice of what was taken and
 // skipped.
-export function bindCsvExchange({ onEntriesRead }) {
-  document.getElementById('export-history-btn').addEventListener('click', exportHistoryCSV);
+export function bindCsvExchange({ bookEntries, onEntriesRead }) {
+  document.getElementById('export-history-btn').addEventListener('click', () => exportHistoryCSV(bookEntries()));
   document
     .getElementById('import-history-file')
     .addEventListener('change', (event) => importHistoryCSV(event, onEntriesRead));

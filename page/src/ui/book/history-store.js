@@ -12,7 +12,6 @@ import {
   isRepeatedCalculation,
   mergeWithin,
   newestFirst,
-  placeOf,
   recordsFor,
   withoutDuplicates,
 } from '../../core/book/quote-book.js';
@@ -125,11 +124,9 @@ export function addToHistory(entry) {
     newestAtOpen = null;
     if (repeated) return { record: records[0], repeated: true };
     const record = { id: nextId, entry };
-    const next = [...records];
-    next.splice(placeOf(next, record), 0, record);
-    const dropped = next.splice(bookLimit);
+    const { kept, dropped } = mergeWithin(records, [record], bookLimit);
     await write({ put: dropped.includes(record) ? [] : [record], remove: ids(dropped) });
-    records = next;
+    records = kept;
     nextId += 1;
     return { record, repeated: false };
   });
@@ -181,13 +178,13 @@ export function clearHistory(accept = () => true) {
 export function importToHistory(entries, accept = () => true) {
   return inTurn(async () => {
     const { added, kept, dropped, duplicates, removed } = importPlan(records, entries, nextId, bookLimit);
-    if (!accept({ existing: records.length, added: added.length, removed, limit: bookLimit })) {
+    if (!accept({ existing: records.length, added: added.length, removed: removed.length, limit: bookLimit })) {
       return { declined: true };
     }
     const keptIds = new Set(ids(kept));
     await write({
       put: added.filter((record) => keptIds.has(record.id)),
-      remove: ids(dropped.filter((record) => record.id < nextId)),
+      remove: ids(removed),
     });
     records = kept;
     nextId += added.length;

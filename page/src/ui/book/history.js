@@ -227,7 +227,7 @@ async function clearAllHistory() {
   try {
     cleared = await clearHistory((count) => window.confirm(clearAllQuestion(count)));
   } catch (error) {
-    showNotice(bookFailureNotice(error, 'The history could not be cleared', 'Nothing was deleted.'));
+    showNotice(bookFailureNotice(error, 'The quote book could not be cleared', 'Nothing was deleted.'));
     return;
   }
   if (cleared) renderHistory();
@@ -254,7 +254,7 @@ async function changeLimit(select) {
     return;
   }
   session.appState.historyLimit = limit;
-  saveState('The history limit');
+  saveState('The quote book limit');
   renderHistory();
 }
 

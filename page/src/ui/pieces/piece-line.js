@@ -1,7 +1,7 @@
 // The second line of a piece row: what the freight line is (handling unit,
 // description, NMFC item, hazardous, stackable) and its own density and
 // class. Built from the piece alone, like the rest of the row.
-import { LINE_TEXT_LIMITS, LINE_TYPES, lineFields } from '../../core/shipment/line-fields.js';
+import { LINE_FIELD_NAMES, LINE_TEXT_LIMITS, LINE_TYPES, lineFields } from '../../core/shipment/line-fields.js';
 
 function lineControl(element, index, field, label) {
   element.dataset.idx = String(index);
@@ -24,8 +24,8 @@ function typeSelect(value, index) {
   return select;
 }
 
-function textInput(value, index, field, label, placeholder) {
-  const input = lineControl(document.createElement('input'), index, field, label);
+function textInput(value, index, field, placeholder) {
+  const input = lineControl(document.createElement('input'), index, field, LINE_FIELD_NAMES[field]);
   input.type = 'text';
   input.placeholder = placeholder;
   input.value = value;
@@ -54,8 +54,8 @@ export function pieceLine(piece, index, classText) {
   figures.textContent = classText;
   line.append(
     typeSelect(fields.Type, index),
-    textInput(fields.Desc, index, 'Desc', 'description', 'Description'),
-    textInput(fields.Nmfc, index, 'Nmfc', 'NMFC item', 'NMFC item'),
+    textInput(fields.Desc, index, 'Desc', 'Description'),
+    textInput(fields.Nmfc, index, 'Nmfc', 'NMFC item'),
     checkbox(fields.Hazmat, index, 'Hazmat', 'hazmat', 'Hazmat'),
     checkbox(fields.Stack, index, 'Stack', 'stackable', 'Stackable'),
     figures,

@@ -3,7 +3,7 @@
 // with any switch of units a header asks for.
 import { session } from '../../session.js';
 import { PIECE_FIELDS, emptyPiece } from '../../core/measure/piece.js';
-import { fieldText } from '../../core/measure/numbers.js';
+import { fieldText, grouped } from '../../core/measure/numbers.js';
 import {
   piecesNotice,
   readColumnValues,
@@ -16,7 +16,7 @@ import { piecesInputSizeRefusal } from '../../core/shipment/pieces-input.js';
 import { showNotice } from '../kit/notice.js';
 import { inSlices } from '../kit/in-slices.js';
 import { editorRecord, piecesChanged, recordPiecesChange } from './editor-record.js';
-import { pieceCount, pieces, renderPieces } from './piece-rows.js';
+import { pieces, renderPieces } from './piece-rows.js';
 import { UNDO_ACTION } from './piece-undo.js';
 import { switchToNamedUnits } from './unit-switch.js';
 
@@ -129,7 +129,7 @@ export async function importPiecesText(text, fileName) {
   const taken = read.column ? 0 : read.pieces.length;
   if (taken > 0 && holdsAnything(pieces())) {
     const rows = pieces().length;
-    const question = `Replace the ${pieceCount(rows)} ${rows === 1 ? 'row' : 'rows'} in the editor with the ${pieceCount(taken)} ${taken === 1 ? 'line' : 'lines'} from ${fileName}?`;
+    const question = `Replace the ${grouped(rows)} ${rows === 1 ? 'row' : 'rows'} in the editor with the ${grouped(taken)} ${taken === 1 ? 'line' : 'lines'} from ${fileName}?`;
     if (!window.confirm(question)) return;
   }
   const fromFile = read.column ? { ...read, pieces: [], refusal: 'the file holds one value per line' } : read;

@@ -6,7 +6,7 @@ import { PIECE_FIELDS, pieceTexts } from '../../core/measure/piece.js';
 import { scaleById } from '../../core/classes/density-scales.js';
 import { lineClassText } from '../../core/classes/line-classes.js';
 import { fieldFault, fieldLabel, fieldMessage } from '../../core/measure/piece-messages.js';
-import { fieldText } from '../../core/measure/numbers.js';
+import { fieldText, grouped } from '../../core/measure/numbers.js';
 import { MAX_QUANTITY, QTY_FIELD } from '../../core/measure/quantity.js';
 import { iconElement } from '../kit/icons.js';
 import { pieceLine } from './piece-line.js';
@@ -23,7 +23,6 @@ const ROW_GAP_PX = 8;
 const ROW_HEIGHT_PX = 80;
 
 export const piecesContainer = () => byId('pieces-container');
-export const pieceCount = (n) => n.toLocaleString('en-US');
 
 let list = null;
 // What the last failed calculation marked, by piece index: the fields and
@@ -66,7 +65,7 @@ function quantityInput(piece, index) {
   input.step = '1';
   input.dataset.idx = String(index);
   input.dataset.field = QTY_FIELD;
-  input.setAttribute('aria-label', `Piece ${pieceCount(index + 1)} quantity`);
+  input.setAttribute('aria-label', `Piece ${grouped(index + 1)} quantity`);
   input.value = piece[QTY_FIELD] === undefined ? '1' : fieldText(piece[QTY_FIELD]);
   return input;
 }
@@ -84,7 +83,7 @@ function rowButton(className, iconName, label, index) {
 // Invisible and unusable while it would delete the only piece, but it keeps
 // its place in the row.
 function deleteControl(index, onlyPiece) {
-  const button = rowButton('piece-delete', 'x', `Delete piece ${pieceCount(index + 1)}`, index);
+  const button = rowButton('piece-delete', 'x', `Delete piece ${grouped(index + 1)}`, index);
   if (onlyPiece) {
     button.style.visibility = 'hidden';
     button.disabled = true;
@@ -98,7 +97,7 @@ function rowActions(index, onlyPiece) {
   const actions = document.createElement('div');
   actions.className = 'piece-actions';
   actions.append(
-    rowButton('piece-duplicate', 'copy-plus', `Duplicate row ${pieceCount(index + 1)}`, index),
+    rowButton('piece-duplicate', 'copy-plus', `Duplicate row ${grouped(index + 1)}`, index),
     deleteControl(index, onlyPiece),
   );
   return actions;
@@ -204,7 +203,7 @@ export function showPieceErrors(faults, message) {
   }
   if (fieldCount > lines.length) {
     const more = document.createElement('li');
-    more.textContent = `And ${pieceCount(fieldCount - lines.length)} more marked fields.`;
+    more.textContent = `And ${grouped(fieldCount - lines.length)} more marked fields.`;
     lines.push(more);
   }
   for (const [index, row] of list.builtRows()) applyMarks(row, index);

@@ -17,7 +17,6 @@ import {
   createPieceRows,
   firstField,
   focusRow,
-  pieceCount,
   pieces,
   piecesContainer,
   renderPieces,
@@ -26,6 +25,7 @@ import {
 import { TYPED_FIELDS, UNDO_ACTION, fieldTyping, rememberFieldStart, undoKeys } from './piece-undo.js';
 import { pasteIntoRows } from './piece-paste.js';
 import { applyUnitToggleUI, switchUnit } from './unit-switch.js';
+import { grouped } from '../../core/measure/numbers.js';
 
 function addPiece() {
   recordPiecesChange();
@@ -59,7 +59,7 @@ function deletePiece(index) {
   pieces().splice(index, 1);
   renderPieces();
   if (hadFocus) focusAfterDelete(index);
-  showNotice(`Deleted piece ${pieceCount(index + 1)}.`, UNDO_ACTION);
+  showNotice(`Deleted piece ${grouped(index + 1)}.`, UNDO_ACTION);
 }
 
 // Start-up: the saved default piece, in the current units, as the one piece.

@@ -19,7 +19,7 @@ import {
   unprintableMessage,
 } from '../../core/quote/quote-font.js';
 import { nextAfterQuote, quoteDates } from '../../core/shipment/quote-number.js';
-import { DETAIL_TEXT_FIELDS } from '../../core/shipment/quote-details.js';
+import { grouped } from '../../core/measure/numbers.js';
 
 // The refusals name what was asked for: "exporting a PDF" or "printing".
 const NO_RESULT_MESSAGE = (doing) => `Please calculate a freight class before ${doing}.`;
@@ -40,26 +40,7 @@ function refusal(jsPDF, doing) {
   // The quote's class box must match its table: any change to the pieces or
   // units since the calculation (emptied or zero values included) refuses.
   if (resultIsStale()) return STALE_PIECES_MESSAGE(doing);
-  // A character no face has would print as "?": the quote is not made.
-  const unprintable = unprintableCharacters(quoteTexts());
-  if (unprintable.length > 0) return unprintableMessage(unprintable);
   return null;
-}
-
-// Every text of the user's that the quote prints: the business name, the
-// details, the lines' descriptions and NMFC items, and the notes under the class.
-function quoteTexts() {
-  const { branding } = session.appState;
-  const { details, pieces } = session.shipment;
-  const { hint, warnings, lines } = session.result.notes;
-  return [
-    branding.name,
-    ...DETAIL_TEXT_FIELDS.map(({ key }) => details[key] ?? ''),
-    ...pieces.flatMap((piece) => [piece.Desc ?? '', piece.Nmfc ?? '']),
-    hint ?? '',
-    lines ?? '',
-    ...warnings,
-  ];
 }
 
 // The local date and time, or in the US form where the quote could not print
@@ -125,6 +106,11 @@ async function drawnQuote(doing) {
     },
     lineScale: scale,
   });
+  // A character no face has would print as "?": the quote is not made.
+  if (plan.unprintable.length > 0) {
+    alert(unprintableMessage(plan.unprintable));
+    return null;
+  }
   const font = plan.fontNeeded ? await loadQuoteFont() : null;
   if (shipment.pieces.length <= LINES_PER_PART) drawQuote(doc, plan, font);
   else await drawInParts(doc, plan, font);
@@ -132,16 +118,15 @@ async function drawnQuote(doing) {
 }
 
 const nextTurn = () => new Promise((resolve) => setTimeout(resolve, 0));
-const lineCount = (n) => n.toLocaleString('en-US');
 
 // A long quote is drawn a part at a time, the page answering in between,
 // with a line that tells how far it has come.
 async function drawInParts(doc, plan, font) {
   await drawQuoteInParts(doc, plan, font, {
     pause: nextTurn,
-    onProgress: (done, lines) => showNotice(`Drawing the quote: ${lineCount(done)} of ${lineCount(lines)} lines…`),
+    onProgress: (done, lines) => showNotice(`Drawing the quote: ${grouped(done)} of ${grouped(lines)} lines…`),
   });
-  showNotice(`The quote of ${lineCount(plan.table.body.length)} lines is drawn.`);
+  showNotice(`The quote of ${grouped(plan.table.body.length)} lines is drawn.`);
 }
 
 // The quote number (`reference`) is used: a new shipment is offered the

@@ -1,7 +1,7 @@
 // The quote details under the class box: the quote's number and dates (on
 // the line of the generated time), the shipper and consignee boxes, the
 // route, pickup date and services.
-import { accessorialsText, hasDetails, routeText } from '../../shipment/quote-details.js';
+import { hasDetails, shipmentFacts } from '../../shipment/quote-details.js';
 import { INK, MUTED, WHITE } from './palette.js';
 import { SIDE_MARGIN } from './page-grid.js';
 import { text } from './text-element.js';
@@ -61,12 +61,7 @@ function partyBoxes(details, next, pageWidth, wrap) {
 
 // The route, the pickup date and the services, a line each (wrapped).
 function factLines(details, next, pageWidth, wrap) {
-  const facts = [
-    routeText(details),
-    details.pickupDate ? `Pickup date: ${details.pickupDate}` : null,
-    accessorialsText(details),
-  ].filter(Boolean);
-  const lines = facts.flatMap((fact) => wrap(fact, pageWidth - 2 * SIDE_MARGIN, DETAILS.size));
+  const lines = shipmentFacts(details).flatMap((fact) => wrap(fact, pageWidth - 2 * SIDE_MARGIN, DETAILS.size));
   const shapes = lines.map((line, i) =>
     text(line, SIDE_MARGIN, next + i * DETAILS.factStep, { size: DETAILS.size, color: INK }),
   );

@@ -1,10 +1,9 @@
 // The pieces table: its columns, a row per line with its figures (and the
 // line columns once a line is described), the totals, and its look.
-import { fixed, shortest, toNumber } from '../../measure/numbers.js';
-import { cubicFeet, pieceTexts } from '../../measure/piece.js';
+import { fixed, shortest } from '../../measure/numbers.js';
+import { pieceTexts, pieceValues } from '../../measure/piece.js';
 import { storedQuantity } from '../../measure/quantity.js';
-import { shipmentTotals } from '../../classes/shipment-totals.js';
-import { dimFactor, wtFactor } from '../../measure/units.js';
+import { densityOf, rowMeasure, shipmentTotals } from '../../classes/shipment-totals.js';
 import { lineFields, setLineFields } from '../../shipment/line-fields.js';
 import { lineClass } from '../../classes/line-classes.js';
 import { CLASS_BOX_FILL, INK, WHITE } from './palette.js';
@@ -19,10 +18,8 @@ const QTY_COLUMN = TABLE_HEAD.indexOf('Qty');
 
 // Inches, pounds and density of one piece in the given units.
 export function pieceFigures(piece, units) {
-  const [l, w, h, weight] = [piece.L, piece.W, piece.H, piece.Weight].map(toNumber);
-  const pounds = weight * wtFactor(units);
-  const volume = cubicFeet(l, w, h, dimFactor(units));
-  return { pounds, cubicFeet: volume, pcf: pounds / volume };
+  const { pounds, cubicFeet } = rowMeasure(pieceValues(piece), 1, units);
+  return { pounds, cubicFeet, pcf: densityOf({ pounds, cubicFeet }) };
 }
 
 export function pieceRow(piece, index, units) {
@@ -61,7 +58,8 @@ export function lineRow(piece, index, units, scale) {
 // The foot row: the units counted, totals in pounds and cubic feet from the
 // unrounded sums over every unit.
 export function totalsRow(pieces, units) {
-  const { pieceCount, pounds, cubicFeet } = shipmentTotals(pieces, units);
+  const totals = shipmentTotals(pieces, units);
+  const { pieceCount, pounds, cubicFeet } = totals;
   return [
     '',
     '',
@@ -70,7 +68,7 @@ export function totalsRow(pieces, units) {
     `Total: ${fixed(pounds, 1)} lbs`,
     String(pieceCount),
     fixed(cubicFeet, 3),
-    fixed(pounds / cubicFeet, 2),
+    fixed(densityOf(totals), 2),
   ];
 }
 
@@ -81,12 +79,15 @@ const footWithQty = (cells, qtyColumn) =>
 
 // The columns and rows: today's, or with the line columns when the lines
 // are described (or one cannot be stacked). Line texts go through the
-// faces' printable form; a long description wraps in its cell.
+// faces' printable form; a long description wraps in its cell. `printed`:
+// the body's texts as given.
 function tableContent(pieces, units, scale) {
   if (!describesLines(pieces)) {
+    const body = pieces.map((piece, i) => pieceRow(piece, i, units));
     return {
       head: [TABLE_HEAD],
-      body: pieces.map((piece, i) => pieceRow(piece, i, units)),
+      body,
+      printed: body.flat(),
       foot: [footWithQty(totalsRow(pieces, units), QTY_COLUMN)],
       columnStyles: { 0: { cellWidth: 10, halign: 'center' }, [QTY_COLUMN]: { halign: 'right' } },
       fontSize: 9,
@@ -94,9 +95,11 @@ function tableContent(pieces, units, scale) {
   }
   const [number, ...totals] = totalsRow(pieces, units);
   const qtyColumn = LINE_HEAD_START.length + QTY_COLUMN;
+  const rows = pieces.map((piece, i) => lineRow(piece, i, units, scale));
   return {
     head: [[TABLE_HEAD[0], ...LINE_HEAD_START, ...TABLE_HEAD.slice(1), ...LINE_HEAD_END]],
-    body: pieces.map((piece, i) => lineRow(piece, i, units, scale).map(pdfText)),
+    body: rows.map((row) => row.map(pdfText)),
+    printed: rows.flat(),
     foot: [footWithQty([number, '', '', '', '', ...totals, ''], qtyColumn)],
     columnStyles: {
       0: { cellWidth: 8, halign: 'center' },
@@ -108,10 +111,11 @@ function tableContent(pieces, units, scale) {
   };
 }
 
-export function tableOptions(pieces, units, brand, onBrand, startY, scale) {
+// The table's `options` for the writer, and the texts it prints as given.
+export function pieceTable(pieces, units, brand, onBrand, startY, scale) {
   const verticalMargin = 40 / POINTS_PER_MM;
-  const { head, body, foot, columnStyles, fontSize } = tableContent(pieces, units, scale);
-  return {
+  const { head, body, foot, columnStyles, fontSize, printed } = tableContent(pieces, units, scale);
+  const options = {
     startY,
     head,
     body,
@@ -141,4 +145,5 @@ export function tableOptions(pieces, units, brand, onBrand, startY, scale) {
     footStyles: { fillColor: CLASS_BOX_FILL, textColor: INK, fontStyle: 'bold', lineWidth: 0 },
     columnStyles,
   };
+  return { options, printed };
 }

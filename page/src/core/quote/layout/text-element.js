@@ -32,13 +32,14 @@ function faceFor(content) {
   return { text: printable(content, quoteFontCovers), fontFamily: QUOTE_FONT_FAMILY, fallbackText: helvetica };
 }
 
-// A single-line text element. `within` (left and right x) keeps it inside a
-// span: it moves to the span's middle, and if need be gets smaller, rather
-// than run over what lies beside it.
+// A single-line text element, with its `source` text as given. `within`
+// (left and right x) keeps it inside a span: it moves to the span's middle,
+// and if need be gets smaller, rather than run over what lies beside it.
 export function text(content, x, y, { align = 'left', bold = false, size, color, within }) {
   return {
     kind: 'text',
     ...faceFor(content),
+    source: String(content),
     x,
     y,
     align,
