@@ -33,10 +33,7 @@ test('a new shipment is offered the company prefix or "04", the serial to 16 dig
 });
 
 test('a typed 17-digit number with a wrong check digit is refused naming the right one; others are kept', () => {
-  assert.equal(
-    bolNumberFault('04000000000000019'),
-    'BOL number: the check digit of 0400000000000001 is 5, not 9.',
-  );
+  assert.equal(bolNumberFault('04000000000000019'), 'BOL number: the check digit of 0400000000000001 is 5, not 9.');
   assert.equal(bolNumberFault('06141410000000013'), 'BOL number: the check digit of 0614141000000001 is 2, not 3.');
   for (const kept of ['04000000000000015', '', 'ODFL-778812', '1234567', '040000000000000150'])
     assert.equal(bolNumberFault(kept), null, kept);
@@ -58,10 +55,22 @@ test('the serial moves on after a bill with a number of these settings at or pas
 test('stored settings: a wrong prefix or serial reads as the default', () => {
   const cases = [
     [undefined, { prefix: '', next: 1 }],
-    [{ prefix: '0614141', next: 7 }, { prefix: '0614141', next: 7 }],
-    [{ prefix: '123456', next: 7 }, { prefix: '', next: 7 }],
-    [{ prefix: '1234567890', next: 1000000 }, { prefix: '1234567890', next: 1 }],
-    [{ prefix: 'ABCDEFG', next: 1.5 }, { prefix: '', next: 1 }],
+    [
+      { prefix: '0614141', next: 7 },
+      { prefix: '0614141', next: 7 },
+    ],
+    [
+      { prefix: '123456', next: 7 },
+      { prefix: '', next: 7 },
+    ],
+    [
+      { prefix: '1234567890', next: 1000000 },
+      { prefix: '1234567890', next: 1 },
+    ],
+    [
+      { prefix: 'ABCDEFG', next: 1.5 },
+      { prefix: '', next: 1 },
+    ],
   ];
   for (const [stored, settings] of cases) assert.deepEqual(readBolSettings(stored), settings, JSON.stringify(stored));
 });

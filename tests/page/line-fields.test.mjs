@@ -5,7 +5,14 @@ import { entryPieces } from '../../page/src/core/book/history-entry.js';
 import { copyListedPiece } from '../../page/src/core/shipment/shipment.js';
 
 const PIECE = { L: '48', W: '40', H: '48', Weight: '500' };
-const BILL_DEFAULTS = { Packages: '', PackageType: '', UnNumber: '', ShippingName: '', HazardClass: '', PackingGroup: '' };
+const BILL_DEFAULTS = {
+  Packages: '',
+  PackageType: '',
+  UnNumber: '',
+  ShippingName: '',
+  HazardClass: '',
+  PackingGroup: '',
+};
 const DEFAULTS = { Desc: '', Type: 'Pallet', Nmfc: '', Hazmat: false, Stack: true, ...BILL_DEFAULTS };
 
 test('a piece reads its line fields; what it lacks or holds wrongly reads as the default', () => {

@@ -73,7 +73,8 @@ const SCAC = /^[A-Z]{2,4}$/;
 // The message for a text that a field does not take, or null.
 export function billTextFault(key, text) {
   const { label, limit } = BILL_TEXT_FIELDS.find((field) => field.key === key);
-  if (text.length > limit) return `${label} can hold at most ${limit} characters; ${text.length} were given. Shorten it.`;
+  if (text.length > limit)
+    return `${label} can hold at most ${limit} characters; ${text.length} were given. Shorten it.`;
   if (key === 'scac' && text !== '' && !SCAC.test(text)) return 'SCAC: type 2 to 4 capital letters (as ODFL).';
   return null;
 }

@@ -37,7 +37,7 @@ export const pageText = (page, pages) => `Page ${page} of ${pages}`;
 
 function pageHeader(title, { date, page, pages, pageWidth }) {
   return [
-    text(title, pageWidth / 2, 13, { size: 13, bold: true, align: 'center' }),
+    text(title, pageWidth / 2, 11.5, { size: 13, bold: true, align: 'center' }),
     text(`Date: ${date}`, MARGIN, 13, { size: 8 }),
     text(pageText(page, pages), pageWidth - MARGIN, 13, { size: 8, align: 'right' }),
   ];
@@ -57,7 +57,9 @@ function textBlock(title, lines, x, y, width, height, wrap) {
   return [
     box(x, y, width, height),
     ...titleBar(title, x, y, width),
-    ...textLines(all.slice(0, Math.floor((height - BAR_HEIGHT - 2) / step)), x + 2, y + BAR_HEIGHT + 3.4, step, { size }),
+    ...textLines(all.slice(0, Math.floor((height - BAR_HEIGHT - 2) / step)), x + 2, y + BAR_HEIGHT + 3.4, step, {
+      size,
+    }),
   ];
 }
 
@@ -156,7 +158,13 @@ function ordersTable(orders, width, wrap) {
   );
   const packages = listed.reduce((sum, order) => sum + (Number(order.packages) || 0), 0);
   const weight = listed.reduce((sum, order) => sum + (Number(order.weight) || 0), 0);
-  const total = ['Grand total', listed.length > 0 ? String(packages) : '', listed.length > 0 ? String(weight) : '', '', ''];
+  const total = [
+    'Grand total',
+    listed.length > 0 ? String(packages) : '',
+    listed.length > 0 ? String(weight) : '',
+    '',
+    '',
+  ];
   return { title: 'CUSTOMER ORDER INFORMATION', cols, rows, total };
 }
 
@@ -170,7 +178,17 @@ export function billPlan({ bill, details, pieces, units, scale, date, pageWidth,
   const cols = carrierColumns(width);
   const rows = carrierRows(pieces, units, scale).map((cells) => measuredRow(cells, cols, wrap));
   const totals = carrierTotals(pieces, units);
-  const total = [String(totals.handlingUnits), '', String(totals.packages), '', totals.weight, '', 'Grand total', '', ''];
+  const total = [
+    String(totals.handlingUnits),
+    '',
+    String(totals.packages),
+    '',
+    totals.weight,
+    '',
+    'Grand total',
+    '',
+    '',
+  ];
   const hazmat = hasHazmat(pieces);
   const closingTop = pageHeight - MARGIN - closingHeight(hazmat);
 
@@ -191,14 +209,22 @@ export function billPlan({ bill, details, pieces, units, scale, date, pageWidth,
   const first = [...header(1, BILL_TITLE), ...topBlocks(input, pageWidth, wrap), ...orders.shapes, ...carrier.shapes];
   if (pages > 1) {
     const more = rows.length - chunks[0].length;
-    first.push(noteUnder(`${more} more line${more === 1 ? '' : 's'} on the supplement pages; the grand total is of every line.`, MARGIN, carrier.bottom + 3.5));
+    first.push(
+      noteUnder(
+        `${more} more line${more === 1 ? '' : 's'} on the supplement pages; the grand total is of every line.`,
+        MARGIN,
+        carrier.bottom + 3.5,
+      ),
+    );
   }
   first.push(...closingShapes({ bill, hazmat }, MARGIN, closingTop, width, wrap));
-  const later = chunks.slice(1).map((chunk, i) => [
-    ...header(i + 2, SUPPLEMENT_TITLE),
-    text(`Bill of lading number: ${bill.number}`, MARGIN, TOP + 1, { size: 8, bold: true }),
-    ...tableShapes({ title, cols, rows: chunk }, MARGIN, TOP + 4).shapes,
-  ]);
+  const later = chunks
+    .slice(1)
+    .map((chunk, i) => [
+      ...header(i + 2, SUPPLEMENT_TITLE),
+      text(`Bill of lading number: ${bill.number}`, MARGIN, TOP + 1, { size: 8, bold: true }),
+      ...tableShapes({ title, cols, rows: chunk }, MARGIN, TOP + 4).shapes,
+    ]);
   return { pages: [first, ...later] };
 }
 

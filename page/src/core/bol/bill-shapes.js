@@ -41,5 +41,4 @@ export const wrapped = (content, width, size, wrap) =>
   content.split('\n').flatMap((line) => (line.trim() === '' ? [] : wrap(line, width, size)));
 
 // Lines of text from (x, y) down, `step` apart.
-export const textLines = (lines, x, y, step, options) =>
-  lines.map((line, i) => text(line, x, y + i * step, options));
+export const textLines = (lines, x, y, step, options) => lines.map((line, i) => text(line, x, y + i * step, options));

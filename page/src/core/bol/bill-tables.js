@@ -56,7 +56,9 @@ function headShapes(cols, x, y) {
     const words = col.width < 20 && col.name.includes(' ') ? col.name.split(' ') : [col.name];
     const lines = words.length > 2 ? [words[0], words.slice(1).join(' ')] : words;
     const at = left + col.width / 2;
-    shapes.push(...textLines(lines, at, y + (lines.length > 1 ? 2.6 : 4.2), 2.7, { size: 6.3, bold: true, align: 'center' }));
+    shapes.push(
+      ...textLines(lines, at, y + (lines.length > 1 ? 2.6 : 4.2), 2.7, { size: 6.3, bold: true, align: 'center' }),
+    );
     left += col.width;
   }
   return shapes;
@@ -65,7 +67,14 @@ function headShapes(cols, x, y) {
 // A table from `y`: its title bar, the heads, the rows and, when given, the
 // total row (its cells under the columns). Returns the shapes and its bottom.
 export function tableShapes({ title, cols, rows, total = null }, x, y) {
-  const shapes = [...titleBar(title, x, y, cols.reduce((sum, col) => sum + col.width, 0))];
+  const shapes = [
+    ...titleBar(
+      title,
+      x,
+      y,
+      cols.reduce((sum, col) => sum + col.width, 0),
+    ),
+  ];
   let top = y + BAR_HEIGHT;
   shapes.push(...headShapes(cols, x, top));
   top += HEAD_HEIGHT;
@@ -74,7 +83,12 @@ export function tableShapes({ title, cols, rows, total = null }, x, y) {
     top += row.height;
   }
   if (total) {
-    shapes.push(...rowShapes({ lines: total.map((cell) => [cell]), height: TOTAL_HEIGHT }, cols, x, top, { bold: true, fill: SHADE }));
+    shapes.push(
+      ...rowShapes({ lines: total.map((cell) => [cell]), height: TOTAL_HEIGHT }, cols, x, top, {
+        bold: true,
+        fill: SHADE,
+      }),
+    );
     top += TOTAL_HEIGHT;
   }
   return { shapes, bottom: top };

@@ -53,7 +53,17 @@ function commodityText(fields) {
   return parts.filter(Boolean).join(', ');
 }
 
-export const CARRIER_HEAD = ['HU Qty', 'HU Type', 'Pkg Qty', 'Pkg Type', 'Weight', 'HM', 'Commodity description', 'NMFC #', 'Class'];
+export const CARRIER_HEAD = [
+  'HU Qty',
+  'HU Type',
+  'Pkg Qty',
+  'Pkg Type',
+  'Weight',
+  'HM',
+  'Commodity description',
+  'NMFC #',
+  'Class',
+];
 
 // One row of texts per line, on the scale the shown result was read from.
 export function carrierRows(pieces, units, scale) {
@@ -92,6 +102,7 @@ export const hasHazmat = (pieces) => pieces.some((piece) => lineFields(piece).Ha
 // What keeps the bill from being made, as { message, field } (the page's
 // field to mark, or a line's number), or null.
 export function billRefusal(bill, pieces) {
+  if (bill.number.trim() === '') return { message: 'BOL number: give the bill a number.', field: 'bol-number' };
   if (bill.terms === 'third-party' && bill.billTo.trim() === '')
     return {
       message: 'Third party freight charges: fill in Bill to, the name and address of the party that pays.',
