@@ -42,3 +42,10 @@ export const wrapped = (content, width, size, wrap) =>
 
 // Lines of text from (x, y) down, `step` apart.
 export const textLines = (lines, x, y, step, options) => lines.map((line, i) => text(line, x, y + i * step, options));
+
+// The characters of `texts` the Helvetica faces cannot print, each once.
+export function helveticaMisses(texts) {
+  const found = new Set();
+  for (const content of texts) for (const ch of String(content)) if (ch !== '?' && pdfText(ch) === '?') found.add(ch);
+  return [...found];
+}

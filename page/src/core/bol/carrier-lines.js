@@ -7,6 +7,7 @@ import { storedQuantity } from '../measure/quantity.js';
 import { wtFactor } from '../measure/units.js';
 import { lineClass } from '../classes/line-classes.js';
 import { lineFields } from '../shipment/line-fields.js';
+import { bolNumberFault } from './bol-number.js';
 
 const UN_NUMBER = /^(UN|NA)\d{4}$/;
 export const PACKING_GROUPS = ['I', 'II', 'III'];
@@ -103,6 +104,8 @@ export const hasHazmat = (pieces) => pieces.some((piece) => lineFields(piece).Ha
 // field to mark, or a line's number), or null.
 export function billRefusal(bill, pieces) {
   if (bill.number.trim() === '') return { message: 'BOL number: give the bill a number.', field: 'bol-number' };
+  const numberFault = bolNumberFault(bill.number);
+  if (numberFault) return { message: numberFault, field: 'bol-number' };
   if (bill.terms === 'third-party' && bill.billTo.trim() === '')
     return {
       message: 'Third party freight charges: fill in Bill to, the name and address of the party that pays.',
