@@ -10,7 +10,7 @@ import { billFileName, billPlan, billProperties } from '../../core/bol/bill-layo
 import { drawBill } from '../../core/bol/bill-draw.js';
 import { billRefusal } from '../../core/bol/carrier-lines.js';
 import { helveticaMisses } from '../../core/bol/bill-shapes.js';
-import { BILL_TEXT_FIELDS, emptyBill } from '../../core/bol/bill-fields.js';
+import { BILL_TEXT_FIELDS } from '../../core/bol/bill-fields.js';
 import { LINE_FIELDS } from '../../core/shipment/line-fields.js';
 import { nextAfterBill } from '../../core/bol/bol-number.js';
 import { quoteDates } from '../../core/shipment/quote-number.js';
@@ -18,7 +18,7 @@ import { saveState } from '../saved/storage.js';
 import { afterSaved } from '../kit/saved-downloads.js';
 import { printDocument } from '../kit/print-document.js';
 import { oneAtATime } from '../kit/one-at-a-time.js';
-import { billToMake, refuseAtField, showBill } from './bill-section.js';
+import { billToMake, putBillField, refuseAtField, showBill } from './bill-section.js';
 
 const DOING = 'making a bill of lading';
 const NO_LIBRARY_MESSAGE = 'PDF library not loaded. Please check your internet connection.';
@@ -90,9 +90,7 @@ async function drawnBill(isStale) {
 // The bill went out with `number`: the shipment keeps it, and the settings'
 // serial moves past it.
 function billSent(number) {
-  const { details } = session.shipment;
-  if (!details.bill) details.bill = emptyBill();
-  details.bill.number = number;
+  putBillField('number', number);
   showBill();
   const { bol } = session.appState;
   const next = nextAfterBill(bol, number);

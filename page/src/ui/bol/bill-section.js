@@ -25,12 +25,14 @@ export function billToMake() {
   return { ...bill, number: bill.number.trim() === '' ? offeredNumber() : bill.number.trim() };
 }
 
-// The working shipment's bill, made on its first edit.
-function workingBill() {
+// Sets one field of the working shipment's bill (made on its first edit).
+// A changed copy takes the bill's place: undo steps share the details' bill.
+export function putBillField(key, value) {
   const { details } = session.shipment;
-  if (!details.bill) details.bill = emptyBill();
-  return details.bill;
+  details.bill = { ...(details.bill ?? emptyBill()), [key]: value };
 }
+
+const storedText = (key) => session.shipment.details.bill?.[key] ?? '';
 
 const messageLine = () => byId('bol-message');
 
@@ -60,28 +62,29 @@ export function refuseAtField(id, message) {
 // goes back to it once the field is left.
 let textAtFocus = '';
 
+// Text past the limit is refused as it is typed; a malformed number or
+// SCAC once the field is left, going back to what it held before.
 function storeText(input, key, committed) {
-  const bill = workingBill();
   const fault = billTextFault(key, input.value);
-  const limitOnly = fault && input.value.length > BILL_TEXT_FIELDS.find((field) => field.key === key).limit;
-  if (limitOnly) {
-    refuseText(input, bill[key], fault, messageLine());
+  const tooLong = fault && input.value.length > BILL_TEXT_FIELDS.find((field) => field.key === key).limit;
+  if (tooLong) {
+    refuseText(input, storedText(key), fault, messageLine());
     return;
   }
   const commitFault = key === 'number' ? bolNumberFault(input.value) : fault;
   if (committed && commitFault) {
-    bill[key] = textAtFocus;
+    putBillField(key, textAtFocus);
     refuseText(input, textAtFocus, commitFault, messageLine());
     return;
   }
   acceptText(input, messageLine());
-  bill[key] = input.value;
+  putBillField(key, input.value);
 }
 
 function storeChoice(control) {
   const choice = BILL_CHOICES.find(({ id }) => id === control.id);
-  if (choice) workingBill()[choice.key] = control.value;
-  else if (control.id === CUSTOMER_CHECK.id) workingBill()[CUSTOMER_CHECK.key] = control.checked;
+  if (choice) putBillField(choice.key, control.value);
+  else if (control.id === CUSTOMER_CHECK.id) putBillField(CUSTOMER_CHECK.key, control.checked);
 }
 
 const textField = (target) => BILL_TEXT_FIELDS.find(({ id }) => id === target.id);
