@@ -102,6 +102,14 @@ test('a bill is refused, naming what is missing', () => {
     ],
     ['packages not a whole number', {}, [{ ...pallet, Packages: '2.5' }], { line: 0, message: /Line 1 packages/ }],
     ['no number', { number: '' }, [pallet], { field: 'bol-number', message: /BOL number/ }],
+    ['a wrong check digit', { number: '04000000000000019' }, [pallet], { field: 'bol-number', message: /is 5, not 9/ }],
+    [
+      'more orders than page 1 holds',
+      { orders: 'PO\n'.repeat(9) },
+      [pallet],
+      { field: 'bol-orders', message: /room for 8; 9 were given/ },
+    ],
+    ['as many orders as page 1 holds', { orders: 'PO\n'.repeat(8) }, [pallet], null],
   ];
   for (const [name, bill, pieces, expected] of cases) {
     const refusal = billRefusal(readBill({ number: '04000000000000015', ...bill }), pieces);

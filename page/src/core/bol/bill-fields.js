@@ -20,7 +20,7 @@ export const BILL_TEXT_FIELDS = [
   { key: 'cid', id: 'bol-cid', label: 'CID#', limit: 30 },
   { key: 'location', id: 'bol-location', label: 'Location #', limit: 30 },
   { key: 'billTo', id: 'bol-bill-to', label: 'Bill to', limit: 300 },
-  { key: 'specialInstructions', id: 'bol-special-instructions', label: 'Special instructions', limit: 300 },
+  { key: 'specialInstructions', id: 'bol-special-instructions', label: 'Special instructions', limit: 200 },
   { key: 'codAmount', id: 'bol-cod-amount', label: 'COD amount', limit: 20 },
   { key: 'declaredValue', id: 'bol-declared-value', label: 'Declared value', limit: 20 },
   { key: 'emergencyPhone', id: 'bol-emergency-phone', label: 'Emergency response telephone number', limit: 30 },
@@ -78,6 +78,9 @@ export function billTextFault(key, text) {
   if (key === 'scac' && text !== '' && !SCAC.test(text)) return 'SCAC: type 2 to 4 capital letters (as ODFL).';
   return null;
 }
+
+// The orders page 1 has room for.
+export const MAX_ORDERS = 8;
 
 // Customer orders, one a line: "number; packages; weight; Y or N (pallet or
 // slip); additional information". Parts left out are empty.

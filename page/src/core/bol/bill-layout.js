@@ -197,8 +197,10 @@ export function billPlan({ bill, details, pieces, units, scale, date, pageWidth,
   const firstRoom = closingTop - 6 - (carrierTop + BAR_HEIGHT + HEAD_HEIGHT + TOTAL_HEIGHT);
   const laterRoom = pageHeight - MARGIN - (TOP + 6 + BAR_HEIGHT + HEAD_HEIGHT);
   const chunks = [];
+  // Page 1 takes the lines that fit (long orders may leave room for none);
+  // each supplement page at least one.
   for (let from = 0, room = firstRoom; from < rows.length || chunks.length === 0; room = laterRoom) {
-    const count = rows.length === 0 ? 0 : rowsThatFit(rows, from, room);
+    const count = rowsThatFit(rows, from, room, chunks.length > 0);
     chunks.push(rows.slice(from, from + count));
     from += count;
   }

@@ -94,16 +94,16 @@ export function tableShapes({ title, cols, rows, total = null }, x, y) {
   return { shapes, bottom: top };
 }
 
-// How many of `rows`, from `from`, fit in `room` mm (at least one, so that a
-// row taller than a page still goes somewhere).
-export function rowsThatFit(rows, from, room) {
+// How many of `rows`, from `from`, fit in `room` mm; with `atLeastOne`, a
+// row taller than the room still goes there (a page of its own).
+export function rowsThatFit(rows, from, room, atLeastOne) {
   let used = 0;
   let count = 0;
   while (from + count < rows.length && used + rows[from + count].height <= room) {
     used += rows[from + count].height;
     count += 1;
   }
-  return Math.max(count, Math.min(1, rows.length - from));
+  return atLeastOne ? Math.max(count, Math.min(1, rows.length - from)) : count;
 }
 
 // A text line under a table (a note that lines go on), at `y`.

@@ -8,6 +8,7 @@ import { wtFactor } from '../measure/units.js';
 import { lineClass } from '../classes/line-classes.js';
 import { lineFields } from '../shipment/line-fields.js';
 import { bolNumberFault } from './bol-number.js';
+import { MAX_ORDERS, orderRows } from './bill-fields.js';
 
 const UN_NUMBER = /^(UN|NA)\d{4}$/;
 export const PACKING_GROUPS = ['I', 'II', 'III'];
@@ -110,6 +111,12 @@ export function billRefusal(bill, pieces) {
     return {
       message: 'Third party freight charges: fill in Bill to, the name and address of the party that pays.',
       field: 'bol-bill-to',
+    };
+  const orders = orderRows(bill.orders).length;
+  if (orders > MAX_ORDERS)
+    return {
+      message: `Customer orders: the bill has room for ${MAX_ORDERS}; ${orders} were given. Put the others in the special instructions.`,
+      field: 'bol-orders',
     };
   for (let i = 0; i < pieces.length; i += 1) {
     const message = hazmatLineFault(pieces[i], i + 1) ?? packagesFault(pieces[i], i + 1);
