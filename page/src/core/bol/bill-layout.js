@@ -4,7 +4,7 @@
 // the grand total of all, and the closing blocks; further lines go on
 // supplement pages with the same columns. Both the PDF drawer and printing
 // take this one description.
-import { roughWrap } from '../quote/pdf-layout.js';
+import { roughWrap } from '../quote/layout/details.js';
 import { BAR_HEIGHT, box, text, textLines, tick, titleBar, wrapped } from './bill-shapes.js';
 import {
   TOTAL_HEIGHT,

@@ -2,7 +2,7 @@
 // top-left corner; a text's y is its baseline), and the small blocks every
 // part of the bill is built from. Texts are already in the form the
 // Helvetica faces print.
-import { pdfText } from '../quote/pdf-layout.js';
+import { pdfText } from '../quote/layout/text-element.js';
 
 export const INK = [30, 41, 59];
 export const WHITE = [255, 255, 255];
