@@ -11,7 +11,7 @@ import { isPastFileLimit } from '../measure/piece-limits.js';
 import { defaultUnits } from '../measure/units.js';
 import { TEXT_LIMITS, isTooLong } from '../text/text-limits.js';
 import { DETAIL_TEXT_FIELDS } from '../shipment/quote-details.js';
-import { LINE_TEXT_LIMITS } from '../shipment/line-fields.js';
+import { LINE_FIELD_NAMES, LINE_TEXT_LIMITS } from '../shipment/line-fields.js';
 
 // A date as the program writes it (2026-05-01T14:34:00.000Z), and the
 // shorter ISO 8601 forms a spreadsheet or a person writes: the date alone,
@@ -67,8 +67,6 @@ function writtenAs(value, written, decimals) {
   const halfUnit = 0.5 * 10 ** -decimals;
   return Math.abs(value - written) <= halfUnit * (1 + 1e-9);
 }
-
-const LINE_FIELD_NAMES = { Desc: 'description', Nmfc: 'NMFC item' };
 
 // Every detail and line text is held to what its field takes when typed: a
 // longer one would come back on the page as a field the page refuses (a

@@ -23,8 +23,7 @@ export const LINE_DEFAULTS = Object.freeze({
   ...Object.fromEntries(BILL_LINE_FIELDS.map((field) => [field, ''])),
 });
 
-// The longest texts a line field takes (longer text is refused, never cut),
-// and the name a message gives each.
+// The longest texts a line field takes (longer text is refused, never cut).
 export const LINE_TEXT_LIMITS = {
   Desc: 100,
   Nmfc: 20,
@@ -35,7 +34,8 @@ export const LINE_TEXT_LIMITS = {
   HazardClass: 20,
   PackingGroup: 3,
 };
-const LINE_TEXT_NAMES = {
+// The text fields' names in a sentence.
+export const LINE_FIELD_NAMES = Object.freeze({
   Desc: 'description',
   Nmfc: 'NMFC item',
   Packages: 'packages',
@@ -44,7 +44,7 @@ const LINE_TEXT_NAMES = {
   ShippingName: 'proper shipping name',
   HazardClass: 'hazard class',
   PackingGroup: 'packing group',
-};
+});
 
 // What each field accepts; anything else reads as the default.
 const ACCEPTS = {
@@ -83,7 +83,7 @@ export function putLineField(piece, field, value) {
 export function lineTextFault(field, text, pieceNumber) {
   const limit = LINE_TEXT_LIMITS[field];
   if (limit === undefined || text.length <= limit) return null;
-  return `Piece ${pieceNumber} ${LINE_TEXT_NAMES[field]} can hold at most ${limit} characters; ${text.length} were given. Shorten it.`;
+  return `Piece ${pieceNumber} ${LINE_FIELD_NAMES[field]} can hold at most ${limit} characters; ${text.length} were given. Shorten it.`;
 }
 
 // Of a stored piece, the line fields of the wrong kind, to be removed.
