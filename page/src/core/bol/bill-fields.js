@@ -3,9 +3,9 @@
 // value, the emergency number and the customer's orders. Like the details, a
 // stored bill keeps only the fields that are set.
 
-export const TERMS = ['prepaid', 'collect', 'third-party'];
-export const COD_FEE_TERMS = ['collect', 'prepaid'];
-export const DECLARED_VALUE_UNITS = ['per pound', 'per shipment'];
+const TERMS = ['prepaid', 'collect', 'third-party'];
+const COD_FEE_TERMS = ['collect', 'prepaid'];
+const DECLARED_VALUE_UNITS = ['per pound', 'per shipment'];
 
 // Text fields: their key, the page's field, the label messages use and the
 // longest text each takes (longer text is refused, never cut).

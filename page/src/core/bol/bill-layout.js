@@ -29,11 +29,11 @@ const STEP = 3.3;
 // The parties' and the carrier's blocks, left and right, top to bottom.
 const BLOCKS = { shipFrom: 28, shipTo: 32, billTo: 20, instructions: 16 };
 // Bars at least half an inch tall, modules a third of a millimetre wide.
-export const BARCODE = { height: 13.5, module: 0.33 };
+const BARCODE = { height: 13.5, module: 0.33 };
 
-export const BILL_TITLE = 'BILL OF LADING';
-export const SUPPLEMENT_TITLE = 'Supplement to the bill of lading';
-export const pageText = (page, pages) => `Page ${page} of ${pages}`;
+const BILL_TITLE = 'BILL OF LADING';
+const SUPPLEMENT_TITLE = 'Supplement to the bill of lading';
+const pageText = (page, pages) => `Page ${page} of ${pages}`;
 
 function pageHeader(title, { date, page, pages, pageWidth }) {
   return [

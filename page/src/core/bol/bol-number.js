@@ -2,9 +2,9 @@
 // serial, or "04" and a serial, then a check digit), the settings that hand
 // them out, and the next serial once a bill carrying one has gone out.
 
-export const BOL_DIGITS = 17;
+const BOL_DIGITS = 17;
 // A bill numbered without a company prefix starts so, as the standard asks.
-export const NO_PREFIX_START = '04';
+const NO_PREFIX_START = '04';
 export const DEFAULT_BOL_SETTINGS = Object.freeze({ prefix: '', next: 1 });
 
 const PREFIX = /^(\d{7,10})?$/;

@@ -22,7 +22,7 @@ export function basicDescription({ UnNumber, ShippingName, HazardClass, PackingG
 
 // The message for a hazardous line whose description is missing or
 // malformed, or null.
-export function hazmatLineFault(piece, lineNumber) {
+function hazmatLineFault(piece, lineNumber) {
   const fields = lineFields(piece);
   if (!fields.Hazmat) return null;
   const where = `Line ${lineNumber} is hazardous`;
@@ -38,13 +38,13 @@ export function hazmatLineFault(piece, lineNumber) {
 const packageCount = (text) => (text.trim() === '' ? 0 : toNumber(text));
 const wholeCount = (n) => Number.isInteger(n) && n >= 0;
 
-export function packagesFault(piece, lineNumber) {
+function packagesFault(piece, lineNumber) {
   const count = packageCount(lineFields(piece).Packages);
   return wholeCount(count) ? null : `Line ${lineNumber} packages: type a whole number of packages.`;
 }
 
 // The line's weight in pounds: a unit's weight times the handling units.
-export const linePounds = (piece, units) => toNumber(piece.Weight) * wtFactor(units) * storedQuantity(piece);
+const linePounds = (piece, units) => toNumber(piece.Weight) * wtFactor(units) * storedQuantity(piece);
 
 const weightText = (pounds) => `${shortest(Number(fixed(pounds, 1)))} lbs`;
 
