@@ -283,7 +283,7 @@ describe('a quote a carrier can take', () => {
       const shown = await pageShipment(driver);
       assert.equal(shown.details['quote-reference'], '');
       assert.equal(shown.open, false);
-      assert.deepEqual(shown.lines, [['Pallet', '', '', false, true]]);
+      assert.deepEqual(shown.lines, [['Pallet', '', '', '', '', false, true, '', '', '', '']]);
       await byId(driver, 'pdf-btn').click();
       const file = await old.waitForDownload(/^freight-class-\d+(\.\d+)?-\d{4}-\d{2}-\d{2}\.pdf$/);
       assert.ok(!pdfText(file).includes('Quote '), 'no quote line without details');
