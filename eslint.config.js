@@ -6,7 +6,7 @@ import js from '@eslint/js';
 import importPlugin from 'eslint-plugin-import';
 import globals from 'globals';
 
-const UI_FEATURES = ['pieces', 'book', 'result', 'settings', 'shipment'];
+const UI_FEATURES = ['pieces', 'book', 'result', 'settings', 'shipment', 'bol'];
 
 // Which folder of the page may import which: crossing features is the work
 // of actions.js, never of one feature reaching into another.

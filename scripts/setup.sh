@@ -15,7 +15,7 @@ packages=(
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(
     libgtest-dev libbenchmark-dev
-    xvfb xauth dbus dbus-x11 webkit2gtk-driver xclip xdotool x11-utils poppler-utils openbox wmctrl
+    xvfb xauth dbus dbus-x11 webkit2gtk-driver xclip xdotool x11-utils poppler-utils zbar-tools openbox wmctrl
     at-spi2-core python3-gi gir1.2-atspi-2.0
     clang-format clang-tidy clang-14 libclang-rt-14-dev
     desktop-file-utils appstream lintian

@@ -54,6 +54,8 @@ TEST(Navigation, OnlyThePagesOwnExportsAreSavedWithoutAsking) {
       {pageBlob, "freight-class-77.5-2026-12-13-Q-000001.pdf", true},
       {pageBlob, "tarnwickState.unreadable-2026-12-13.txt", true},
       {pageBlob, "tarnwickState.unreadable.12-2026-12-13.txt", true},
+      {pageBlob, "bill-of-lading-04000000000000015.pdf", true},
+      {pageBlob, "bill-of-lading-ODFL-778812.pdf", true},
       // Names the page never gives.
       {pageBlob, "bashrc", false},
       {pageBlob, ".bashrc", false},
@@ -62,6 +64,9 @@ TEST(Navigation, OnlyThePagesOwnExportsAreSavedWithoutAsking) {
       {pageBlob, "x-freight-class-100-2026-12-13.pdf", false},
       {pageBlob, "freight-class-100-2026-12-13-.pdf", false},
       {pageBlob, "freight-class-100-2026-12-13.pdf/../../.bashrc", false},
+      {pageBlob, "bill-of-lading-.pdf", false},
+      {pageBlob, "bill-of-lading-04000000000000015.pdf.desktop", false},
+      {pageBlob, "bill-of-lading-../../x.pdf", false},
       {pageBlob, "", false},
       // An export's name on a document the page did not make.
       {"data:text/csv,a", "freight-history-2026-12-13.csv", false},

@@ -40,6 +40,7 @@ import { editorRecord, recordPiecesChange } from './ui/pieces/editor-record.js';
 import { undoPiecesChange } from './ui/pieces/piece-undo.js';
 import { applyUnitToggleUI } from './ui/pieces/unit-switch.js';
 import { showDetails } from './ui/shipment/quote-details.js';
+import { showBill } from './ui/bol/bill-section.js';
 import { showCarrierSettings } from './ui/settings/carrier-settings.js';
 import { clearResultNotes, showResultNotes } from './ui/result/result-notes.js';
 import { clearResult, markResultPending, showResult, showScale } from './ui/result/results.js';
@@ -159,6 +160,7 @@ export function restoreEntry(entry) {
   applyUnitToggleUI();
   renderPieces();
   showDetails();
+  showBill();
   const scale = entryScale(entry);
   showResult(fieldText(entry.Density), entry.Class, scale);
   showLineClasses();
@@ -181,6 +183,7 @@ export function startNewShipment() {
   session.shipment = newShipment(offeredReference());
   renderPieces();
   showDetails();
+  showBill();
 }
 
 // The shipment can be had back with Undo (the result cannot: Calculate again).
@@ -199,6 +202,7 @@ export function clearForm() {
 // paste, an undo): its details and whether the result still matches it.
 export function followShipmentChange() {
   showDetails();
+  showBill();
   showStaleLook();
 }
 
@@ -224,6 +228,11 @@ export function followQuoteNumbering(previousOffer) {
   if (details.reference !== previousOffer) return;
   details.reference = offeredReference();
   showDetails();
+}
+
+// A new bill numbering: a bill without a number of its own shows the new offer.
+export function followBolNumbering() {
+  showBill();
 }
 
 // A commodity's code, and its description unless one was typed, on the

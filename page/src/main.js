@@ -4,6 +4,7 @@
 import {
   calculate,
   clearForm,
+  followBolNumbering,
   followCarrierSettings,
   followPieceFocus,
   followQuoteNumbering,
@@ -35,7 +36,10 @@ import { bindQuoteDetails } from './ui/shipment/quote-details.js';
 import { bindQuoteSettings } from './ui/settings/quote-settings.js';
 import { pointAtClass, showScale } from './ui/result/results.js';
 import { applyBrandingToPage, bindSettings } from './ui/settings/settings.js';
-import { bindStaleResultLook } from './ui/result/stale-result.js';
+import { bindStaleResultLook, resultIsStale } from './ui/result/stale-result.js';
+import { bindBillSection } from './ui/bol/bill-section.js';
+import { bindBillExport } from './ui/bol/bill-export.js';
+import { bindBolSettings } from './ui/settings/bol-settings.js';
 import { bindStorage, loadState } from './ui/saved/storage.js';
 import { bindSetAsideTexts, showSetAsideTexts } from './ui/saved/set-aside-text.js';
 import { applySavedTheme, bindThemeToggle } from './ui/settings/theme.js';
@@ -62,9 +66,12 @@ bindPieceEditor({
 bindPiecesImport({ onTextRead: importPiecesText });
 bindQuoteDetails();
 bindQuoteSettings({ onNumbering: followQuoteNumbering });
+bindBillSection();
+bindBolSettings({ onNumbering: followBolNumbering });
 bindCommodityLookup({ onChoose: pointAtClass, onUse: useCommodity });
 bindCopy();
 bindPdfExport();
+bindBillExport({ isStale: resultIsStale });
 bindHostNotices();
 bindStaleResultLook();
 bindShortcuts();
@@ -76,7 +83,7 @@ window.addEventListener('load', () => {
   applyBrandingToPage(); // logo, business name, accent colour
   renderHistory(); // the list in the settings dialog (drawn again once the quote book is open)
   showSetAsideTexts(); // saved text set aside at this or an earlier start
-  startNewShipment(); // the one empty row, the details with the offered quote number
+  startNewShipment(); // the one empty row, the details with the offered quote number, the bill's number
   applyUnitToggleUI(); // saved units on the toggles and column headers
   prefillDefaultPiece(); // the saved default piece, if any, in place of the empty row
   showChosenScale(); // the saved density scale in the settings dialog

@@ -111,15 +111,21 @@ describe('a quote a carrier can take', () => {
     await use.click();
 
     const typed = await pageShipment(driver);
+    // Each line's fields: handling unit, packages and their type, description,
+    // NMFC item, hazmat, stackable, then a hazardous line's description.
+    const noHazmatDescription = ['', '', '', ''];
     assert.deepEqual(typed.lines, [
       [
         'Crate',
+        '',
+        '',
         'Machine parts, boxed and strapped to the pallet with steel banding for the whole trip',
         '133300',
         true,
         true,
+        ...noHazmatDescription,
       ],
-      ['Pallet', 'Batteries, Electric Storage', '22500', false, false],
+      ['Pallet', '', '', 'Batteries, Electric Storage', '22500', false, false, ...noHazmatDescription],
     ]);
     assert.deepEqual(typed.classes, ['18.75 lb/ft³ · class 70', '7.50 lb/ft³ · class 125']);
     assert.deepEqual(typed.accessorials, ['liftgate-pickup', 'residential', 'appointment']);
@@ -175,7 +181,7 @@ describe('a quote a carrier can take', () => {
     const cleared = await pageShipment(driver);
     assert.equal(cleared.open, false);
     assert.equal(cleared.details['quote-consignee'], '');
-    assert.deepEqual(cleared.lines, [['Pallet', '', '', false, true]]);
+    assert.deepEqual(cleared.lines, [['Pallet', '', '', '', '', false, true, '', '', '', '']]);
     assert.equal(cleared.details['quote-reference'], 'Q-000001');
 
     // A restore brings every detail and line field back.
@@ -277,7 +283,7 @@ describe('a quote a carrier can take', () => {
       const shown = await pageShipment(driver);
       assert.equal(shown.details['quote-reference'], '');
       assert.equal(shown.open, false);
-      assert.deepEqual(shown.lines, [['Pallet', '', '', false, true]]);
+      assert.deepEqual(shown.lines, [['Pallet', '', '', '', '', false, true, '', '', '', '']]);
       await byId(driver, 'pdf-btn').click();
       const file = await old.waitForDownload(/^freight-class-\d+(\.\d+)?-\d{4}-\d{2}-\d{2}\.pdf$/);
       assert.ok(!pdfText(file).includes('Quote '), 'no quote line without details');

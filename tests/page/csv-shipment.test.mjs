@@ -29,6 +29,35 @@ test('every detail and line field survives a trip through the file', async (t) =
       },
     ],
     ['details only', { ...ENTRY, details: { consignee: 'Beta' } }],
+    [
+      'a bill of lading with a hazardous line',
+      {
+        ...ENTRY,
+        details: {
+          reference: 'Q-000125',
+          bill: {
+            number: '04000000000000015',
+            scac: 'ODFL',
+            terms: 'third-party',
+            billTo: 'Pay Co\nBox 1',
+            codCustomerCheck: true,
+          },
+        },
+        pieces: [
+          {
+            ...PIECE,
+            Hazmat: true,
+            Packages: '4',
+            PackageType: 'pail',
+            UnNumber: 'UN1263',
+            ShippingName: 'Paint',
+            HazardClass: '3',
+            PackingGroup: 'II',
+          },
+        ],
+      },
+    ],
+    ['a bill only', { ...ENTRY, details: { bill: { number: 'ODFL-778812' } } }],
     ['a described line only', { ...ENTRY, pieces: [{ ...PIECE, Desc: 'Glass' }] }],
   ];
   for (const [name, entry] of cases) {
@@ -59,7 +88,7 @@ test('the new columns follow the known ones; formulas are guarded and line break
   assert.equal(
     header,
     '"Timestamp","Pieces","Total Weight (lbs)","Density (lb/ft³)","Freight Class","Density Scale",' +
-      '"Reference","Shipper","Consignee","Origin","Destination","Pickup Date","Accessorials","Notes","Lines"',
+      '"Reference","Shipper","Consignee","Origin","Destination","Pickup Date","Accessorials","Notes","Lines","Bill of Lading"',
   );
   // A spreadsheet shows the shipper's address lines one under another.
   assert.ok(row.includes('"Acme, Inc.\nDock ""4""\n=Unit 7"'), row);

@@ -5,7 +5,15 @@ import { entryPieces } from '../../page/src/core/book/history-entry.js';
 import { copyListedPiece } from '../../page/src/core/shipment/shipment.js';
 
 const PIECE = { L: '48', W: '40', H: '48', Weight: '500' };
-const DEFAULTS = { Desc: '', Type: 'Pallet', Nmfc: '', Hazmat: false, Stack: true };
+const BILL_DEFAULTS = {
+  Packages: '',
+  PackageType: '',
+  UnNumber: '',
+  ShippingName: '',
+  HazardClass: '',
+  PackingGroup: '',
+};
+const DEFAULTS = { Desc: '', Type: 'Pallet', Nmfc: '', Hazmat: false, Stack: true, ...BILL_DEFAULTS };
 
 test('a piece reads its line fields; what it lacks or holds wrongly reads as the default', () => {
   const cases = [
@@ -13,7 +21,7 @@ test('a piece reads its line fields; what it lacks or holds wrongly reads as the
     [
       'every field set',
       { ...PIECE, Desc: 'Bolts', Type: 'Drum', Nmfc: '156600', Hazmat: true, Stack: false },
-      { Desc: 'Bolts', Type: 'Drum', Nmfc: '156600', Hazmat: true, Stack: false },
+      { Desc: 'Bolts', Type: 'Drum', Nmfc: '156600', Hazmat: true, Stack: false, ...BILL_DEFAULTS },
     ],
     ['wrong kinds', { ...PIECE, Desc: 3, Type: 'Barrel', Hazmat: 'yes', Stack: 0 }, DEFAULTS],
   ];

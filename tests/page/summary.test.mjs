@@ -2,6 +2,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { buildSummary } from '../../page/src/core/quote/summary.js';
 import { emptyDetails } from '../../page/src/core/shipment/quote-details.js';
+import { readBill } from '../../page/src/core/bol/bill-fields.js';
 import { NMFC_2025_SCALE } from '../../page/src/core/classes/density-scales.js';
 
 const piece = (L, W, H, Weight) => ({ L, W, H, Weight });
@@ -105,4 +106,43 @@ test("a carrier reads in the copy what the quote says: its dates, each line's de
   for (const [name, options, text] of cases) {
     await t.test(name, () => assert.equal(buildSummary('100', '14.29', lines, IN_LBS, options), text));
   }
+});
+
+test("the copy names the bill's fields that are set and a hazardous line's basic description", () => {
+  const details = {
+    ...emptyDetails(),
+    bill: readBill({
+      number: '04000000000000015',
+      scac: 'ODFL',
+      terms: 'third-party',
+      billTo: 'Pay Co\nBox 1',
+      codAmount: '$250',
+    }),
+  };
+  const pieces = [
+    {
+      L: '40',
+      W: '48',
+      H: '40',
+      Weight: '150',
+      Packages: '4',
+      PackageType: 'pail',
+      Hazmat: true,
+      UnNumber: 'UN1263',
+      ShippingName: 'Paint',
+      HazardClass: '3',
+      PackingGroup: 'II',
+    },
+  ];
+  const text = buildSummary('250', '3.38', pieces, { dim: 'in', wt: 'lbs' }, { details });
+  for (const line of [
+    'BOL: 04000000000000015',
+    'SCAC: ODFL',
+    'Freight charges: third-party',
+    'Bill to: Pay Co, Box 1',
+    'COD: $250, fee collect',
+    '  Piece 1: 40×48×40 in, 150 lbs, 4 pail, hazmat UN1263, Paint, 3, PG II',
+  ])
+    assert.ok(text.split('\n').includes(line), `${line} in\n${text}`);
+  assert.ok(!buildSummary('250', '3.38', pieces, { dim: 'in', wt: 'lbs' }, {}).includes('BOL'), 'no bill, no lines');
 });

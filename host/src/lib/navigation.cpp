@@ -19,15 +19,18 @@ bool madeByThePage(std::string_view uri) {
          uri.substr(blob.size() + config::pageOrigin.size()).starts_with('/');
 }
 
-// The names the page gives its exports, a date (YYYY-MM-DD) in each:
-// "freight-history-2026-12-13.csv", "freight-class-77.5-2026-12-13-Q-000001.pdf"
-// and "tarnwickState.unreadable.2-2026-12-13.txt".
-const std::array<std::regex, 3>& exportNames() {
-  static const std::array<std::regex, 3> names{
+// The names the page gives its exports, a date (YYYY-MM-DD) in each but the
+// bill of lading's, which carries its number instead:
+// "freight-history-2026-12-13.csv", "freight-class-77.5-2026-12-13-Q-000001.pdf",
+// "tarnwickState.unreadable.2-2026-12-13.txt" and
+// "bill-of-lading-04000000000000015.pdf".
+const std::array<std::regex, 4>& exportNames() {
+  static const std::array<std::regex, 4> names{
       std::regex(R"(freight-history-\d{4}-\d{2}-\d{2}\.csv)"),
       std::regex(
           R"(freight-class-\d+(\.\d+)?-\d{4}-\d{2}-\d{2}(-[A-Za-z0-9]+(-[A-Za-z0-9]+)*)?\.pdf)"),
       std::regex(R"(tarnwickState\.unreadable(\.\d+)?-\d{4}-\d{2}-\d{2}\.txt)"),
+      std::regex(R"(bill-of-lading-[A-Za-z0-9]+(-[A-Za-z0-9]+)*\.pdf)"),
   };
   return names;
 }

@@ -5,6 +5,7 @@
 import { ACCESSORIALS, accessorialLabel, emptyDetails, readDetails, setDetails } from '../shipment/quote-details.js';
 import { setLineFields } from '../shipment/line-fields.js';
 import { guardText, unguardText } from '../text/separated-values.js';
+import { setBill } from '../bol/bill-fields.js';
 
 const TEXT_COLUMNS = [
   ['Reference', 'reference'],
@@ -19,12 +20,15 @@ const NOTES_HEADER = 'Notes';
 // Each written piece's line fields, as JSON: a list in the order of the
 // piece column's parts (a piece of Qty n is n parts).
 const LINES_HEADER = 'Lines';
+// The bill of lading's fields that are set, as a JSON object.
+const BILL_HEADER = 'Bill of Lading';
 
 export const SHIPMENT_HEADERS = [
   ...TEXT_COLUMNS.map(([header]) => header),
   ACCESSORIALS_HEADER,
   NOTES_HEADER,
   LINES_HEADER,
+  BILL_HEADER,
 ];
 
 // A line break inside a field is written as it is, inside the field's
@@ -52,6 +56,7 @@ export function shipmentColumns(entry, pieces) {
     labels.join('; '),
     guardText(details.notes),
     pieces.some(hasLineFields) ? JSON.stringify(pieces.map(setLineFields)) : '',
+    details.bill ? JSON.stringify(setBill(details.bill)) : '',
   ];
 }
 
@@ -83,6 +88,15 @@ function readLines(text) {
   }
 }
 
+// The bill's fields that are set, or none for a column that holds no object.
+function readBillColumn(text) {
+  try {
+    return setBill(JSON.parse(text));
+  } catch {
+    return {};
+  }
+}
+
 // { details, lines } of one line's columns: the details that are set, and
 // the line fields of each piece in order.
 export function readShipmentColumns(columns, layout) {
@@ -91,5 +105,6 @@ export function readShipmentColumns(columns, layout) {
   for (const [header, key] of TEXT_COLUMNS) details[key] = readText(at(header));
   details.accessorials = readAccessorials(at(ACCESSORIALS_HEADER));
   details.notes = readText(at(NOTES_HEADER));
+  details.bill = readBillColumn(at(BILL_HEADER));
   return { details: setDetails(details), lines: readLines(at(LINES_HEADER)) };
 }

@@ -4,16 +4,22 @@ import { storedQuantity } from '../measure/quantity.js';
 import { lineFields } from '../shipment/line-fields.js';
 import { emptyDetails, hasDetails, shipmentFacts } from '../shipment/quote-details.js';
 import { lineClassText } from '../classes/line-classes.js';
+import { basicDescription } from '../bol/carrier-lines.js';
+import { billSummaryLines } from '../bol/bill-summary.js';
 
 // What a described line is, after its measures: ", Crate, Steel brackets,
 // NMFC 156600, hazmat, not stackable"; a plain pallet says nothing more.
+// A bill's packages follow ("4 pail"), and a hazardous line with its UN
+// number gives its basic description for "hazmat".
 function lineText(piece) {
-  const { Type, Desc, Nmfc, Hazmat, Stack } = lineFields(piece);
+  const fields = lineFields(piece);
+  const { Type, Desc, Nmfc, Hazmat, Stack, Packages, PackageType } = fields;
   const parts = [
     Type === 'Pallet' && !Desc && !Nmfc ? '' : Type,
     Desc,
     Nmfc ? `NMFC ${Nmfc}` : '',
-    Hazmat ? 'hazmat' : '',
+    [Packages, PackageType].filter(Boolean).join(' '),
+    Hazmat ? (fields.UnNumber ? `hazmat ${basicDescription(fields)}` : 'hazmat') : '',
     Stack ? '' : 'not stackable',
   ].filter(Boolean);
   return parts.length > 0 ? `, ${parts.join(', ')}` : '';
@@ -32,6 +38,7 @@ function detailLines(details, dates) {
     ...party('Shipper', details.shipper),
     ...party('Consignee', details.consignee),
     ...shipmentFacts(details),
+    ...billSummaryLines(details.bill),
   ];
 }
 

@@ -5,6 +5,7 @@ import { isRecord, repairStateShape } from './state-shape.js';
 import { defaultUnits } from '../measure/units.js';
 import { CLASSIC_SCALE } from '../classes/density-scales.js';
 import { DEFAULT_QUOTE_SETTINGS } from '../shipment/quote-number.js';
+import { DEFAULT_BOL_SETTINGS } from '../bol/bol-number.js';
 import { DEFAULT_DOCK_ROUNDING, UNSTACKABLE_HEIGHT } from '../carrier/carrier-practice.js';
 import { DEFAULT_HISTORY_LIMIT, HISTORY_LIMITS } from '../book/quote-book.js';
 
@@ -30,6 +31,9 @@ export function defaultState() {
     densityScale: CLASSIC_SCALE.id,
     // Quote numbers and validity (quote-number.js).
     quote: { ...DEFAULT_QUOTE_SETTINGS },
+    // Bill of lading numbers: the GS1 company prefix and the next serial
+    // (bol-number.js); a document of before bills has none and takes these.
+    bol: { ...DEFAULT_BOL_SETTINGS },
     // How the carrier's view measures (see carrier-practice.js): the dock's
     // rounding mode and the height unstackable freight is rated at, in inches.
     dockRounding: DEFAULT_DOCK_ROUNDING,
@@ -83,7 +87,7 @@ export function readStateDocument(storedText) {
 // The defaults with every stored field the page knows put in place of the
 // default of the same name (nested records replaced whole). Fields the page
 // does not know are left out: carried into every save, a large one would
-// sink them all. Then `units`, `defaults` and `quote` are repaired.
+// sink them all. Then `units`, `defaults`, `quote` and `bol` are repaired.
 function mergeStateDocument(stored) {
   const state = defaultState();
   for (const field of KNOWN_FIELDS) {
@@ -92,6 +96,7 @@ function mergeStateDocument(stored) {
   if (!state.units) state.units = defaultUnits();
   if (!state.defaults) state.defaults = emptyPiece();
   if (!state.quote) state.quote = { ...DEFAULT_QUOTE_SETTINGS };
+  if (!state.bol) state.bol = { ...DEFAULT_BOL_SETTINGS };
   return state;
 }
 

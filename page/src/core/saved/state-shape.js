@@ -11,6 +11,7 @@ import { TEXT_LIMITS, isTooLong } from '../text/text-limits.js';
 import { wrongLineFields } from '../shipment/line-fields.js';
 import { setDetails } from '../shipment/quote-details.js';
 import { QUOTE_SETTING_CHECKS, readQuoteSettings } from '../shipment/quote-number.js';
+import { readBolSettings } from '../bol/bol-number.js';
 import { DOCK_ROUNDING_MODES, isRatedHeight } from '../carrier/carrier-practice.js';
 import { HISTORY_LIMITS } from '../book/quote-book.js';
 
@@ -43,6 +44,7 @@ export function repairStateShape(state, defaults) {
     state.densityScale = resetTo(defaults.densityScale, 'the density scale', note);
   }
   state.quote = repairQuoteSettings(state.quote, note);
+  state.bol = repairBolSettings(state.bol, note);
   if (!DOCK_ROUNDING_MODES.some((mode) => mode.id === state.dockRounding)) {
     state.dockRounding = resetTo(defaults.dockRounding, 'the dock rounding', note);
   }
@@ -68,6 +70,14 @@ function repairBranding(branding, fallback, note) {
       note(`the branding ${field} set aside: ${value.length} characters, more than ${TEXT_LIMITS[field]}`);
     }
   }
+  return repaired;
+}
+
+function repairBolSettings(bol, note) {
+  const repaired = readBolSettings(bol);
+  const record = isRecord(bol) ? bol : {};
+  const wrong = Object.keys(repaired).filter((key) => repaired[key] !== record[key]);
+  if (wrong.length > 0) note(`the bill of lading settings: ${wrong.join(', ')} replaced by the default`);
   return repaired;
 }
 

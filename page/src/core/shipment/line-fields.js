@@ -3,18 +3,48 @@
 // hazardous (`Hazmat`) and whether it may be stacked (`Stack`). A piece holds
 // only the fields that differ from the defaults, so a piece nobody described
 // is the very record it was before lines had fields, and a stored piece
-// without them reads as a stackable pallet with nothing more said.
+// without them reads as a stackable pallet with nothing more said. A bill of
+// lading adds its own: the packages on the line (`Packages`, `PackageType`)
+// and a hazardous line's description (`UnNumber`, `ShippingName`,
+// `HazardClass`, `PackingGroup`).
 
 export const LINE_TYPES = ['Pallet', 'Skid', 'Crate', 'Carton', 'Drum', 'Bundle', 'Roll', 'Loose', 'Other'];
 
-export const LINE_FIELDS = ['Desc', 'Type', 'Nmfc', 'Hazmat', 'Stack'];
+export const BILL_LINE_FIELDS = ['Packages', 'PackageType', 'UnNumber', 'ShippingName', 'HazardClass', 'PackingGroup'];
 
-export const LINE_DEFAULTS = Object.freeze({ Desc: '', Type: 'Pallet', Nmfc: '', Hazmat: false, Stack: true });
+export const LINE_FIELDS = ['Desc', 'Type', 'Nmfc', 'Hazmat', 'Stack', ...BILL_LINE_FIELDS];
 
-// The longest texts a line field takes; longer text is refused, never cut.
-export const LINE_TEXT_LIMITS = { Desc: 100, Nmfc: 20 };
+export const LINE_DEFAULTS = Object.freeze({
+  Desc: '',
+  Type: 'Pallet',
+  Nmfc: '',
+  Hazmat: false,
+  Stack: true,
+  ...Object.fromEntries(BILL_LINE_FIELDS.map((field) => [field, ''])),
+});
+
+// The longest texts a line field takes (longer text is refused, never cut).
+export const LINE_TEXT_LIMITS = {
+  Desc: 100,
+  Nmfc: 20,
+  Packages: 6,
+  PackageType: 20,
+  UnNumber: 6,
+  ShippingName: 200,
+  HazardClass: 20,
+  PackingGroup: 3,
+};
 // The text fields' names in a sentence.
-export const LINE_FIELD_NAMES = Object.freeze({ Desc: 'description', Nmfc: 'NMFC item' });
+export const LINE_FIELD_NAMES = Object.freeze({
+  Desc: 'description',
+  Nmfc: 'NMFC item',
+  Packages: 'packages',
+  PackageType: 'package type',
+  UnNumber: 'UN number',
+  ShippingName: 'proper shipping name',
+  HazardClass: 'hazard class',
+  PackingGroup: 'packing group',
+});
 
 // What each field accepts; anything else reads as the default.
 const ACCEPTS = {
@@ -23,6 +53,7 @@ const ACCEPTS = {
   Nmfc: (value) => typeof value === 'string',
   Hazmat: (value) => typeof value === 'boolean',
   Stack: (value) => typeof value === 'boolean',
+  ...Object.fromEntries(BILL_LINE_FIELDS.map((field) => [field, (value) => typeof value === 'string'])),
 };
 
 const readField = (piece, field) => (ACCEPTS[field](piece[field]) ? piece[field] : LINE_DEFAULTS[field]);

@@ -1,6 +1,9 @@
 // The details of a quote: who ships to whom, from where to where, when, the
 // services asked for and notes. Held by the working shipment beside its
-// pieces; a stored entry keeps only the details that are set.
+// pieces; a stored entry keeps only the details that are set. A bill of
+// lading's fields, once any is set, are the details' `bill`
+// (core/bol/bill-fields.js).
+import { readBill, setBill } from '../bol/bill-fields.js';
 
 // Text fields in the order the page, the quote and Copy show them, with the
 // longest text each takes (longer text is refused, never cut).
@@ -22,7 +25,6 @@ export const ACCESSORIALS = [
   { value: 'appointment', label: 'Delivery appointment' },
   { value: 'limited-access', label: 'Limited access' },
 ];
-
 const PICKUP_DATE = /^\d{4}-\d{2}-\d{2}$/;
 // The years a pickup can be in: a typed "0031" is a slip, not a date.
 export const PICKUP_YEARS = Object.freeze({ first: 2000, last: 2099 });
@@ -53,23 +55,26 @@ export function readDetails(stored) {
   if (!PICKUP_DATE.test(details.pickupDate)) details.pickupDate = '';
   const chosen = Array.isArray(stored.accessorials) ? stored.accessorials : [];
   details.accessorials = ACCESSORIALS.map(({ value }) => value).filter((value) => chosen.includes(value));
+  if (Object.keys(setBill(stored.bill)).length > 0) details.bill = readBill(stored.bill);
   return details;
 }
 
 // Only the details that are set, in their order: what an entry stores.
 export function setDetails(details) {
-  const full = readDetails(details);
-  return Object.fromEntries(
+  const { bill, ...full } = readDetails(details);
+  const set = Object.fromEntries(
     Object.entries(full).filter(([, value]) => (Array.isArray(value) ? value.length > 0 : value !== '')),
   );
+  return bill ? { ...set, bill: setBill(bill) } : set;
 }
 
 export const hasDetails = (details) => Object.keys(setDetails(details)).length > 0;
 
 // Whether the details say more than a new shipment's: its offered quote
-// number alone does not count.
+// number alone does not count, nor the bill, which has a section of its own.
 export function detailsBeyond(details, offeredReference) {
   const set = setDetails(details);
+  delete set.bill;
   if (set.reference === offeredReference) delete set.reference;
   return Object.keys(set).length > 0;
 }

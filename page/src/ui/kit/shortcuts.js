@@ -4,6 +4,7 @@ const SHORTCUTS = [
   { buttonId: 'calculate-btn', keys: 'Ctrl+Enter', matches: (event) => event.ctrlKey && event.key === 'Enter' },
   { buttonId: 'pdf-btn', keys: 'Ctrl+S', matches: (event) => event.ctrlKey && event.key.toLowerCase() === 's' },
   { buttonId: 'print-btn', keys: 'Ctrl+P', matches: (event) => event.ctrlKey && event.key.toLowerCase() === 'p' },
+  { buttonId: 'bol-btn', keys: 'Ctrl+B', matches: (event) => event.ctrlKey && event.key.toLowerCase() === 'b' },
 ];
 
 // Tooltips of controls whose keys are handled where the control lives.
@@ -25,7 +26,7 @@ export function bindShortcuts() {
   document.addEventListener('keydown', (event) => {
     const shortcut = SHORTCUTS.find(({ matches }) => !event.altKey && !event.metaKey && matches(event));
     if (!shortcut) return;
-    // Ctrl+P prints the quote, never the page; Ctrl+S saves the quote, never the page.
+    // Ctrl+P prints the quote, never the page; Ctrl+S saves the quote, never the page (nor does Ctrl+B).
     event.preventDefault();
     // The page behind the open dialog is out of reach, its shortcuts too.
     if (dialogOpen() || event.repeat) return;

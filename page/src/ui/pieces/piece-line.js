@@ -1,7 +1,10 @@
 // The second line of a piece row: what the freight line is (handling unit,
-// description, NMFC item, hazardous, stackable) and its own density and
-// class. Built from the piece alone, like the rest of the row.
+// its packages, description, NMFC item, hazardous, stackable) and its own
+// density and class; under it, shown once Hazmat is ticked, what a bill of
+// lading says of a hazardous line. Built from the piece alone, like the rest
+// of the row.
 import { LINE_FIELD_NAMES, LINE_TEXT_LIMITS, LINE_TYPES, lineFields } from '../../core/shipment/line-fields.js';
+import { PACKING_GROUPS } from '../../core/bol/carrier-lines.js';
 
 function lineControl(element, index, field, label) {
   element.dataset.idx = String(index);
@@ -10,19 +13,35 @@ function lineControl(element, index, field, label) {
   return element;
 }
 
-function typeSelect(value, index) {
-  const select = lineControl(document.createElement('select'), index, 'Type', 'handling unit');
-  select.append(
-    ...LINE_TYPES.map((type) => {
+// A select of `choices` ([value, caption]).
+function select(value, index, field, label, choices) {
+  const element = lineControl(document.createElement('select'), index, field, label);
+  element.append(
+    ...choices.map(([choice, caption]) => {
       const option = document.createElement('option');
-      option.value = type;
-      option.textContent = type;
+      option.value = choice;
+      option.textContent = caption;
       return option;
     }),
   );
-  select.value = value;
-  return select;
+  element.value = value;
+  return element;
 }
+
+const typeSelect = (value, index) =>
+  select(
+    value,
+    index,
+    'Type',
+    'handling unit',
+    LINE_TYPES.map((type) => [type, type]),
+  );
+
+const packingGroupSelect = (value, index) =>
+  select(value, index, 'PackingGroup', LINE_FIELD_NAMES.PackingGroup, [
+    ['', 'No PG'],
+    ...PACKING_GROUPS.map((group) => [group, `PG ${group}`]),
+  ]);
 
 function textInput(value, index, field, placeholder) {
   const input = lineControl(document.createElement('input'), index, field, LINE_FIELD_NAMES[field]);
@@ -52,13 +71,25 @@ export function pieceLine(piece, index, classText) {
   const figures = document.createElement('span');
   figures.className = 'piece-class';
   figures.textContent = classText;
+  // Kept in its place while hidden, so every row keeps one height.
+  const hazmat = document.createElement('div');
+  hazmat.className = 'piece-hazmat';
+  hazmat.append(
+    textInput(fields.UnNumber, index, 'UnNumber', 'UN number'),
+    textInput(fields.ShippingName, index, 'ShippingName', 'Proper shipping name'),
+    textInput(fields.HazardClass, index, 'HazardClass', 'Hazard class'),
+    packingGroupSelect(fields.PackingGroup, index),
+  );
   line.append(
     typeSelect(fields.Type, index),
+    textInput(fields.Packages, index, 'Packages', 'Pkgs'),
+    textInput(fields.PackageType, index, 'PackageType', 'Package type'),
     textInput(fields.Desc, index, 'Desc', 'Description'),
     textInput(fields.Nmfc, index, 'Nmfc', 'NMFC item'),
     checkbox(fields.Hazmat, index, 'Hazmat', 'hazmat', 'Hazmat'),
     checkbox(fields.Stack, index, 'Stack', 'stackable', 'Stackable'),
     figures,
+    hazmat,
   );
   return line;
 }

@@ -118,9 +118,10 @@ export function bindPieceEditor({ onCalculate, onClear, onPieceFocus, onChange }
   const container = piecesContainer();
   createPieceRows(container);
   container.addEventListener('input', storeTyped);
-  // Not every engine reports a check box's change as an input.
+  // Not every engine reports a check box's change, or a select's chosen by
+  // the arrow keys, as an input.
   container.addEventListener('change', (event) => {
-    if (event.target.matches('input[type="checkbox"][data-field]')) storeTyped(event);
+    if (event.target.matches('input[type="checkbox"][data-field], select[data-field]')) storeTyped(event);
   });
   container.addEventListener('focusin', (event) => {
     const control = event.target.closest('[data-idx]');

@@ -11,6 +11,9 @@ import { resultIsStale } from './stale-result.js';
 import { saveState } from '../saved/storage.js';
 import { LINES_PER_PART, drawQuote, drawQuoteInParts } from '../../core/quote/pdf-draw.js';
 import { showNotice } from '../kit/notice.js';
+import { afterSaved } from '../kit/saved-downloads.js';
+import { printDocument } from '../kit/print-document.js';
+import { oneAtATime } from '../kit/one-at-a-time.js';
 import { quoteFileName, quotePlan, quoteProperties } from '../../core/quote/pdf-layout.js';
 import {
   QUOTE_FONT_FILES,
@@ -26,7 +29,6 @@ const NO_RESULT_MESSAGE = (doing) => `Please calculate a freight class before ${
 const NO_LIBRARY_MESSAGE = 'PDF library not loaded. Please check your internet connection.';
 const STALE_PIECES_MESSAGE = (doing) =>
   `Piece values have changed since the last calculation. Please recalculate before ${doing}.`;
-const NO_PRINTER_MESSAGE = 'Printing is not available here. Save the PDF (Ctrl+S) and print the file.';
 
 // The writer and its table plugin; the quote cannot be drawn without both.
 function pdfWriter() {
@@ -139,69 +141,28 @@ function quoteSent(reference) {
   saveState();
 }
 
-// The host tells the page whether each file the page handed it was written
-// (a 'tarnwick-download' event with the name the page gave): a PDF that was
-// not (a full disk) leaves the quote number where it was.
-const savedFiles = new Map();
-
-function downloadEnded({ detail }) {
-  const whenSaved = savedFiles.get(detail?.name);
-  savedFiles.delete(detail?.name);
-  if (whenSaved && detail.saved === true) whenSaved();
-}
-
 async function savePdf() {
   const quote = await drawnQuote('exporting a PDF');
   if (!quote) return;
   const { reference } = session.shipment.details;
   const name = quoteFileName(quote.classText, quote.now, reference);
-  savedFiles.set(name, () => quoteSent(reference));
+  // A PDF the host could not write leaves the quote number where it was.
+  afterSaved(name, () => quoteSent(reference));
   quote.doc.save(name);
 }
 
-// The host takes the document and opens the print dialog for it; a page
-// shown anywhere else cannot print it.
-function printer() {
-  return window.webkit?.messageHandlers?.printQuote ?? null;
-}
-
-// The host is handed the PDF file (base64), the name the quote saves under
-// (which "Print to File" offers) and its page size in mm (the dialog's
-// paper); it answers whether the quote went to the printer. A cancelled
-// dialog leaves the quote number where it was.
+// A cancelled print dialog leaves the quote number where it was.
 async function printQuote() {
   const quote = await drawnQuote('printing');
   if (!quote) return;
-  const handler = printer();
-  if (!handler) {
-    alert(NO_PRINTER_MESSAGE);
-    return;
-  }
-  const { pageSize } = quote.doc.internal;
   const { reference } = session.shipment.details;
-  const printed = await handler.postMessage({
-    pdf: quote.doc.output('datauristring').split(',')[1],
-    fileName: quoteFileName(quote.classText, quote.now, reference),
-    pageWidth: pageSize.getWidth(),
-    pageHeight: pageSize.getHeight(),
-  });
-  if (printed === true) quoteSent(reference);
+  const fileName = quoteFileName(quote.classText, quote.now, reference);
+  if (await printDocument(quote.doc, fileName, 'Ctrl+S')) quoteSent(reference);
 }
 
-// One quote at a time: a click while a long one is being drawn is ignored.
-let drawing = false;
-const oneAtATime = (action) => async () => {
-  if (drawing) return;
-  drawing = true;
-  try {
-    await action();
-  } finally {
-    drawing = false;
-  }
-};
-
 export function bindPdfExport() {
-  window.addEventListener('tarnwick-download', downloadEnded);
-  document.getElementById('pdf-btn').addEventListener('click', oneAtATime(savePdf));
-  document.getElementById('print-btn').addEventListener('click', oneAtATime(printQuote));
+  // One quote at a time: a click while a long one is being drawn is ignored.
+  const inTurn = oneAtATime();
+  document.getElementById('pdf-btn').addEventListener('click', inTurn(savePdf));
+  document.getElementById('print-btn').addEventListener('click', inTurn(printQuote));
 }

@@ -13,6 +13,7 @@ import { refreshIcons } from '../kit/icons.js';
 import { readLogo } from './logo-image.js';
 import { showNotice } from '../kit/notice.js';
 import { showQuoteSettings } from './quote-settings.js';
+import { showBolSettings } from './bol-settings.js';
 import { saveState } from '../saved/storage.js';
 import { byId } from '../kit/dom.js';
 
@@ -112,6 +113,7 @@ function openSettings() {
   populateSettingsForm();
   populateDefaultsForm();
   showQuoteSettings();
+  showBolSettings();
   switchTab('branding');
   const modal = byId('settings-modal');
   modal.classList.add('open');

@@ -1,0 +1,198 @@
+// The bill of lading on the user's road: typed by keyboard, refused where a
+// field must be filled in, saved with Ctrl+B and read back as a clerk would
+// (pdftotext for the text, zbarimg for the barcode on the rendered page),
+// printed as the same document, and kept through restore, Clear and the
+// history file.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync, spawnSync } from 'node:child_process';
+import { existsSync, rmSync } from 'node:fs';
+import { By, Key, until } from 'selenium-webdriver';
+import { launch, printRecordPath, waitFor } from './harness.mjs';
+import { byId, clearHistory, openSettings, showTab } from './dialog.mjs';
+
+const pdfText = (path) => execFileSync('pdftotext', ['-layout', path, '-'], { encoding: 'utf8', timeout: 60_000 });
+const control = (driver, index, field) =>
+  driver.findElement(By.css(`#pieces-container [data-idx="${index}"][data-field="${field}"]`));
+const pressWithCtrl = (driver, key) => driver.actions().keyDown(Key.CONTROL).sendKeys(key).keyUp(Key.CONTROL).perform();
+
+// What a scanner reads on page 1 of the file, rendered at 300 dpi.
+function scanned(path) {
+  execFileSync('pdftoppm', ['-r', '300', '-png', '-f', '1', '-l', '1', '-singlefile', path, `${path}-p1`], {
+    timeout: 60_000,
+  });
+  return spawnSync('zbarimg', ['-q', '--raw', `${path}-p1.png`], { encoding: 'utf8', timeout: 60_000 }).stdout.trim();
+}
+
+// A message box raised by a click, its text, accepted.
+async function messageBox(driver) {
+  const box = await driver.wait(until.alertIsPresent(), 5000, 'no message box');
+  const text = await box.getText();
+  await box.accept();
+  return text;
+}
+
+const fieldState = (driver, id) =>
+  driver.executeScript((fieldId) => {
+    const field = document.getElementById(fieldId);
+    return {
+      value: field.value,
+      invalid: field.getAttribute('aria-invalid') === 'true',
+      focused: document.activeElement === field,
+      message: document.getElementById('bol-message').textContent,
+    };
+  }, id);
+
+const LINES = [
+  {
+    L: '48',
+    W: '40',
+    H: '48',
+    Weight: '500',
+    Qty: '2',
+    Packages: '8',
+    PackageType: 'carton',
+    Desc: 'Bolts',
+    Nmfc: '156600',
+  },
+  {
+    L: '40',
+    W: '48',
+    H: '40',
+    Weight: '150',
+    Packages: '4',
+    PackageType: 'pail',
+    Hazmat: true,
+    UnNumber: 'UN1263',
+    ShippingName: 'Paint',
+    HazardClass: '3',
+  },
+];
+
+async function typeLine(driver, index, line) {
+  for (const [field, value] of Object.entries(line)) {
+    const element = await control(driver, index, field);
+    if (value === true) await element.sendKeys(Key.SPACE);
+    else {
+      // The quantity field holds 1 until typed over.
+      await element.sendKeys(Key.chord(Key.CONTROL, 'a'));
+      await element.sendKeys(value);
+    }
+  }
+}
+
+describe('the bill of lading', () => {
+  let app;
+  before(async () => {
+    app = await launch();
+  });
+  after(async () => {
+    await app?.quit();
+  });
+
+  test('typed, refused where a field is missing, saved, scanned, printed, restored, cleared and exchanged', async () => {
+    const { driver } = app;
+    assert.equal((await fieldState(driver, 'bol-number')).value, '04000000000000015', 'the offered number');
+    assert.equal(await byId(driver, 'bill-of-lading').getAttribute('open'), null, 'folded until used');
+    await byId(driver, 'bill-of-lading').findElement(By.css('summary')).click();
+    // (A click: a key press that raises a message box does not return to the driver.)
+    await byId(driver, 'bol-btn').click();
+    assert.equal(await messageBox(driver), 'Please calculate a freight class before making a bill of lading.');
+
+    await typeLine(driver, 0, LINES[0]);
+    await byId(driver, 'add-piece-btn').click();
+    await typeLine(driver, 1, LINES[1]);
+    await pressWithCtrl(driver, Key.ENTER);
+    await driver.wait(async () => (await byId(driver, 'class-result').getText()) !== '--', 10_000, 'no result');
+
+    // A wrong check digit is refused at the field, naming the right one.
+    const number = await byId(driver, 'bol-number');
+    await number.sendKeys(Key.chord(Key.CONTROL, 'a'));
+    await number.sendKeys('04000000000000019');
+    await number.sendKeys(Key.TAB);
+    assert.deepEqual(await fieldState(driver, 'bol-number'), {
+      value: '04000000000000015',
+      invalid: true,
+      focused: false,
+      message: 'BOL number: the check digit of 0400000000000001 is 5, not 9.',
+    });
+    await byId(driver, 'bol-carrier').sendKeys('Old Dominion');
+    await byId(driver, 'bol-scac').sendKeys('ODFL');
+    await byId(driver, 'bol-terms').sendKeys('Third');
+
+    // Third party without the party that pays: the field is marked.
+    await byId(driver, 'bol-btn').click();
+    const billTo = await fieldState(driver, 'bol-bill-to');
+    assert.equal(billTo.invalid && billTo.focused, true);
+    assert.match(billTo.message, /^Third party freight charges: fill in Bill to/);
+    await byId(driver, 'bol-bill-to').sendKeys('Freight Pay Co', Key.ENTER, 'Box 1, Austin TX');
+
+    // A hazardous line without an emergency number: that field is marked.
+    await pressWithCtrl(driver, 'b');
+    const phone = await fieldState(driver, 'bol-emergency-phone');
+    assert.equal(phone.invalid && phone.focused, true);
+    assert.match(phone.message, /^Emergency response telephone number/);
+    await byId(driver, 'bol-emergency-phone').sendKeys('800-424-9300');
+
+    await pressWithCtrl(driver, 'b');
+    const saved = await app.waitForDownload(/^bill-of-lading-04000000000000015\.pdf$/);
+    assert.equal(scanned(saved), '04000000000000015');
+    const text = pdfText(saved);
+    for (const expected of [
+      'BILL OF LADING',
+      'Page 1 of 1',
+      'Carrier name: Old Dominion',
+      'SCAC: ODFL',
+      'Freight Pay Co',
+    ]) {
+      assert.ok(text.includes(expected), `"${expected}" in\n${text}`);
+    }
+    assert.match(text, /\b2\s+Pallet\s+8\s+carton\s+1000 lbs\s+Bolts\s+156600\s+100\b/);
+    assert.match(text, /\b1\s+Pallet\s+4\s+pail\s+150 lbs\s+X\s+UN1263, Paint, 3\s+250\b/);
+    assert.match(text, /\b3\s+12\s+1150 lbs\s+Grand total/);
+    assert.match(text, /Emergency response telephone number: 800-424-9300/);
+
+    // Print hands the very same document to the host.
+    const record = printRecordPath(app.profile);
+    rmSync(record, { force: true });
+    await byId(driver, 'bol-print-btn').click();
+    await waitFor('the printed bill', 10_000, () => existsSync(record));
+    assert.equal(pdfText(record), text);
+
+    // Calculated again, the quote book keeps the shipment with its bill.
+    await pressWithCtrl(driver, Key.ENTER);
+    await waitFor('the quote with its bill', 10_000, async () =>
+      (await app.storedHistory()).some((entry) => entry.details?.bill?.carrier === 'Old Dominion'),
+    );
+
+    // The number moved on: Clear offers the next, with nothing else of the bill.
+    await byId(driver, 'clear-btn').click();
+    assert.equal((await fieldState(driver, 'bol-number')).value, '04000000000000022');
+    assert.equal((await fieldState(driver, 'bol-carrier')).value, '');
+    assert.equal(await byId(driver, 'bill-of-lading').getAttribute('open'), null);
+
+    await openSettings(driver);
+    await showTab(driver, 'history');
+    await byId(driver, 'export-history-btn').click();
+    const exported = await app.waitForDownload(/^freight-history-.*\.csv$/);
+    await clearHistory(driver);
+    await byId(driver, 'import-history-file').sendKeys(exported);
+    const imported = await driver.wait(
+      () => driver.findElements(By.css('#history-list .history-item')).then((items) => items[0]),
+      5000,
+    );
+    await imported.click();
+    for (const [id, value] of [
+      ['bol-number', '04000000000000015'],
+      ['bol-carrier', 'Old Dominion'],
+      ['bol-scac', 'ODFL'],
+      ['bol-terms', 'third-party'],
+      ['bol-bill-to', 'Freight Pay Co\nBox 1, Austin TX'],
+      ['bol-emergency-phone', '800-424-9300'],
+    ])
+      assert.equal((await fieldState(driver, id)).value, value, id);
+    // The file writes a line of two units as two lines: the paint is the third.
+    assert.equal(await control(driver, 2, 'UnNumber').getAttribute('value'), 'UN1263');
+    assert.equal(await control(driver, 0, 'Packages').getAttribute('value'), '8');
+  });
+});

@@ -1,0 +1,124 @@
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { basicDescription, billRefusal, carrierRows, carrierTotals } from '../../page/src/core/bol/carrier-lines.js';
+import { readBill } from '../../page/src/core/bol/bill-fields.js';
+import { CLASSIC_SCALE } from '../../page/src/core/classes/density-scales.js';
+
+const LBS = { dim: 'in', wt: 'lbs' };
+const PAINT = { Hazmat: true, UnNumber: 'UN1263', ShippingName: 'Paint', HazardClass: '3', PackingGroup: 'II' };
+
+test("a hazardous line's basic description, in the regulation's order", () => {
+  const cases = [
+    [PAINT, 'UN1263, Paint, 3, PG II'],
+    [
+      { UnNumber: 'UN1760', ShippingName: 'Corrosive liquid, n.o.s.', HazardClass: '8', PackingGroup: 'III' },
+      'UN1760, Corrosive liquid, n.o.s., 8, PG III',
+    ],
+    [
+      { UnNumber: 'UN1075', ShippingName: 'Petroleum gases, liquefied', HazardClass: '2.1', PackingGroup: '' },
+      'UN1075, Petroleum gases, liquefied, 2.1',
+    ],
+    [
+      {
+        UnNumber: 'UN2924',
+        ShippingName: 'Flammable liquid, corrosive, n.o.s.',
+        HazardClass: '3 (8)',
+        PackingGroup: 'II',
+      },
+      'UN2924, Flammable liquid, corrosive, n.o.s., 3 (8), PG II',
+    ],
+    [
+      { UnNumber: 'NA1993', ShippingName: 'Diesel fuel', HazardClass: '3', PackingGroup: 'III' },
+      'NA1993, Diesel fuel, 3, PG III',
+    ],
+  ];
+  for (const [fields, text] of cases) assert.equal(basicDescription(fields), text);
+});
+
+test("each carrier row: units, packages, the line's weight, HM, the commodity, NMFC and the line's own class", () => {
+  const pieces = [
+    {
+      L: '48',
+      W: '40',
+      H: '48',
+      Weight: '500',
+      Qty: '3',
+      Packages: '12',
+      PackageType: 'carton',
+      Desc: 'Bolts',
+      Nmfc: '156600',
+    },
+    {
+      L: '40',
+      W: '48',
+      H: '40',
+      Weight: '150',
+      Type: 'Drum',
+      Packages: '1',
+      PackageType: 'drum',
+      Desc: 'Latex',
+      ...PAINT,
+    },
+    { L: '48', W: '40', H: '60', Weight: '226.8', Stack: false },
+  ];
+  assert.deepEqual(carrierRows(pieces, LBS, CLASSIC_SCALE), [
+    ['3', 'Pallet', '12', 'carton', '1500 lbs', '', 'Bolts', '156600', '100'],
+    ['1', 'Drum', '1', 'drum', '150 lbs', 'X', 'UN1263, Paint, 3, PG II, Latex', '', '250'],
+    ['1', 'Pallet', '', '', '226.8 lbs', '', 'not stackable', '', '250'],
+  ]);
+  assert.deepEqual(carrierTotals(pieces, LBS), { handlingUnits: 5, packages: 13, weight: '1876.8 lbs' });
+});
+
+test('kilograms are billed in pounds, the line weighing its units together', () => {
+  const pieces = [{ L: '120', W: '100', H: '100', Weight: '100', Qty: '2' }];
+  const kg = { dim: 'cm', wt: 'kg' };
+  assert.equal(carrierRows(pieces, kg, CLASSIC_SCALE)[0][4], '440.9 lbs');
+  assert.equal(carrierTotals(pieces, kg).weight, '440.9 lbs');
+});
+
+test('a bill is refused, naming what is missing', () => {
+  const pallet = { L: '48', W: '40', H: '48', Weight: '500' };
+  const cases = [
+    ['third party without bill-to', { terms: 'third-party' }, [pallet], { field: 'bol-bill-to', message: /Bill to/ }],
+    ['third party with bill-to', { terms: 'third-party', billTo: 'Freight Pay Co\nBox 1' }, [pallet], null],
+    [
+      'hazmat without emergency number',
+      {},
+      [pallet, { ...pallet, ...PAINT }],
+      { field: 'bol-emergency-phone', message: /Emergency response telephone number/ },
+    ],
+    ['hazmat with emergency number', { emergencyPhone: '800-424-9300' }, [{ ...pallet, ...PAINT }], null],
+    [
+      'a hazardous line without its UN number',
+      { emergencyPhone: '1' },
+      [pallet, { ...pallet, ...PAINT, UnNumber: '1263' }],
+      { line: 1, message: /Line 2 is hazardous: give its UN number/ },
+    ],
+    [
+      'a hazardous line without its class',
+      { emergencyPhone: '1' },
+      [{ ...pallet, ...PAINT, HazardClass: '' }],
+      { line: 0, message: /hazard class/ },
+    ],
+    ['packages not a whole number', {}, [{ ...pallet, Packages: '2.5' }], { line: 0, message: /Line 1 packages/ }],
+    ['no number', { number: '' }, [pallet], { field: 'bol-number', message: /BOL number/ }],
+    ['a wrong check digit', { number: '04000000000000019' }, [pallet], { field: 'bol-number', message: /is 5, not 9/ }],
+    [
+      'more orders than page 1 holds',
+      { orders: 'PO\n'.repeat(9) },
+      [pallet],
+      { field: 'bol-orders', message: /room for 8; 9 were given/ },
+    ],
+    ['as many orders as page 1 holds', { orders: 'PO\n'.repeat(8) }, [pallet], null],
+  ];
+  for (const [name, bill, pieces, expected] of cases) {
+    const refusal = billRefusal(readBill({ number: '04000000000000015', ...bill }), pieces);
+    if (expected === null) {
+      assert.equal(refusal, null, name);
+      continue;
+    }
+    const { message, ...where } = expected;
+    assert.match(refusal?.message ?? '', message, name);
+    assert.deepEqual({ ...refusal, message: undefined }, { ...where, message: undefined }, name);
+  }
+});
