@@ -5,7 +5,7 @@
 // slices of 50 ms, so a step longer than that is how long the page can
 // freeze at worst).
 //   node bench/csv-reader.mjs
-import { readHistoryCsv, readHistoryCsvInSteps } from '../page/src/core/book/csv.js';
+import { readHistoryCsv, readHistoryCsvInSteps } from '../page/src/core/book/csv-reading.js';
 
 const MB = 1024 * 1024;
 const HEADER = '"Timestamp","Pieces","Total Weight (lbs)","Density (lb/ft³)","Freight Class"';

@@ -3,7 +3,7 @@ import { classForDensity } from '../../page/src/core/classes/density-scales.js';
 import { fixed } from '../../page/src/core/measure/numbers.js';
 import { shipmentDensity } from '../../page/src/core/classes/shipment-totals.js';
 import { evaluateShipment } from '../../page/src/core/classes/freight.js';
-import { historyToCsv } from '../../page/src/core/book/csv.js';
+import { historyToCsv } from '../../page/src/core/book/csv-writing.js';
 const dims = ['48', '40', '36', '24.5', '60', '30.25', '42', '18'];
 const weights = ['500', '250', '100.25', '1200', '75.5', '640', '333', '980'];
 

@@ -8,7 +8,7 @@ import { session } from './session.js';
 import { evaluateShipment } from './core/classes/freight.js';
 import { buildHistoryEntry, entryScale, entryShipment, entryUnits } from './core/book/history-entry.js';
 import { STATE_KEY } from './core/saved/state-document.js';
-import { bookFailureNotice, mayHaveCommitted } from './core/book/quote-book.js';
+import { bookFailureNotice, mayHaveCommitted, settingsMissingNotice } from './core/book/quote-book.js';
 import { formatTimestamp } from './core/book/history-summary.js';
 import { classAnnouncement } from './core/classes/announcement.js';
 import { LONG_ENTRY_LINES, collapsedLines } from './core/book/collapsed-lines.js';
@@ -22,22 +22,22 @@ import { withCommodity } from './core/shipment/nmfc.js';
 import { quoteReference } from './core/shipment/quote-number.js';
 import { chosenScale, showChosenScale } from './ui/settings/density-scale.js';
 import { renderHistory } from './ui/book/history.js';
-import { addToHistory, historyLimit, importToHistory, openHistoryStore } from './ui/book/history-store.js';
+import {
+  addToHistory,
+  historyCount,
+  historyLimit,
+  importToHistory,
+  openHistoryStore,
+} from './ui/book/history-store.js';
 import { showNotice } from './ui/kit/notice.js';
 import { refreshIcons } from './ui/kit/icons.js';
 import { announce } from './ui/kit/live-region.js';
 import { nameUseButtons } from './ui/shipment/nmfc.js';
-import {
-  applyUnitToggleUI,
-  clearErrors,
-  editorRecord,
-  prefillDefaultPiece,
-  recordPiecesChange,
-  renderPieces,
-  showLineClasses,
-  showPieceErrors,
-  undoPiecesChange,
-} from './ui/pieces/pieces.js';
+import { prefillDefaultPiece } from './ui/pieces/pieces.js';
+import { clearErrors, renderPieces, showLineClasses, showPieceErrors } from './ui/pieces/piece-rows.js';
+import { editorRecord, recordPiecesChange } from './ui/pieces/editor-record.js';
+import { undoPiecesChange } from './ui/pieces/piece-undo.js';
+import { applyUnitToggleUI } from './ui/pieces/unit-switch.js';
 import { showDetails } from './ui/shipment/quote-details.js';
 import { showCarrierSettings } from './ui/settings/carrier-settings.js';
 import { clearResultNotes, showResultNotes } from './ui/result/result-notes.js';
@@ -51,8 +51,11 @@ import { applySavedTheme } from './ui/settings/theme.js';
 // history moved into it (its text kept beside), and is then written
 // without it. Until the book is open the list says so (with the count once
 // known); a calculation or change made meanwhile waits for it.
-// `settingsLimit`: the limit the state document was read with, or null.
-export async function openQuoteBook(settingsLimit) {
+// `settingsLimit`: the limit the state document was read with, or null;
+// `found`: whether there was a state document. A book with quotes and no
+// document beside it means the settings went (removed, or their folder
+// lost): the user hears so, and the book keeps its own limit.
+export async function openQuoteBook({ settingsLimit, found }) {
   const documentHistory = session.appState.history;
   try {
     await openHistoryStore({
@@ -69,6 +72,7 @@ export async function openQuoteBook(settingsLimit) {
     return;
   }
   session.appState.historyLimit = historyLimit();
+  if (!found && historyCount() > 0) showNotice(settingsMissingNotice(historyCount(), historyLimit()));
   if (documentHistory.length > 0) {
     session.appState.history = [];
     saveState();

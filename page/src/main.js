@@ -26,7 +26,9 @@ import { refreshIcons } from './ui/kit/icons.js';
 import { bindCommodityLookup } from './ui/shipment/nmfc.js';
 import { bindPdfExport } from './ui/result/pdf-export.js';
 import { bindShortcuts } from './ui/kit/shortcuts.js';
-import { applyUnitToggleUI, bindPieceEditor, importPiecesText, prefillDefaultPiece } from './ui/pieces/pieces.js';
+import { bindPieceEditor, prefillDefaultPiece } from './ui/pieces/pieces.js';
+import { importPiecesText } from './ui/pieces/piece-paste.js';
+import { applyUnitToggleUI } from './ui/pieces/unit-switch.js';
 import { bindPiecesImport } from './ui/pieces/pieces-import.js';
 import { bindQuoteDetails } from './ui/shipment/quote-details.js';
 import { bindQuoteSettings } from './ui/settings/quote-settings.js';
@@ -39,10 +41,10 @@ import { applySavedTheme, bindThemeToggle } from './ui/settings/theme.js';
 import { bindHostNotices } from './ui/kit/notice.js';
 
 // --- script start: the saved record, every control ------------------------
-const settingsLimit = loadState();
+const savedSettings = loadState();
 // The quote book opens beside start-up: the list shows it is opening until
 // it has, then draws the kept quotes.
-openQuoteBook(settingsLimit);
+openQuoteBook(savedSettings);
 bindStorage({ redraw: showSavedState });
 bindThemeToggle();
 bindSettings({ onUseDefault: useDefaultPiece });

@@ -3,13 +3,25 @@
 // says "The disk is full: …" with what was not saved, and a PDF that was not
 // written leaves the quote number where it was.
 import assert from 'node:assert/strict';
-import { readdirSync } from 'node:fs';
+import { mkdtempSync, readdirSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { describe, it } from 'node:test';
 import { createProfileOnSmallDisk, waitFor, withApp } from './harness.mjs';
-import { byId } from './dialog.mjs';
+import { byId, openSettings, showTab } from './dialog.mjs';
+import { makeQuoteBook, quoteBookCsv } from '../../bench/lib/page-fixtures.mjs';
 import { fillPieces } from './pieces.mjs';
 
 const NOTICE_TIMEOUT_MS = 15_000;
+const IMPORTED_QUOTES = 3000;
+
+// A quote book file far larger than the room a full disk leaves the
+// database, kept off that disk.
+function largeBookFile() {
+  const path = join(mkdtempSync(join(tmpdir(), 'tarnwick-large-book-')), 'quotes.csv');
+  writeFileSync(path, quoteBookCsv(makeQuoteBook(IMPORTED_QUOTES)));
+  return path;
+}
 
 const noticeText = (driver) =>
   driver.executeScript(() => document.querySelector('#page-notice.visible .notice-text')?.textContent ?? null);
@@ -24,9 +36,9 @@ async function calculatePallet(driver) {
 }
 
 describe('a full disk', () => {
-  it('is named for a PDF and the theme; the quote number stays', async () => {
+  it('is named for a PDF, the theme and an import; the quote number stays', async () => {
     const disk = createProfileOnSmallDisk();
-    await withApp({ profile: disk.profile }, async (app) => {
+    await withApp({ profile: disk.profile, state: { historyLimit: 5000 } }, async (app) => {
       const { driver } = app;
       await calculatePallet(driver);
       await waitFor(
@@ -63,6 +75,14 @@ describe('a full disk', () => {
         driver,
         'The disk is full: the theme could not be saved. It will be gone at the next start unless the disk has room by then.',
       );
+
+      // The quote book: an import too large for what is left is not kept,
+      // and the cause is named.
+      await openSettings(driver);
+      await showTab(driver, 'history');
+      await byId(driver, 'import-history-file').sendKeys(largeBookFile());
+      await waitForNotice(driver, 'The disk is full: the imported file could not be saved. Nothing was added.');
+      assert.equal((await app.storedHistory()).length, 1, 'only the first calculation is in the book');
     });
   });
 });

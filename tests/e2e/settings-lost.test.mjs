@@ -1,6 +1,7 @@
 // Settings the page cannot read at start (here their local-storage folder
-// is gone, as the page sees a read that failed) leave it on the defaults;
-// the quote book keeps its own limit and loses no quote to the default one.
+// is gone, as the page sees a read that failed) leave it on the defaults,
+// and it says so; the quote book keeps its own limit and loses no quote to
+// the default one.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { rmSync } from 'node:fs';
@@ -39,9 +40,15 @@ describe('settings that cannot be read at start', () => {
         rmSync(join(profile.dataHome, APP_ID, 'localstorage'), { recursive: true, force: true });
 
         app = await launch({ profile });
-        assert.equal(await app.driver.executeScript('return localStorage.length'), 0, 'the settings are gone');
         const held = QUOTES + (writtenBefore ? 1 : 0);
         assert.equal(await textOf(app.driver, 'history-count'), `${held} quotes`);
+        assert.equal(
+          await app.driver.executeScript(
+            () => document.querySelector('#page-notice.visible .notice-text')?.textContent,
+          ),
+          `No saved settings were found beside the quote book's ${held} quotes, so the page starts with the defaults. ` +
+            `The book keeps its quotes and its limit of 500.`,
+        );
         await calculateOne(app, held + 1);
         assert.equal((await app.storedHistory()).length, held + 1);
       } finally {

@@ -1,7 +1,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { DARK_TEXT, LIGHT_TEXT, contrastRatio, textColorOn } from '../../page/src/core/quote/contrast.js';
-import { hexToRgb, quotePlan } from '../../page/src/core/quote/pdf-layout.js';
+import { quotePlan } from '../../page/src/core/quote/pdf-layout.js';
+import { hexToRgb } from '../../page/src/core/quote/layout/palette.js';
 
 test('contrast ratios as WCAG computes them', () => {
   for (const [a, b, ratio] of [

@@ -1,6 +1,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { historyToCsv, readHistoryCsv } from '../../page/src/core/book/csv.js';
+import { historyToCsv } from '../../page/src/core/book/csv-writing.js';
+import { readHistoryCsv } from '../../page/src/core/book/csv-reading.js';
 
 const PIECE = { L: '48', W: '40', H: '48', Weight: '500' };
 const ENTRY = { pieces: [PIECE], ...PIECE, Density: '9.38', Class: 100, timestamp: '2026-12-13T10:00:00.000Z' };

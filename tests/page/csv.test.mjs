@@ -2,18 +2,19 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import {
-  MAX_FIELD_LENGTH,
-  READ_STEP,
   csvExportRefusal,
-  readHistoryCsvInSteps,
-  readingNotice,
   csvFileName,
   historyCsvDocument,
   historyToCsv,
-  importNotice,
+} from '../../page/src/core/book/csv-writing.js';
+import {
+  MAX_FIELD_LENGTH,
+  READ_STEP,
   readHistoryCsv,
+  readHistoryCsvInSteps,
   splitColumns,
-} from '../../page/src/core/book/csv.js';
+} from '../../page/src/core/book/csv-reading.js';
+import { importNotice, readingNotice } from '../../page/src/core/book/csv-notices.js';
 import { evaluateShipment } from '../../page/src/core/classes/freight.js';
 import { buildHistoryEntry, entryUnits } from '../../page/src/core/book/history-entry.js';
 import { fixed } from '../../page/src/core/measure/numbers.js';

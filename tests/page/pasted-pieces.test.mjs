@@ -3,15 +3,12 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { htmlTableRows } from '../../page/src/core/text/html-table.js';
 import {
-  cellNumber,
-  holdsSeveralCells,
-  isFieldPaste,
   piecesNotice,
   readColumnValues,
   readPastedPieces,
   readTablePieces,
-  splitCells,
 } from '../../page/src/core/shipment/pasted-pieces.js';
+import { cellNumber, holdsSeveralCells, isFieldPaste, splitCells } from '../../page/src/core/shipment/pasted-cells.js';
 
 const calcCopy = readFileSync(new URL('fixtures/calc-7.4-copy.html', import.meta.url), 'utf8');
 

@@ -1,16 +1,10 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import {
-  getImageFormat,
-  hexToRgb,
-  pageNumberText,
-  pdfText,
-  pieceFigures,
-  pieceRow,
-  quoteFileName,
-  quotePlan,
-  totalsRow,
-} from '../../page/src/core/quote/pdf-layout.js';
+import { pageNumberText, quoteFileName, quotePlan } from '../../page/src/core/quote/pdf-layout.js';
+import { getImageFormat } from '../../page/src/core/quote/layout/header.js';
+import { hexToRgb } from '../../page/src/core/quote/layout/palette.js';
+import { pdfText } from '../../page/src/core/quote/layout/text-element.js';
+import { pieceFigures, pieceRow, totalsRow } from '../../page/src/core/quote/layout/pieces-table.js';
 
 const inLbs = { dim: 'in', wt: 'lbs' };
 const cmKg = { dim: 'cm', wt: 'kg' };

@@ -19,7 +19,9 @@ import {
 } from '../../page/src/core/book/quote-book.js';
 import { DISK_FULL_ERROR, lacksRoomFor } from '../../page/src/core/saved/disk-room.js';
 import { filedPalletEntry } from '../support/pallet-entry.mjs';
-import { importQuestion, readHistoryCsv, historyToCsv } from '../../page/src/core/book/csv.js';
+import { historyToCsv } from '../../page/src/core/book/csv-writing.js';
+import { readHistoryCsv } from '../../page/src/core/book/csv-reading.js';
+import { importQuestion } from '../../page/src/core/book/csv-notices.js';
 
 const at = (minute) => `2026-03-03T14:${String(minute).padStart(2, '0')}:00.000Z`;
 const entry = (timestamp, extra = {}) => filedPalletEntry({ timestamp, ...extra });

@@ -4,7 +4,7 @@
 // { id, entry }: `id` is its key in the store, given in the order quotes
 // reach the book, so that of two quotes of the same time the later one
 // comes first.
-import { entryCsvFields } from './csv.js';
+import { entryCsvFields } from './csv-writing.js';
 import { DISK_FULL_ERROR, diskFullNotice } from '../saved/disk-room.js';
 
 export const HISTORY_LIMITS = [50, 500, 5000, 50000];
@@ -135,6 +135,12 @@ export function lowerLimitQuestion(limit, dropped) {
   const what = dropped === 1 ? 'the oldest quote' : `the ${numberText(dropped)} oldest quotes`;
   return `Keep only the last ${numberText(limit)} quotes? This deletes ${what}; it cannot be undone.`;
 }
+
+// What a start says when the book holds quotes and no saved settings are
+// beside it: they were removed or lost, and the book keeps its own limit.
+export const settingsMissingNotice = (count, limit) =>
+  `No saved settings were found beside the quote book's ${countLine(count, count, false)}, ` +
+  `so the page starts with the defaults. The book keeps its quotes and its limit of ${numberText(limit)}.`;
 
 // Why the quote book did not take a change, for a notice. The engine ends a
 // page's connection to its database when its storage process ends, and only

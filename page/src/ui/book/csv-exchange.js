@@ -1,15 +1,8 @@
 // "Export CSV" and "Import CSV" in the History tab.
 import { session } from '../../session.js';
-import {
-  IMPORT_DECLINED_NOTICE,
-  csvExportRefusal,
-  csvFileName,
-  historyCsvDocumentInSteps,
-  importNotice,
-  importQuestion,
-  readHistoryCsvInSteps,
-  readingNotice,
-} from '../../core/book/csv.js';
+import { csvExportRefusal, csvFileName, historyCsvDocumentInSteps } from '../../core/book/csv-writing.js';
+import { readHistoryCsvInSteps } from '../../core/book/csv-reading.js';
+import { IMPORT_DECLINED_NOTICE, importNotice, importQuestion, readingNotice } from '../../core/book/csv-notices.js';
 import { downloadText } from '../kit/download.js';
 import { readFileText } from '../kit/file-text.js';
 import { inSlices, nextTask } from '../kit/in-slices.js';

@@ -152,13 +152,17 @@ const NO_ROOM = ' It leaves no room for changes: save it to a file and remove it
 
 // Loads the state document into `session.appState`. Text that cannot be
 // read, or a record with fields of the wrong shape (repaired field by field),
-// is kept as it was under a key of its own, with one notice. Returns the
-// history limit the document holds, or null (see readStateDocument).
+// is kept as it was under a key of its own, with one notice. Returns
+// `settingsLimit`, the history limit the document holds, or null (see
+// readStateDocument), and whether a document was `found`. A first start
+// writes the defaults, so that a document missing later was lost.
 export function loadState() {
   const text = localStorage.getItem(STATE_KEY);
+  const found = text !== null;
   const { state, unreadable, repairs, noticeDue, settingsLimit } = readStateDocument(text);
   session.appState = state;
-  if (!noticeDue) return settingsLimit;
+  if (!found) saveState('The settings');
+  if (!noticeDue) return { settingsLimit, found };
   const { key, written } = keepUnreadableText(text);
   const noRoom = key && !written ? NO_ROOM : '';
   if (!unreadable) showNotice(repairedStateNotice(repairs, key) + noRoom);
@@ -169,7 +173,7 @@ export function loadState() {
         : 'The saved settings could not be read, so the page starts with the defaults; the next change replaces them.',
     );
   }
-  return settingsLimit;
+  return { settingsLimit, found };
 }
 
 // The set-aside texts, for saving them to files.

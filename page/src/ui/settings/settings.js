@@ -4,7 +4,7 @@
 import { session } from '../../session.js';
 import { textColorOn } from '../../core/quote/contrast.js';
 import { usableLogo } from '../../core/quote/logo.js';
-import { hexToRgb } from '../../core/quote/pdf-layout.js';
+import { hexToRgb } from '../../core/quote/layout/palette.js';
 import { defaultBranding } from '../../core/saved/state-document.js';
 import { emptyPiece } from '../../core/measure/piece.js';
 import { TEXT_LIMITS } from '../../core/text/text-limits.js';

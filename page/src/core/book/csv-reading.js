@@ -1,139 +1,18 @@
-// The history CSV file: writing the history as text and reading entries back.
-// The file carries no units: every entry is written in inches and pounds
-// (converted when it was recorded in centimetres or kilograms, see
-// file-pieces.js), and every entry read back counts as inches and pounds.
-// Nor does it carry quantities:
-// a piece of Qty n is written as n pieces, so any reader of the file takes
-// the same totals from it.
-import { fieldText, toNumber } from '../measure/numbers.js';
-import { entryPieces, entryScale } from './history-entry.js';
-import { copyPiece, pieceTexts } from '../measure/piece.js';
-import { setLineFields } from '../shipment/line-fields.js';
-import { totalWeightText } from './history-summary.js';
-import { filePieces } from '../shipment/file-pieces.js';
-import { storedQuantity } from '../measure/quantity.js';
+// The quote book CSV file, read back: entries from its lines, in steps.
+// Every entry read counts as inches and pounds (the file carries no units).
+import { toNumber } from '../measure/numbers.js';
+import { copyPiece } from '../measure/piece.js';
 import { CLASSIC_SCALE, DENSITY_SCALES } from '../classes/density-scales.js';
 import { importedEntryFault, importedTime } from './imported-entry-check.js';
-import { countOf, skippedLinesSentence } from '../text/skipped-lines.js';
 import { finishedSteps } from '../text/sliced-work.js';
-import {
-  SHIPMENT_HEADERS,
-  hasShipmentFields,
-  readShipmentColumns,
-  shipmentColumns,
-  shipmentLayout,
-} from './csv-shipment.js';
-
-const HEADER = ['Timestamp', 'Pieces', 'Total Weight (lbs)', 'Density (lb/ft³)', 'Freight Class'];
-// A sixth column, written only when an entry's class comes from another scale
-// than the classic one. Readers that know five columns ignore it; a file
-// without it is classic throughout.
-const SCALE_HEADER = 'Density Scale';
+import { readShipmentColumns, shipmentLayout } from './csv-shipment.js';
 
 // How much the reader takes between two reports of its progress: so many
 // lines, or lines of so many characters, whichever comes first (the writer
 // counts lines only).
 export const READ_STEP = Object.freeze({ lines: 256, characters: 256 * 1024 });
 const WHOLE = { lines: Infinity, characters: Infinity };
-const BYTE_ORDER_MARK = '\uFEFF';
 
-function quoteField(text) {
-  return `"${String(text).replace(/"/g, '""')}"`;
-}
-
-function csvLine(fields) {
-  return fields.map(quoteField).join(',');
-}
-
-function pieceCode(piece, number) {
-  const [l, w, h, weight] = pieceTexts(piece);
-  return `P${number}:${l}x${w}x${h}/${weight}lbs`;
-}
-
-// Text a spreadsheet would run as a formula (possible only for text read
-// from an imported file) is written with a leading apostrophe, which makes
-// the spreadsheet show it as text.
-export function spreadsheetText(text) {
-  return /^[=+\-@\t\r]/.test(text) ? `'${text}` : text;
-}
-
-// Each unit's line fields, in the order filePieces writes the units.
-function unitLineFields(entry) {
-  return entryPieces(entry).flatMap((piece) =>
-    Array.from({ length: storedQuantity(piece) }, () => setLineFields(piece)),
-  );
-}
-
-function entryFields(entry) {
-  const pieces = filePieces(entry);
-  return [
-    spreadsheetText(fieldText(entry.timestamp)),
-    pieces.map((piece, i) => pieceCode(piece, i + 1)).join('; '),
-    totalWeightText(pieces),
-    spreadsheetText(fieldText(entry.Density)),
-    fieldText(entry.Class),
-  ];
-}
-
-// Which columns a file of `history` holds: the scale column when a class
-// comes from another scale than the classic one, and always before the
-// shipment columns, which follow when any entry has details or described
-// lines.
-export function csvColumns(history) {
-  const withShipment = history.some((entry) => hasShipmentFields(entry, entryPieces(entry)));
-  return { withShipment, withScale: withShipment || history.some((entry) => entryScale(entry) !== CLASSIC_SCALE) };
-}
-
-export const csvHeaderLine = ({ withScale, withShipment }) =>
-  csvLine([...HEADER, ...(withScale ? [SCALE_HEADER] : []), ...(withShipment ? SHIPMENT_HEADERS : [])]);
-
-const entryColumns = (entry, { withScale, withShipment }) => [
-  ...entryFields(entry),
-  ...(withScale ? [entryScale(entry).id] : []),
-  ...(withShipment ? shipmentColumns(entry, unitLineFields(entry)) : []),
-];
-
-export const csvEntryLine = (entry, columns) => csvLine(entryColumns(entry, columns));
-
-// Every field the file can hold for the entry (scale and shipment columns
-// included), as written: two entries with the same fields give the same line.
-export const entryCsvFields = (entry) => entryColumns(entry, { withScale: true, withShipment: true });
-
-// The downloaded file, a step of `step` entries at a time: a generator that
-// yields how many entries are written so far, so that a caller can let the
-// page draw between steps, and returns the file's text. It starts with a
-// byte-order mark, so that a spreadsheet takes the text as UTF-8
-// ("lb/ft³"); every reader of the file drops it (decoding UTF-8 text
-// removes it, and the reader below trims it).
-export function* historyCsvDocumentInSteps(history, step = READ_STEP.lines) {
-  const columns = csvColumns(history);
-  const lines = [csvHeaderLine(columns)];
-  for (const entry of history) {
-    lines.push(csvEntryLine(entry, columns));
-    if ((lines.length - 1) % step === 0) yield lines.length - 1;
-  }
-  return `${BYTE_ORDER_MARK}${lines.join('\n')}`;
-}
-
-export const historyCsvDocument = (history) => finishedSteps(historyCsvDocumentInSteps(history, Infinity));
-
-export const historyToCsv = (history) => historyCsvDocument(history).slice(BYTE_ORDER_MARK.length);
-
-// The date is the UTC one, so an export just after local midnight can carry
-// yesterday's or tomorrow's date.
-export function csvFileName(now) {
-  return `freight-history-${now.toISOString().slice(0, 10)}.csv`;
-}
-
-export const NOTHING_TO_EXPORT_MESSAGE = 'The history is empty: there is nothing to export.';
-
-// Why an export cannot start, or null when it can.
-export function csvExportRefusal(history) {
-  return history.length === 0 ? NOTHING_TO_EXPORT_MESSAGE : null;
-}
-
-// Splits a line into columns the way a global match of
-// /"(?:[^"]|"")*"|[^,]+/ would (with `separator` for the comma), written as
 // a scan so that its cost stays linear whatever the line holds.
 // A column is a quoted run (inner quotes doubled) or an unquoted run up to
 // the next separator. Separators between columns are skipped, so an empty
@@ -396,45 +275,3 @@ export function* readHistoryCsvInSteps(text, step = READ_STEP) {
 export function readHistoryCsv(text) {
   return finishedSteps(readHistoryCsvInSteps(text, WHOLE));
 }
-
-// The notice after an import: what was added, what was already in the book,
-// what the book's limit left out (`dropped`, of the book's or the file's
-// oldest, with the `limit`), what was skipped and why (the first few lines
-// by number).
-export function importNotice({ taken, skipped, duplicates = 0, dropped = 0, limit = 0 }) {
-  const parts = [];
-  const added = taken - duplicates;
-  if (taken === 0) parts.push('Nothing was imported: the file holds no history entry this page can read.');
-  else if (added === 0) parts.push('Nothing new was imported: the book holds every entry of the file.');
-  else parts.push(`Imported ${countOf(added, 'entry', 'entries')}.`);
-  if (duplicates > 0) parts.push(`Skipped ${countOf(duplicates, 'duplicate', 'duplicates')}.`);
-  if (dropped > 0) {
-    parts.push(
-      `The book keeps the last ${countOf(limit, 'quote', 'quotes')}: ${countOf(dropped, 'older quote was', 'older quotes were')} not kept.`,
-    );
-  }
-  if (skipped.length > 0) parts.push(skippedLinesSentence(skipped));
-  return parts.join(' ');
-}
-
-// The notice while a file is read: its name and how far the reading got.
-export function readingNotice(fileName, part) {
-  return `Reading ${fileName}: ${Math.floor(part * 100)} %`;
-}
-
-// The question an import asks before it removes quotes of the user's own
-// (`removed` of the `existing` ones the book holds under its `limit`), or
-// null when it removes none. `added`: the file's entries the book does not
-// hold yet.
-export function importQuestion({ existing, added, removed, limit }) {
-  if (removed === 0) return null;
-  const oldest = countOf(removed, 'oldest saved calculation', 'oldest saved calculations');
-  let yours = removed === 1 ? 'your oldest saved calculation' : `your ${oldest}`;
-  if (removed === existing)
-    yours =
-      existing === 1 ? 'your one saved calculation' : `all ${countOf(existing, '', 'of your saved calculations')}`;
-  const importing = `The history keeps ${countOf(limit, 'entry', 'entries')}: importing ${countOf(added, 'entry', 'entries')} removes`;
-  return `${importing} ${yours}. Export the history first to keep a copy. Import the file?`;
-}
-
-export const IMPORT_DECLINED_NOTICE = 'Nothing was imported; the history is as it was.';
