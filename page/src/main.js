@@ -18,6 +18,9 @@ import {
   useDefaultPiece,
 } from './actions.js';
 import { bindCarrierSettings, showCarrierSettings } from './ui/settings/carrier-settings.js';
+import { keepQuoteParties, openKeptLists, saveProduct, useProduct } from './kept-actions.js';
+import { bindPartySuggestions } from './ui/book/party-suggestions.js';
+import { bindProductSuggestions } from './ui/book/product-suggestions.js';
 import { bindCopy } from './ui/result/copy.js';
 import { bindCsvExchange } from './ui/book/csv-exchange.js';
 import { bindDensityScale, chosenScale, showChosenScale } from './ui/settings/density-scale.js';
@@ -45,6 +48,7 @@ const savedSettings = loadState();
 // The quote book opens beside start-up: the list shows it is opening until
 // it has, then draws the kept quotes.
 openQuoteBook(savedSettings);
+openKeptLists();
 bindStorage({ redraw: showSavedState });
 bindThemeToggle();
 bindSettings({ onUseDefault: useDefaultPiece });
@@ -57,13 +61,16 @@ bindPieceEditor({
   onClear: clearForm,
   onPieceFocus: followPieceFocus,
   onChange: followShipmentChange,
+  onSaveProduct: saveProduct,
 });
 bindPiecesImport({ onTextRead: importPiecesText });
 bindQuoteDetails();
+bindPartySuggestions();
+bindProductSuggestions({ onChoose: useProduct });
 bindQuoteSettings({ onNumbering: followQuoteNumbering });
 bindCommodityLookup({ onChoose: pointAtClass, onUse: useCommodity });
 bindCopy();
-bindPdfExport();
+bindPdfExport({ onQuoteSent: keepQuoteParties });
 bindHostNotices();
 bindStaleResultLook();
 bindShortcuts();

@@ -45,6 +45,7 @@ export function keptList(storeName) {
     // 'opening', 'open' or 'failed'.
     state: () => state,
     records: () => records,
+    get: (key) => byKey.get(key),
     suggest: (typed) => suggestionsFor(records, typed),
     // Puts `list` (records with their keys), each in place of one of the
     // same key.

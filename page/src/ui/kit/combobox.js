@@ -10,7 +10,7 @@
 let lists = 0;
 
 // Marks `field` as a combobox of the list `listId` (closed).
-export function markCombobox(field, listId) {
+function markCombobox(field, listId) {
   field.setAttribute('role', 'combobox');
   field.setAttribute('aria-autocomplete', 'list');
   field.setAttribute('aria-expanded', 'false');
@@ -18,13 +18,14 @@ export function markCombobox(field, listId) {
 }
 
 /**
- * Binds the fields under `root` that `isField(element)` accepts.
+ * Binds the fields under `root` that match `selector`: those there now at
+ * once, rows built later as they take the focus.
  * `suggest(field)` gives the items to offer for its text now;
  * `optionParts(item)` gives { main, detail } texts for an option;
  * `choose(field, item)` puts the chosen item in. `label` names the list.
- * Returns the list's id, for markCombobox on fields built later.
  */
-export function bindCombobox({ root, isField, suggest, optionParts, choose, label }) {
+export function bindCombobox({ root, selector, suggest, optionParts, choose, label }) {
+  const isField = (element) => element instanceof Element && element.matches(selector);
   lists += 1;
   const list = document.createElement('ul');
   list.id = `suggestions-${lists}`;
@@ -33,6 +34,7 @@ export function bindCombobox({ root, isField, suggest, optionParts, choose, labe
   list.setAttribute('aria-label', label);
   list.hidden = true;
   document.body.append(list);
+  for (const element of root.querySelectorAll(selector)) markCombobox(element, list.id);
   let field = null;
   let items = [];
   let active = -1;
@@ -87,7 +89,6 @@ export function bindCombobox({ root, isField, suggest, optionParts, choose, labe
     if (items.length === 0) return;
     list.replaceChildren(...items.map(optionFor));
     list.hidden = false;
-    field.setAttribute('aria-controls', list.id);
     field.setAttribute('aria-expanded', 'true');
     place();
   }
@@ -122,6 +123,9 @@ export function bindCombobox({ root, isField, suggest, optionParts, choose, labe
   root.addEventListener('input', (event) => {
     if (isField(event.target) && event.isTrusted) open(event.target);
   });
+  root.addEventListener('focusin', (event) => {
+    if (isField(event.target) && !event.target.hasAttribute('role')) markCombobox(event.target, list.id);
+  });
   root.addEventListener('focusout', (event) => {
     if (event.target === field) close();
   });
@@ -132,5 +136,4 @@ export function bindCombobox({ root, isField, suggest, optionParts, choose, labe
     if (option) pick(Number(option.dataset.index));
   });
   window.addEventListener('scroll', () => isOpen() && place(), true);
-  return list.id;
 }

@@ -2,6 +2,7 @@
 // description, NMFC item, hazardous, stackable) and its own density and
 // class. Built from the piece alone, like the rest of the row.
 import { LINE_TEXT_LIMITS, LINE_TYPES, lineFields } from '../../core/shipment/line-fields.js';
+import { iconElement } from '../kit/icons.js';
 
 function lineControl(element, index, field, label) {
   element.dataset.idx = String(index);
@@ -44,6 +45,18 @@ function checkbox(checked, index, field, label, caption) {
   return wrapper;
 }
 
+// Keeps the line as a product, named by its description.
+function saveProductButton(index) {
+  const button = document.createElement('button');
+  button.type = 'button';
+  button.className = 'save-product';
+  button.dataset.idx = String(index);
+  button.setAttribute('aria-label', `Save piece ${index + 1} as a product`);
+  button.title = 'Save as a product';
+  button.append(iconElement('bookmark-plus'));
+  return button;
+}
+
 // `classText` is the line's "9.38 lb/ft³ · class 100", or empty.
 export function pieceLine(piece, index, classText) {
   const fields = lineFields(piece);
@@ -55,6 +68,7 @@ export function pieceLine(piece, index, classText) {
   line.append(
     typeSelect(fields.Type, index),
     textInput(fields.Desc, index, 'Desc', 'description', 'Description'),
+    saveProductButton(index),
     textInput(fields.Nmfc, index, 'Nmfc', 'NMFC item', 'NMFC item'),
     checkbox(fields.Hazmat, index, 'Hazmat', 'hazmat', 'Hazmat'),
     checkbox(fields.Stack, index, 'Stack', 'stackable', 'Stackable'),

@@ -144,11 +144,14 @@ async function drawInParts(doc, plan, font) {
   showNotice(`The quote of ${lineCount(plan.table.body.length)} lines is drawn.`);
 }
 
-// The quote number (`reference`) is used: a new shipment is offered the
-// next one.
-function quoteSent(reference) {
+// The quote went out with `details`: its parties are kept, and its number
+// is used (a new shipment is offered the next one).
+let onSent = () => {};
+
+function quoteSent(details) {
+  onSent(details);
   const { quote } = session.appState;
-  const next = nextAfterQuote(quote, reference);
+  const next = nextAfterQuote(quote, details.reference);
   if (next === quote.next) return;
   quote.next = next;
   saveState();
@@ -168,9 +171,9 @@ function downloadEnded({ detail }) {
 async function savePdf() {
   const quote = await drawnQuote('exporting a PDF');
   if (!quote) return;
-  const { reference } = session.shipment.details;
-  const name = quoteFileName(quote.classText, quote.now, reference);
-  savedFiles.set(name, () => quoteSent(reference));
+  const details = { ...session.shipment.details };
+  const name = quoteFileName(quote.classText, quote.now, details.reference);
+  savedFiles.set(name, () => quoteSent(details));
   quote.doc.save(name);
 }
 
@@ -193,14 +196,14 @@ async function printQuote() {
     return;
   }
   const { pageSize } = quote.doc.internal;
-  const { reference } = session.shipment.details;
+  const details = { ...session.shipment.details };
   const printed = await handler.postMessage({
     pdf: quote.doc.output('datauristring').split(',')[1],
-    fileName: quoteFileName(quote.classText, quote.now, reference),
+    fileName: quoteFileName(quote.classText, quote.now, details.reference),
     pageWidth: pageSize.getWidth(),
     pageHeight: pageSize.getHeight(),
   });
-  if (printed === true) quoteSent(reference);
+  if (printed === true) quoteSent(details);
 }
 
 // One quote at a time: a click while a long one is being drawn is ignored.
@@ -215,7 +218,9 @@ const oneAtATime = (action) => async () => {
   }
 };
 
-export function bindPdfExport() {
+// `onQuoteSent(details)` hears of every quote saved or printed.
+export function bindPdfExport({ onQuoteSent }) {
+  onSent = onQuoteSent;
   window.addEventListener('tarnwick-download', downloadEnded);
   document.getElementById('pdf-btn').addEventListener('click', oneAtATime(savePdf));
   document.getElementById('print-btn').addEventListener('click', oneAtATime(printQuote));
