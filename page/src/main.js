@@ -19,6 +19,8 @@ import {
 } from './actions.js';
 import { bindCarrierSettings, showCarrierSettings } from './ui/settings/carrier-settings.js';
 import { keepQuoteParties, openKeptLists, saveProduct, useProduct } from './kept-actions.js';
+import { bindAddressesTab } from './ui/book/addresses-tab.js';
+import { bindProductsTab } from './ui/book/products-tab.js';
 import { bindPartySuggestions } from './ui/book/party-suggestions.js';
 import { bindProductSuggestions } from './ui/book/product-suggestions.js';
 import { bindCopy } from './ui/result/copy.js';
@@ -67,6 +69,8 @@ bindPiecesImport({ onTextRead: importPiecesText });
 bindQuoteDetails();
 bindPartySuggestions();
 bindProductSuggestions({ onChoose: useProduct });
+bindAddressesTab();
+bindProductsTab();
 bindQuoteSettings({ onNumbering: followQuoteNumbering });
 bindCommodityLookup({ onChoose: pointAtClass, onUse: useCommodity });
 bindCopy();

@@ -6,7 +6,7 @@ import { keptParty, partyFromText, partyText } from '../../core/parties/party.js
 import { bindCombobox } from '../kit/combobox.js';
 import { parties } from './kept-list-store.js';
 
-const partyDetail = ({ address, contact, phone }) => [...address, contact, phone].filter(Boolean).join(', ');
+export const partyDetail = ({ address, contact, phone }) => [...address, contact, phone].filter(Boolean).join(', ');
 
 export function bindPartySuggestions() {
   bindCombobox({
