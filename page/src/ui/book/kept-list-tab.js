@@ -143,7 +143,7 @@ export function bindKeptListTab(kind) {
       showNotice(`There are no ${many} to export.`);
       return;
     }
-    downloadText(kind.csvText(records), 'text/csv', `${tab}-${new Date().toISOString().slice(0, 10)}.csv`);
+    downloadText(kind.csvText(records), 'text/csv', `freight-${tab}-${new Date().toISOString().slice(0, 10)}.csv`);
   }
 
   async function importCsv(event) {
