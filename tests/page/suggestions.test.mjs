@@ -29,6 +29,13 @@ test('suggestions: every word must match; names that start with the text first, 
   for (const [name, typed, expected] of cases) assert.deepEqual(names(suggestionsFor(BOOK, typed)), expected, name);
 });
 
-test('suggestions: at most the limit', () => {
+test('suggestions: at most the limit, in the same order as every match', () => {
   assert.deepEqual(names(suggestionsFor(BOOK, 'a', 2)), ['Acme Corp', 'Zenith Acme Supply']);
+  assert.deepEqual(names(suggestionsFor(BOOK, 'a', Infinity)), [
+    'Acme Corp',
+    'Zenith Acme Supply',
+    'Paramount',
+    'Société Générale',
+    'Northwind Traders',
+  ]);
 });

@@ -18,17 +18,33 @@ function fit(item, words, whole) {
   return words.every((word) => item.folded.startsWith(word) || item.folded.includes(` ${word}`)) ? 2 : 1;
 }
 
+// Whether a found { item, score } goes before another.
+const before = (a, b) => a.score > b.score || (a.score === b.score && (a.item.usedAt ?? '') > (b.item.usedAt ?? ''));
+
 // The best `limit` items for the typed text, best first; none for blank
 // text. `items` are { folded, foldedName, usedAt } with anything else beside.
+// Only the best `limit` are kept in order while scanning: a letter that
+// matches thousands sorts no more than those.
 export function suggestionsFor(items, typed, limit = SUGGESTIONS_SHOWN) {
   const words = typedWords(typed);
   if (words.length === 0) return [];
   const whole = words.join(' ');
-  const found = [];
+  const best = [];
+  const all = limit >= items.length;
   for (const item of items) {
     const score = fit(item, words, whole);
-    if (score > 0) found.push({ item, score });
+    if (score === 0) continue;
+    const found = { item, score };
+    if (all) {
+      best.push(found);
+      continue;
+    }
+    if (best.length >= limit && !before(found, best[best.length - 1])) continue;
+    let at = best.length;
+    while (at > 0 && before(found, best[at - 1])) at -= 1;
+    best.splice(at, 0, found);
+    if (best.length > limit) best.pop();
   }
-  found.sort((a, b) => b.score - a.score || (b.item.usedAt ?? '').localeCompare(a.item.usedAt ?? ''));
-  return found.slice(0, limit).map(({ item }) => item);
+  if (all) best.sort((a, b) => (before(a, b) ? -1 : before(b, a) ? 1 : 0));
+  return best.map(({ item }) => item);
 }
