@@ -34,8 +34,8 @@ test('suggestions: at most the limit, in the same order as every match', () => {
   assert.deepEqual(names(suggestionsFor(BOOK, 'a', Infinity)), [
     'Acme Corp',
     'Zenith Acme Supply',
+    'Northwind Traders',
     'Paramount',
     'Société Générale',
-    'Northwind Traders',
   ]);
 });
