@@ -11,6 +11,7 @@ import { join } from 'node:path';
 import { By, Key } from 'selenium-webdriver';
 import { useApp, waitFor } from './harness.mjs';
 import { byId, closeIfOpen, openSettings, showTab } from './dialog.mjs';
+import { palletEntry } from '../support/pallet-entry.mjs';
 
 const WAIT_MS = 10_000;
 const CONSIGNEE = ['Beta Supply', '400 Main St', 'Denver, CO 80202', 'Contact: Ann Roe'];
@@ -246,5 +247,75 @@ describe('parties and products remembered', () => {
     await noticeText(driver, 'Gamma Co restored.');
     assert.equal(await keptCount(driver, 'parties'), before);
     await closeIfOpen(driver);
+  });
+});
+
+describe('a quote book of the version before the address book', () => {
+  const app = useApp();
+  const QUOTES = 1000;
+
+  test('the upgrade keeps every one of its 1,000 quotes and adds the address book', async () => {
+    // The page lets go of its database when asked to, so the book can be
+    // made again as the earlier version kept it: quotes and meta only.
+    const made = await app.driver.executeAsyncScript(
+      (count, entry, done) => {
+        const deleting = indexedDB.deleteDatabase('tarnwick');
+        deleting.onerror = () => done(String(deleting.error));
+        deleting.onsuccess = () => {
+          const opening = indexedDB.open('tarnwick', 1);
+          opening.onupgradeneeded = () => {
+            opening.result.createObjectStore('quotes', { keyPath: 'id' });
+            opening.result.createObjectStore('meta');
+          };
+          opening.onsuccess = () => {
+            const db = opening.result;
+            const transaction = db.transaction(['quotes', 'meta'], 'readwrite');
+            const start = Date.parse(entry.timestamp);
+            for (let id = 1; id <= count; id += 1) {
+              const timestamp = new Date(start + id * 60000).toISOString();
+              transaction.objectStore('quotes').put({ id, entry: { ...entry, timestamp } });
+            }
+            transaction.objectStore('meta').put(5000, 'limit');
+            transaction.oncomplete = () => {
+              db.close();
+              done('made');
+            };
+          };
+        };
+      },
+      QUOTES,
+      palletEntry(),
+    );
+    assert.equal(made, 'made');
+
+    await app.restart();
+    const { driver } = app;
+    const book = await app.storedHistory();
+    assert.equal(book.length, QUOTES);
+    const expected = Array.from({ length: QUOTES }, (_, k) =>
+      new Date(Date.parse(palletEntry().timestamp) + (QUOTES - k) * 60000).toISOString(),
+    );
+    assert.deepEqual(
+      book.map((entry) => entry.timestamp),
+      expected,
+    );
+    const stores = await driver.executeAsyncScript((done) => {
+      const opening = indexedDB.open('tarnwick');
+      opening.onsuccess = () => {
+        const db = opening.result;
+        done({ version: db.version, stores: [...db.objectStoreNames] });
+        db.close();
+      };
+    });
+    assert.deepEqual(stores, { version: 2, stores: ['meta', 'parties', 'products', 'quotes'] });
+
+    await openDetails(driver);
+    await (await byId(driver, 'quote-consignee')).sendKeys('Gamma Co');
+    await typePallet(driver, 0, { L: '48', W: '40', H: '48', Weight: '500' });
+    await byId(driver, 'calculate-btn').click();
+    await waitFor('the consignee kept in the upgraded book', WAIT_MS, async () =>
+      (await keptCount(driver, 'parties')) === 1 ? true : null,
+    );
+    assert.equal((await app.storedHistory()).length, QUOTES + 1);
   });
 });
