@@ -9,6 +9,7 @@
 //   const app2 = await launch({ profile, state });   // reuse a profile / seed "tarnwickState"
 //   const app3 = await launch({ windowManager: true }); // openbox on the display
 //   const app4 = await launch({ accessibility: true }); // the AT-SPI bus, the host's bridge on
+//   const app5 = await launch({ printDialog: true, windowManager: true }); // the system print dialog
 //   app.driver, app.restart(), app.quit(), app.profile.downloads,
 //   app.waitForDownload(name?), app.clipboard(), app.storedState(), app.storedHistory(),
 //   app.restartAfter('close' | 'SIGTERM' | ...), app.hostProcesses()
@@ -269,14 +270,20 @@ function hostEnvironment(profile, session, accessibility = false) {
  *   `state` seeds localStorage["tarnwickState"] (an object is stored as
  *   JSON, a string as it is) before the page that the test sees starts up.
  */
-export async function launch({ profile, state, windowManager = false, accessibility = false } = {}) {
+export async function launch({
+  profile,
+  state,
+  windowManager = false,
+  accessibility = false,
+  printDialog = false,
+} = {}) {
   const binary = process.env.TARNWICK_HOST;
   if (!binary) throw new Error('TARNWICK_HOST must name the automation-enabled host binary');
   if (!statSync(binary, { throwIfNoEntry: false })?.isFile()) {
     throw new Error(`TARNWICK_HOST is not a file: ${binary}`);
   }
 
-  const app = new App(profile ?? createProfile(), binary, windowManager, accessibility);
+  const app = new App(profile ?? createProfile(), binary, windowManager, accessibility, printDialog);
   try {
     await app.start();
     if (state !== undefined) {
@@ -379,11 +386,12 @@ export function spawnHost(app, { profile = createProfile(), env = {}, args = [],
 }
 
 class App {
-  constructor(profile, binary, windowManager, accessibility = false) {
+  constructor(profile, binary, windowManager, accessibility = false, printDialog = false) {
     this.profile = profile;
     this.binary = binary;
     this.withWindowManager = windowManager;
     this.withAccessibility = accessibility;
+    this.withPrintDialog = printDialog;
     this.runDir = mkdtempSync(join(tmpdir(), 'tarnwick-run-'));
     this.driver = null;
     this.consumedDownloads = new Set(readdirSync(profile.downloads));
@@ -406,6 +414,7 @@ class App {
     this.bus = await startSessionBus(this.runDir);
     const session = { display: this.display, busAddress: this.bus.address, runDir: this.runDir };
     this.env = hostEnvironment(this.profile, session, this.withAccessibility);
+    if (this.withPrintDialog) delete this.env.TARNWICK_PRINT_RECORD;
     if (this.withAccessibility) this.accessibilityBus = await startAccessibilityBus(this.env);
   }
 
@@ -679,6 +688,12 @@ class App {
     const [window] = windows.split('\n').filter(Boolean);
     if (!window) throw new Error('clicking with the pointer: the host shows no window');
     await this.#xdotool(['mousemove', '--sync', '--window', window, String(x), String(y), 'click', '1']);
+  }
+
+  /** The title of the window that has the keyboard, or null. */
+  async activeWindowTitle() {
+    const title = await this.#xdotool(['getactivewindow', 'getwindowname']).catch(() => null);
+    return title?.trim() ?? null;
   }
 
   #xdotool(args) {
