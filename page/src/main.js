@@ -48,9 +48,9 @@ import { bindHostNotices } from './ui/kit/notice.js';
 // --- script start: the saved record, every control ------------------------
 const savedSettings = loadState();
 // The quote book opens beside start-up: the list shows it is opening until
-// it has, then draws the kept quotes.
-openQuoteBook(savedSettings);
-openKeptLists();
+// it has, then draws the kept quotes; the address book and the products are
+// read after it, so the book the start shows is not held up by them.
+openQuoteBook(savedSettings).finally(openKeptLists);
 bindStorage({ redraw: showSavedState });
 bindThemeToggle();
 bindSettings({ onUseDefault: useDefaultPiece });
