@@ -50,6 +50,8 @@ TEST(Navigation, OnlyThePagesOwnExportsAreSavedWithoutAsking) {
   };
   const std::vector<Case> cases{
       {pageBlob, "freight-history-2026-12-13.csv", true},
+      {pageBlob, "freight-addresses-2026-12-13.csv", true},
+      {pageBlob, "freight-products-2026-12-13.csv", true},
       {pageBlob, "freight-class-100-2026-12-13.pdf", true},
       {pageBlob, "freight-class-77.5-2026-12-13-Q-000001.pdf", true},
       {pageBlob, "tarnwickState.unreadable-2026-12-13.txt", true},
@@ -61,6 +63,7 @@ TEST(Navigation, OnlyThePagesOwnExportsAreSavedWithoutAsking) {
       {pageBlob, ".bashrc", false},
       {pageBlob, "evil.desktop", false},
       {pageBlob, "freight-history-2026-12-13.csv.desktop", false},
+      {pageBlob, "freight-parties-2026-12-13.csv", false},
       {pageBlob, "x-freight-class-100-2026-12-13.pdf", false},
       {pageBlob, "freight-class-100-2026-12-13-.pdf", false},
       {pageBlob, "freight-class-100-2026-12-13.pdf/../../.bashrc", false},

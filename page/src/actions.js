@@ -5,6 +5,7 @@
 // modules never import each other; they hand these requests up through the
 // handlers given to their bind functions, and this module calls down.
 import { session } from './session.js';
+import { keepParties } from './kept-actions.js';
 import { evaluateShipment } from './core/classes/freight.js';
 import { buildHistoryEntry, entryScale, entryShipment, entryUnits } from './core/book/history-entry.js';
 import { STATE_KEY } from './core/saved/state-document.js';
@@ -126,6 +127,7 @@ async function recordAndShow() {
   } finally {
     markResultPending(false);
   }
+  if (added) keepParties(shipment.details);
   renderHistory();
   showResult(entry.Density, outcome.cls, scale, outcome.density);
   showLineClasses();

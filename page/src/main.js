@@ -20,6 +20,11 @@ import {
   useDefaultPiece,
 } from './actions.js';
 import { bindCarrierSettings, showCarrierSettings } from './ui/settings/carrier-settings.js';
+import { keepParties, openKeptLists, saveProduct, useProduct } from './kept-actions.js';
+import { bindAddressesTab } from './ui/book/addresses-tab.js';
+import { bindProductsTab } from './ui/book/products-tab.js';
+import { bindPartySuggestions } from './ui/book/party-suggestions.js';
+import { bindProductSuggestions } from './ui/book/product-suggestions.js';
 import { bindCopy } from './ui/result/copy.js';
 import { bindCsvExchange } from './ui/book/csv-exchange.js';
 import { bindDensityScale, chosenScale, showChosenScale } from './ui/settings/density-scale.js';
@@ -48,8 +53,9 @@ import { bindHostNotices } from './ui/kit/notice.js';
 // --- script start: the saved record, every control ------------------------
 const savedSettings = loadState();
 // The quote book opens beside start-up: the list shows it is opening until
-// it has, then draws the kept quotes.
-openQuoteBook(savedSettings);
+// it has, then draws the kept quotes; the address book and the products are
+// read after it, so the book the start shows is not held up by them.
+openQuoteBook(savedSettings).finally(openKeptLists);
 bindStorage({ redraw: showSavedState });
 bindThemeToggle();
 bindSettings({ onUseDefault: useDefaultPiece });
@@ -62,16 +68,21 @@ bindPieceEditor({
   onClear: clearForm,
   onPieceFocus: followPieceFocus,
   onChange: followShipmentChange,
+  onSaveProduct: saveProduct,
 });
 bindPiecesImport({ onTextRead: importPiecesText });
 bindQuoteDetails();
+bindPartySuggestions();
+bindProductSuggestions({ onChoose: useProduct });
+bindAddressesTab();
+bindProductsTab();
 bindQuoteSettings({ onNumbering: followQuoteNumbering });
 bindBillSection();
 bindBolSettings({ onNumbering: followBolNumbering });
 bindCommodityLookup({ onChoose: pointAtClass, onUse: useCommodity });
 bindCopy();
-bindPdfExport();
-bindBillExport({ isStale: resultIsStale });
+bindPdfExport({ onQuoteSent: keepParties });
+bindBillExport({ isStale: resultIsStale, onBillSent: keepParties });
 bindHostNotices();
 bindStaleResultLook();
 bindShortcuts();

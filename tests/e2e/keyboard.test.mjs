@@ -122,10 +122,12 @@ describe('keyboard', () => {
     const steps = [
       [Key.ARROW_RIGHT, 'defaults'],
       [Key.ARROW_RIGHT, 'history'],
+      [Key.ARROW_RIGHT, 'addresses'],
+      [Key.ARROW_RIGHT, 'products'],
       [Key.ARROW_RIGHT, 'branding'],
-      [Key.ARROW_LEFT, 'history'],
+      [Key.ARROW_LEFT, 'products'],
       [Key.HOME, 'branding'],
-      [Key.END, 'history'],
+      [Key.END, 'products'],
     ];
     for (const [key, tab] of steps) {
       await press(driver, key);

@@ -133,7 +133,7 @@ describe('calculator page on a first run', () => {
       ['.reference-section thead', 'Class Min Density (lb/ft³) Example Items'],
       ['#business-name-display', ''],
       ['.modal-header', 'Settings'],
-      ['.modal-tabs', 'Branding Defaults History'],
+      ['.modal-tabs', 'Branding Defaults History Addresses Products'],
       ['.tab-btn.active', 'Branding'],
       ['#modal-footer', 'Cancel Save Changes'],
     ];
@@ -157,7 +157,7 @@ describe('calculator page on a first run', () => {
     );
     assert.deepEqual(
       await app.driver.executeScript('return [...document.querySelectorAll(".tab-btn")].map((b) => b.dataset.tab)'),
-      ['branding', 'defaults', 'history'],
+      ['branding', 'defaults', 'history', 'addresses', 'products'],
     );
   });
 

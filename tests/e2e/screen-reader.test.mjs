@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { execFile, execFileSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
-import { By } from 'selenium-webdriver';
+import { By, Key } from 'selenium-webdriver';
 import { useApp, waitFor } from './harness.mjs';
 import { textOf } from './dialog.mjs';
 import { AT_SPI_BUS_LAUNCHER } from '../support/headless-session.mjs';
@@ -102,5 +102,37 @@ describe('the AT-SPI tree of the window', { skip: missingTool() }, () => {
       findAll(bar, (node) => node.role === 'push button').map((node) => node.name),
       ['Close the notice'],
     );
+  });
+
+  test('the list of kept addresses is named, and so is the option moved to', async () => {
+    const { driver } = app;
+    await driver.findElement(By.css('#quote-details summary')).click();
+    await driver.findElement(By.id('quote-consignee')).sendKeys('Delta Freight', Key.ENTER, '9 Pier Rd');
+    for (const [field, value] of Object.entries({ L: '48', W: '40', H: '48', Weight: '500' })) {
+      await driver.findElement(By.css(`#pieces-container [data-idx="0"][data-field="${field}"]`)).sendKeys(value);
+    }
+    await driver.findElement(By.id('calculate-btn')).click();
+    await driver.findElement(By.id('clear-btn')).click();
+    // A new shipment folds its details again.
+    await driver.findElement(By.css('#quote-details summary')).click();
+    const field = await driver.findElement(By.id('quote-consignee'));
+    // Typed until the kept consignee is offered (it is kept once its quote is).
+    await waitFor('the kept consignee offered', READ_TIMEOUT_MS, async () => {
+      await driver.executeScript((element) => element.select(), field);
+      await field.sendKeys(Key.BACK_SPACE, 'delta');
+      return driver.executeScript(() => document.querySelectorAll('.suggestions [role="option"]').length === 1);
+    });
+    await field.sendKeys(Key.ARROW_DOWN);
+    const isList = (node) => node.role === 'list box' && node.name === 'Kept addresses';
+    const tree = await pageTree(app, (read) => findAll(read, isList).length === 1);
+    const [list] = findAll(tree, isList);
+    const options = findAll(list, (node) => node.role === 'list item');
+    assert.deepEqual(
+      options.map((node) => [node.name, node.states.includes('selected'), node.states.includes('focused')]),
+      [['Delta Freight 9 Pier Rd', true, true]],
+    );
+    const [combobox] = findAll(tree, (node) => node.role === 'combo box' && node.name === 'Consignee');
+    assert.ok(combobox, 'the consignee field is heard as a combo box named Consignee');
+    assert.ok(combobox.states.includes('expanded'), 'the combo box says its list is open');
   });
 });

@@ -196,11 +196,11 @@ describe('usability', () => {
     assert.deepEqual(await schemes(), ['light', 'light', 'light']);
   });
 
-  test('the dialog keeps one height on all three tabs', async () => {
+  test('the dialog keeps one height on every tab', async () => {
     const { driver } = app;
     await openSettings(driver);
     const heights = [];
-    for (const tab of ['branding', 'defaults', 'history']) {
+    for (const tab of ['branding', 'defaults', 'history', 'addresses', 'products']) {
       await showTab(driver, tab);
       heights.push(
         await driver.executeScript(() => document.querySelector('.modal-content').getBoundingClientRect().height),

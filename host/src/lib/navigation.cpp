@@ -21,12 +21,13 @@ bool madeByThePage(std::string_view uri) {
 
 // The names the page gives its exports, a date (YYYY-MM-DD) in each but the
 // bill of lading's, which carries its number instead:
-// "freight-history-2026-12-13.csv", "freight-class-77.5-2026-12-13-Q-000001.pdf",
+// "freight-history-2026-12-13.csv" (and "freight-addresses-…",
+// "freight-products-…"), "freight-class-77.5-2026-12-13-Q-000001.pdf",
 // "tarnwickState.unreadable.2-2026-12-13.txt" and
 // "bill-of-lading-04000000000000015.pdf".
 const std::array<std::regex, 4>& exportNames() {
   static const std::array<std::regex, 4> names{
-      std::regex(R"(freight-history-\d{4}-\d{2}-\d{2}\.csv)"),
+      std::regex(R"(freight-(history|addresses|products)-\d{4}-\d{2}-\d{2}\.csv)"),
       std::regex(
           R"(freight-class-\d+(\.\d+)?-\d{4}-\d{2}-\d{2}(-[A-Za-z0-9]+(-[A-Za-z0-9]+)*)?\.pdf)"),
       std::regex(R"(tarnwickState\.unreadable(\.\d+)?-\d{4}-\d{2}-\d{2}\.txt)"),

@@ -77,8 +77,8 @@ gboolean decideDestination(WebKitDownload* download, const gchar* suggested, Sav
   if (!isPageExport(requestUri(download), saving->suggested)) {
     showNotice(saving->notice.get(),
                "A download was refused: \u201c" + downloads::fileName(saving->suggested) +
-                   "\u201d is not one of Tarnwick's own exports (a quote's PDF or the history's "
-                   "CSV), which alone are saved.",
+                   "\u201d is not one of Tarnwick's own exports (a quote's PDF or the CSV of "
+                   "the history, the addresses or the products), which alone are saved.",
                GTK_MESSAGE_WARNING);
     webkit_download_cancel(download);
     return TRUE;

@@ -23,13 +23,13 @@ const HEADER = ['Timestamp', 'Pieces', 'Total Weight (lbs)', 'Density (lb/ft³)'
 // than the classic one. Readers that know five columns ignore it; a file
 // without it is classic throughout.
 const SCALE_HEADER = 'Density Scale';
-const BYTE_ORDER_MARK = '\uFEFF';
+export const BYTE_ORDER_MARK = '\uFEFF';
 
 function quoteField(text) {
   return `"${String(text).replace(/"/g, '""')}"`;
 }
 
-function csvLine(fields) {
+export function csvLine(fields) {
   return fields.map(quoteField).join(',');
 }
 

@@ -87,9 +87,12 @@ async function drawnBill(isStale) {
   return { doc, number: bill.number };
 }
 
-// The bill went out with `number`: the shipment keeps it, and the settings'
-// serial moves past it.
+// The bill went out with `number`: the shipment keeps it, the settings'
+// serial moves past it, and the parties it names are kept.
+let onSent = () => {};
+
 function billSent(number) {
+  onSent({ ...session.shipment.details });
   putBillField('number', number);
   showBill();
   const { bol } = session.appState;
@@ -100,7 +103,9 @@ function billSent(number) {
 }
 
 // `isStale` tells whether the shown result no longer matches the pieces.
-export function bindBillExport({ isStale }) {
+// `onBillSent(details)` hears of every bill saved or printed.
+export function bindBillExport({ isStale, onBillSent }) {
+  onSent = onBillSent;
   const inTurn = oneAtATime();
   const save = async () => {
     const made = await drawnBill(isStale);

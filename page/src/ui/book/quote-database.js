@@ -1,26 +1,60 @@
 // The quote book's database: IndexedDB in the web view's profile folder,
-// through `idb`'s promises. Two object stores: "quotes" holds one record
-// { id, entry } per kept quote (key `id`); "meta" keeps the book's limit
-// (key "limit") and the text of state documents whose history was moved
-// into the book. Every write is one transaction that resolves only once it
-// has completed (committed to disk).
+// through `idb`'s promises. "quotes" holds one record { id, entry } per kept
+// quote (key `id`); "meta" keeps the book's limit (key "limit") and the text
+// of state documents whose history was moved into the book; "parties" and
+// "products" are the address book and the kept products (key `key`, see
+// kept-list-store.js). Every write is one transaction that resolves only
+// once it has completed (committed to disk). The page opens it once.
 import { openDB, unwrap } from 'idb';
 import { DISK_FULL_ERROR } from '../../core/saved/disk-room.js';
 import { diskIsFull } from '../saved/disk-room.js';
 
 const DATABASE_NAME = 'tarnwick';
-const DATABASE_VERSION = 1;
+const DATABASE_VERSION = 2;
 const QUOTES = 'quotes';
 const META = 'meta';
 const LIMIT_KEY = 'limit';
+const STORES = [
+  [QUOTES, { keyPath: 'id' }],
+  [META, undefined],
+  ['parties', { keyPath: 'key' }],
+  ['products', { keyPath: 'key' }],
+];
+
+// Each version adds its stores to those of the versions before, so a book
+// of an older version keeps every quote. A store is made when missing rather
+// than by the version alone: a database another reader opened first without
+// a version (version 1, no stores) still gets every store.
+function upgrade(database) {
+  for (const [name, options] of STORES) {
+    if (!database.objectStoreNames.contains(name)) database.createObjectStore(name, options);
+  }
+}
+
+// The page lets go of the database when another connection asks for a newer
+// version or to delete it, rather than holding that up forever.
+let opened = null;
+const openDatabase = () =>
+  (opened ??= openDB(DATABASE_NAME, DATABASE_VERSION, { upgrade, blocking: () => opened.then((db) => db.close()) }));
+
+// A kept list's store ("parties" or "products"): read whole, and written as
+// records put and keys removed in one transaction.
+export async function openKeptListStore(name) {
+  const db = await openDatabase();
+  return {
+    readAll: () => db.getAll(name),
+    async write({ put = [], remove = [] }) {
+      const transaction = db.transaction(name, 'readwrite', { durability: 'strict' });
+      const store = unwrap(transaction.objectStore(name));
+      for (const key of remove) store.delete(key);
+      for (const record of put) store.put(record);
+      await completed(transaction, { put });
+    },
+  };
+}
 
 export async function openQuoteDatabase() {
-  const db = await openDB(DATABASE_NAME, DATABASE_VERSION, {
-    upgrade(database) {
-      database.createObjectStore(QUOTES, { keyPath: 'id' });
-      database.createObjectStore(META);
-    },
-  });
+  const db = await openDatabase();
   return {
     countQuotes: () => db.count(QUOTES),
     readQuotes: () => db.getAll(QUOTES),
@@ -49,14 +83,18 @@ export async function openQuoteDatabase() {
         if (limit !== null) metaStore.put(limit, LIMIT_KEY);
         if (meta) metaStore.put(meta.value, meta.key);
       }
-      try {
-        await transaction.done;
-      } catch (error) {
-        if (await ranOutOfRoom(error, { put, meta })) throw diskFull(error);
-        throw Object.assign(error, { underWay: true });
-      }
+      await completed(transaction, { put, meta });
     },
   };
+}
+
+async function completed(transaction, written) {
+  try {
+    await transaction.done;
+  } catch (error) {
+    if (await ranOutOfRoom(error, written)) throw diskFull(error);
+    throw Object.assign(error, { underWay: true });
+  }
 }
 
 // The engine refuses a write for lack of room with QuotaExceededError; on a

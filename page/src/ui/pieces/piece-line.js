@@ -5,6 +5,7 @@
 // of the row.
 import { LINE_FIELD_NAMES, LINE_TEXT_LIMITS, LINE_TYPES, lineFields } from '../../core/shipment/line-fields.js';
 import { PACKING_GROUPS } from '../../core/bol/carrier-lines.js';
+import { iconElement } from '../kit/icons.js';
 
 function lineControl(element, index, field, label) {
   element.dataset.idx = String(index);
@@ -63,6 +64,18 @@ function checkbox(checked, index, field, label, caption) {
   return wrapper;
 }
 
+// Keeps the line as a product, named by its description.
+function saveProductButton(index) {
+  const button = document.createElement('button');
+  button.type = 'button';
+  button.className = 'save-product';
+  button.dataset.idx = String(index);
+  button.setAttribute('aria-label', `Save piece ${index + 1} as a product`);
+  button.title = 'Save as a product';
+  button.append(iconElement('bookmark-plus'));
+  return button;
+}
+
 // `classText` is the line's "9.38 lb/ft³ · class 100", or empty.
 export function pieceLine(piece, index, classText) {
   const fields = lineFields(piece);
@@ -85,6 +98,7 @@ export function pieceLine(piece, index, classText) {
     textInput(fields.Packages, index, 'Packages', 'Pkgs'),
     textInput(fields.PackageType, index, 'PackageType', 'Package type'),
     textInput(fields.Desc, index, 'Desc', 'Description'),
+    saveProductButton(index),
     textInput(fields.Nmfc, index, 'Nmfc', 'NMFC item'),
     checkbox(fields.Hazmat, index, 'Hazmat', 'hazmat', 'Hazmat'),
     checkbox(fields.Stack, index, 'Stack', 'stackable', 'Stackable'),

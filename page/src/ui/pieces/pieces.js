@@ -112,8 +112,9 @@ function storeTyped(event) {
 // Calculate button call `onCalculate`; the Clear button calls `onClear`; a
 // field of another piece taking the focus calls `onPieceFocus` with that
 // piece's index; `onChange` follows every change of the shipment made other
-// than by typing or a click (paste, undo).
-export function bindPieceEditor({ onCalculate, onClear, onPieceFocus, onChange }) {
+// than by typing or a click (paste, undo); a row's "save as a product"
+// button calls `onSaveProduct` with its piece's index.
+export function bindPieceEditor({ onCalculate, onClear, onPieceFocus, onChange, onSaveProduct }) {
   listenToPiecesChanges(onChange);
   const container = piecesContainer();
   createPieceRows(container);
@@ -135,10 +136,11 @@ export function bindPieceEditor({ onCalculate, onClear, onPieceFocus, onChange }
     if (event.key === 'Enter' && !event.ctrlKey && event.target.matches('input[data-field]')) onCalculate();
   });
   container.addEventListener('click', (event) => {
-    const button = event.target.closest('.piece-delete, .piece-duplicate');
+    const button = event.target.closest('.piece-delete, .piece-duplicate, .save-product');
     if (!button) return;
     const index = Number(button.dataset.idx);
     if (button.classList.contains('piece-delete')) deletePiece(index);
+    else if (button.classList.contains('save-product')) onSaveProduct(index);
     else duplicatePiece(index);
   });
   document.addEventListener('keydown', undoKeys);

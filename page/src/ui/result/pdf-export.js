@@ -131,11 +131,14 @@ async function drawInParts(doc, plan, font) {
   showNotice(`The quote of ${grouped(plan.table.body.length)} lines is drawn.`);
 }
 
-// The quote number (`reference`) is used: a new shipment is offered the
-// next one.
-function quoteSent(reference) {
+// The quote went out with `details`: its parties are kept, and its number
+// is used (a new shipment is offered the next one).
+let onSent = () => {};
+
+function quoteSent(details) {
+  onSent(details);
   const { quote } = session.appState;
-  const next = nextAfterQuote(quote, reference);
+  const next = nextAfterQuote(quote, details.reference);
   if (next === quote.next) return;
   quote.next = next;
   saveState();
@@ -144,10 +147,10 @@ function quoteSent(reference) {
 async function savePdf() {
   const quote = await drawnQuote('exporting a PDF');
   if (!quote) return;
-  const { reference } = session.shipment.details;
-  const name = quoteFileName(quote.classText, quote.now, reference);
+  const details = { ...session.shipment.details };
+  const name = quoteFileName(quote.classText, quote.now, details.reference);
   // A PDF the host could not write leaves the quote number where it was.
-  afterSaved(name, () => quoteSent(reference));
+  afterSaved(name, () => quoteSent(details));
   quote.doc.save(name);
 }
 
@@ -155,12 +158,14 @@ async function savePdf() {
 async function printQuote() {
   const quote = await drawnQuote('printing');
   if (!quote) return;
-  const { reference } = session.shipment.details;
-  const fileName = quoteFileName(quote.classText, quote.now, reference);
-  if (await printDocument(quote.doc, fileName, 'Ctrl+S')) quoteSent(reference);
+  const details = { ...session.shipment.details };
+  const fileName = quoteFileName(quote.classText, quote.now, details.reference);
+  if (await printDocument(quote.doc, fileName, 'Ctrl+S')) quoteSent(details);
 }
 
-export function bindPdfExport() {
+// `onQuoteSent(details)` hears of every quote saved or printed.
+export function bindPdfExport({ onQuoteSent }) {
+  onSent = onQuoteSent;
   // One quote at a time: a click while a long one is being drawn is ignored.
   const inTurn = oneAtATime();
   document.getElementById('pdf-btn').addEventListener('click', inTurn(savePdf));

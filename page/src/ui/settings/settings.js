@@ -25,7 +25,7 @@ const DEFAULT_FIELDS = [
   ['def-wt', 'Weight'],
 ];
 
-const TAB_ORDER = ['branding', 'defaults', 'history'];
+const TAB_ORDER = ['branding', 'defaults', 'history', 'addresses', 'products'];
 
 // Stops keeping the focus in the open dialog; null while it is closed.
 let releaseFocus = null;

@@ -1,0 +1,182 @@
+// A Settings tab of a kept list (Addresses, Products): a search field, the
+// records that match (by name; the first few hundred drawn), each with an
+// edit and a delete button (Undo on the notice brings a deleted one back),
+// and the list's CSV export and import. `tab` names the elements
+// (`${tab}-search`, `${tab}-count`, `${tab}-list`, `export-${tab}-btn`,
+// `import-${tab}-file`, and the panel `tab-${tab}`).
+import { bookFailureNotice } from '../../core/book/quote-book.js';
+import { suggestionsFor } from '../../core/text/suggestions.js';
+import { keptImportNotice } from '../../core/text/kept-import-notice.js';
+import { countOf } from '../../core/text/skipped-lines.js';
+import { byId } from '../kit/dom.js';
+import { downloadText } from '../kit/download.js';
+import { readFileText } from '../kit/file-text.js';
+import { iconElement } from '../kit/icons.js';
+import { showNotice } from '../kit/notice.js';
+import { recordEditor } from './kept-record-editor.js';
+
+// More rows than this are not drawn: typing narrows the list.
+const ROWS_DRAWN = 200;
+const UNDO_SHOWN_MS = 10000;
+
+const byName = (a, b) => a.name.localeCompare(b.name);
+
+function iconButton(className, icon, label) {
+  const button = document.createElement('button');
+  button.type = 'button';
+  button.className = className;
+  button.setAttribute('aria-label', label);
+  button.title = label;
+  button.append(iconElement(icon));
+  return button;
+}
+
+/**
+ * `kind`: { tab, list (kept-list-store.js), noun: [one, many], parts(record)
+ * → { main, detail }, fieldsOf(record) (see kept-record-editor.js), valuesOf(record), fromValues(values, record) →
+ * { record } or { fault }, csvText(records), readCsv(text) → { records,
+ * skipped, refusal } }.
+ */
+export function bindKeptListTab(kind) {
+  const { tab, list, noun } = kind;
+  const [one, many] = noun;
+  let editing = null;
+
+  const failed = (error, what) =>
+    showNotice(
+      list.state() === 'failed'
+        ? `${what}: the ${many} could not be opened in this run.`
+        : bookFailureNotice(error, what, 'Nothing was changed.'),
+    );
+
+  function row(record) {
+    const item = document.createElement('li');
+    item.className = 'kept-row';
+    if (record === editing) {
+      item.append(
+        recordEditor(kind.fieldsOf(record), kind.valuesOf(record), {
+          name: record.name,
+          onSave: (values) => saveEdit(record, values),
+          onCancel: () => {
+            editing = null;
+            render();
+          },
+        }),
+      );
+      return item;
+    }
+    const { main, detail } = kind.parts(record);
+    const text = document.createElement('div');
+    text.className = 'kept-text';
+    const name = document.createElement('div');
+    name.className = 'kept-main';
+    name.textContent = main;
+    const more = document.createElement('div');
+    more.className = 'kept-detail';
+    more.textContent = detail;
+    text.append(name, more);
+    const edit = iconButton('kept-edit-btn', 'pencil', `Edit ${record.name}`);
+    edit.addEventListener('click', () => {
+      editing = record;
+      render();
+    });
+    const remove = iconButton('kept-delete-btn', 'trash-2', `Delete ${record.name}`);
+    remove.addEventListener('click', () => deleteRecord(record));
+    item.append(text, edit, remove);
+    return item;
+  }
+
+  function render() {
+    const typed = byId(`${tab}-search`).value;
+    const all = list.records();
+    const found = typed.trim() === '' ? [...all].sort(byName) : suggestionsFor(all, typed, Infinity);
+    const shown = found.slice(0, ROWS_DRAWN);
+    byId(`${tab}-list`).replaceChildren(...shown.map(row));
+    let count = `${countOf(found.length, one, many)}`;
+    if (typed.trim() !== '') count = `${found.length.toLocaleString('en-US')} of ${countOf(all.length, one, many)}`;
+    if (shown.length < found.length) count += `: the first ${ROWS_DRAWN} shown, type to narrow`;
+    if (list.state() === 'failed') count = `The ${many} could not be opened in this run.`;
+    byId(`${tab}-count`).textContent = count;
+  }
+
+  async function saveEdit(record, values) {
+    const edited = kind.fromValues(values, record);
+    if (edited.fault) {
+      showNotice(`${record.name} was not changed: ${edited.fault}.`);
+      return;
+    }
+    try {
+      await list.replace(record.key, edited.record);
+    } catch (error) {
+      failed(error, `${record.name} could not be changed`);
+      return;
+    }
+    editing = null;
+    render();
+  }
+
+  async function deleteRecord(record) {
+    try {
+      await list.remove(record);
+    } catch (error) {
+      failed(error, `${record.name} could not be deleted`);
+      return;
+    }
+    render();
+    byId(`${tab}-search`).focus();
+    const undo = async () => {
+      try {
+        await list.keep([record]);
+      } catch (error) {
+        failed(error, `${record.name} could not be restored`);
+        return;
+      }
+      render();
+      showNotice(`${record.name} restored.`);
+    };
+    showNotice(`${record.name} deleted.`, { label: 'Undo', run: undo }, UNDO_SHOWN_MS);
+  }
+
+  function exportCsv() {
+    const records = [...list.records()].sort(byName);
+    if (records.length === 0) {
+      showNotice(`There are no ${many} to export.`);
+      return;
+    }
+    downloadText(kind.csvText(records), 'text/csv', `freight-${tab}-${new Date().toISOString().slice(0, 10)}.csv`);
+  }
+
+  async function importCsv(event) {
+    const chooser = event.target;
+    const file = chooser.files[0];
+    if (!file) return;
+    const text = await readFileText(file);
+    chooser.value = '';
+    if (text === null) {
+      showNotice(`${file.name} could not be read.`);
+      return;
+    }
+    const read = kind.readCsv(text);
+    if (read.refusal) {
+      showNotice(keptImportNotice({ noun, refusal: read.refusal }));
+      return;
+    }
+    try {
+      const { added, duplicates } = await list.importAll(read.records);
+      render();
+      showNotice(keptImportNotice({ noun, added, duplicates, skipped: read.skipped }));
+    } catch (error) {
+      failed(error, `The ${many} of ${file.name} could not be saved`);
+    }
+  }
+
+  // Drawn afresh whenever the tab is shown, however it was chosen.
+  const panel = byId(`tab-${tab}`);
+  new MutationObserver(() => panel.classList.contains('active') && render()).observe(panel, {
+    attributes: true,
+    attributeFilter: ['class'],
+  });
+  byId(`${tab}-search`).addEventListener('input', render);
+  byId(`export-${tab}-btn`).addEventListener('click', exportCsv);
+  byId(`import-${tab}-file`).addEventListener('change', importCsv);
+}

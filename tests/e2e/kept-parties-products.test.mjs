@@ -1,0 +1,321 @@
+// The address book and the kept products in the real host: a consignee
+// typed once is offered after a restart and fills its field whole, the
+// suggestion list worked by keyboard and pointer, a line saved as a product
+// filling another line in other units, and both lists exported and
+// imported through Settings with duplicates skipped.
+import { describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { By, Key } from 'selenium-webdriver';
+import { useApp, waitFor } from './harness.mjs';
+import { byId, closeIfOpen, openSettings, showTab } from './dialog.mjs';
+import { palletEntry } from '../support/pallet-entry.mjs';
+
+const WAIT_MS = 10_000;
+const CONSIGNEE = ['Beta Supply', '400 Main St', 'Denver, CO 80202', 'Contact: Ann Roe'];
+const scratch = mkdtempSync(join(tmpdir(), 'tarnwick-kept-'));
+
+const control = (driver, index, field) =>
+  driver.findElement(By.css(`#pieces-container [data-idx="${index}"][data-field="${field}"]`));
+
+// The shown suggestion list of `field`: its options' texts, the active one's
+// text, and the field's own state.
+const listState = (driver, field) =>
+  driver.executeScript((element) => {
+    const list = document.getElementById(element.getAttribute('aria-controls'));
+    const active = element.getAttribute('aria-activedescendant');
+    return {
+      expanded: element.getAttribute('aria-expanded'),
+      shown: !list.hidden,
+      options: [...list.querySelectorAll('[role="option"]')].map((option) => option.textContent),
+      active: active ? document.getElementById(active).textContent : null,
+      selected: [...list.querySelectorAll('[aria-selected="true"]')].map((option) => option.textContent),
+    };
+  }, field);
+
+const waitForList = (driver, field, what, ready) =>
+  waitFor(what, WAIT_MS, async () => {
+    const state = await listState(driver, field);
+    return ready(state) ? state : null;
+  });
+
+const noticeText = (driver, prefix) =>
+  waitFor(`a notice starting "${prefix}"`, WAIT_MS, () =>
+    driver.executeScript((start) => {
+      const notice = document.getElementById('page-notice');
+      const text = notice?.classList.contains('visible') ? notice.querySelector('.notice-text').textContent : '';
+      return text.startsWith(start) ? text : null;
+    }, prefix),
+  );
+
+const hideNotice = (driver) =>
+  driver.executeScript(() => document.getElementById('page-notice')?.classList.remove('visible'));
+
+// Typed into fields that are empty, or (Qty) hold one character.
+async function typePallet(driver, index, values) {
+  for (const [field, value] of Object.entries(values)) {
+    const input = await control(driver, index, field);
+    await input.sendKeys(...(field === 'Qty' ? [Key.END, Key.BACK_SPACE] : []), value);
+  }
+}
+
+async function openDetails(driver) {
+  const section = await byId(driver, 'quote-details');
+  if ((await section.getAttribute('open')) === null) await section.findElement(By.css('summary')).click();
+}
+
+const keptCount = (driver, store) =>
+  driver.executeAsyncScript((name, done) => {
+    const opening = indexedDB.open('tarnwick');
+    opening.onsuccess = () => {
+      const db = opening.result;
+      const counting = db.transaction(name).objectStore(name).count();
+      counting.onsuccess = () => {
+        db.close();
+        done(counting.result);
+      };
+    };
+  }, store);
+
+describe('parties and products remembered', () => {
+  const app = useApp({ windowManager: true });
+
+  test('a consignee typed once is offered after a restart and fills its field whole', async () => {
+    let { driver } = app;
+    await openDetails(driver);
+    const consignee = await byId(driver, 'quote-consignee');
+    for (const [i, line] of CONSIGNEE.entries()) await consignee.sendKeys(...(i > 0 ? [Key.ENTER] : []), line);
+    await typePallet(driver, 0, { L: '48', W: '40', H: '48', Weight: '500' });
+    await byId(driver, 'calculate-btn').click();
+    await waitFor('the consignee kept', WAIT_MS, async () => (await keptCount(driver, 'parties')) === 1);
+
+    await app.restart();
+    ({ driver } = app);
+    await openDetails(driver);
+    const field = await byId(driver, 'quote-consignee');
+    assert.equal(await field.getAttribute('role'), 'combobox');
+    await field.sendKeys('denv');
+    const offered = await waitForList(driver, field, 'the kept consignee offered', (state) => state.shown);
+    assert.deepEqual(offered, {
+      expanded: 'true',
+      shown: true,
+      options: ['Beta Supply 400 Main St, Denver, CO 80202, Ann Roe'],
+      active: null,
+      selected: [],
+    });
+
+    await field.sendKeys(Key.ARROW_DOWN);
+    const moved = await listState(driver, field);
+    assert.equal(moved.active, offered.options[0], 'Down makes the option active');
+    assert.deepEqual(moved.selected, [offered.options[0]]);
+
+    await field.sendKeys(Key.ENTER);
+    assert.equal(await field.getAttribute('value'), CONSIGNEE.join('\n'), 'Enter fills every line');
+    assert.deepEqual(await listState(driver, field), {
+      expanded: 'false',
+      shown: false,
+      options: [],
+      active: null,
+      selected: [],
+    });
+    const stored = await driver.executeScript(() => document.getElementById('quote-consignee').value);
+    assert.equal(stored, CONSIGNEE.join('\n'));
+
+    // Escape closes the list and leaves the text as typed.
+    await driver.executeScript((element) => element.select(), field);
+    await field.sendKeys(Key.BACK_SPACE, 'beta');
+    await waitForList(driver, field, 'the list open again', (state) => state.shown);
+    await field.sendKeys(Key.ESCAPE);
+    assert.equal((await listState(driver, field)).shown, false);
+    assert.equal(await field.getAttribute('value'), 'beta');
+
+    // A click on an option chooses it.
+    await field.sendKeys(' sup');
+    await waitForList(driver, field, 'the list open for a click', (state) => state.shown);
+    await app.clickWithPointer(await driver.findElement(By.css('.suggestions:not([hidden]) [role="option"]')));
+    await waitFor('the field filled by the click', WAIT_MS, async () =>
+      (await field.getAttribute('value')) === CONSIGNEE.join('\n') ? true : null,
+    );
+  });
+
+  test('a line saved as a metric product fills a new line in inches, its quantity kept', async () => {
+    const { driver } = app;
+    await byId(driver, 'clear-btn').click();
+    for (const unit of ['cm', 'kg']) await driver.findElement(By.css(`[data-unit="${unit}"]`)).click();
+    await typePallet(driver, 0, { L: '120', W: '80', H: '100', Weight: '250', Desc: 'Steel bolts', Nmfc: '123' });
+    await app.clickWithPointer(await driver.findElement(By.css('#pieces-container .save-product[data-idx="0"]')));
+    await noticeText(driver, 'Saved "Steel bolts" as a product.');
+
+    for (const unit of ['in', 'lbs']) await driver.findElement(By.css(`[data-unit="${unit}"]`)).click();
+    await byId(driver, 'add-piece-btn').click();
+    await typePallet(driver, 1, { Qty: '3' });
+    const desc = await control(driver, 1, 'Desc');
+    await desc.sendKeys('bol');
+    await waitForList(driver, desc, 'the product offered', (state) => state.shown);
+    await desc.sendKeys(Key.ARROW_DOWN, Key.ENTER);
+    const line = await waitFor('the line filled', WAIT_MS, () =>
+      driver.executeScript(() => {
+        const fields = document.querySelectorAll('#pieces-container [data-idx="1"][data-field]');
+        const values = Object.fromEntries(
+          [...fields].map((f) => [f.dataset.field, f.type === 'checkbox' ? f.checked : f.value]),
+        );
+        return values.Desc === 'Steel bolts' ? values : null;
+      }),
+    );
+    assert.deepEqual(line, {
+      L: '47.24',
+      W: '31.5',
+      H: '39.37',
+      Weight: '551.15',
+      Qty: '3',
+      Type: 'Pallet',
+      Desc: 'Steel bolts',
+      Nmfc: '123',
+      Hazmat: false,
+      Stack: true,
+    });
+    // Enter chose the product: no calculation ran.
+    assert.equal(await driver.executeScript(() => document.getElementById('class-result').textContent), '--');
+  });
+
+  test('the address book and the products exported and imported again: duplicates skipped and counted', async () => {
+    const { driver } = app;
+    // The notice would stand over the dialog's buttons.
+    await hideNotice(driver);
+    await openSettings(driver);
+    await showTab(driver, 'addresses');
+    await byId(driver, 'export-addresses-btn').click();
+    const addresses = readFileSync(await app.waitForDownload(/^freight-addresses-.*\.csv$/), 'utf8');
+    assert.match(addresses, /^\uFEFF"Name","Address 1","Address 2","Contact","Phone"\n"Beta Supply"/);
+
+    const cases = [
+      [
+        'import-addresses-file',
+        'addresses-again.csv',
+        `${addresses}\nGamma Co,1 Elm St,Austin TX,,\nGamma Co,1 Elm St,Austin TX,,\n`,
+        'Imported 1 address. Skipped 2 duplicates.',
+      ],
+      [
+        'import-addresses-file',
+        'addresses-same.csv',
+        addresses,
+        'No new addresses were imported. Skipped 1 duplicate.',
+      ],
+    ];
+    await showTab(driver, 'products');
+    await hideNotice(driver);
+    await byId(driver, 'export-products-btn').click();
+    const products = readFileSync(await app.waitForDownload(/^freight-products-.*\.csv$/), 'utf8');
+    assert.match(products, /"Steel bolts","47.24","31.5","39.37","551.15","Pallet","123","no","yes"/);
+    const many = Array.from({ length: 2000 }, (_, k) => `Item ${k},10,10,10,${k + 1},,,,`).join('\n');
+    cases.push([
+      'import-products-file',
+      'products-list.csv',
+      `${products}\n${many}\n`,
+      'Imported 2,000 products. Skipped 1 duplicate.',
+    ]);
+    for (const [fieldId, name, text, notice] of cases) {
+      await hideNotice(driver);
+      const path = join(scratch, name);
+      writeFileSync(path, text);
+      await byId(driver, fieldId).sendKeys(path);
+      assert.equal(await noticeText(driver, notice.slice(0, 8)), notice, name);
+    }
+    await byId(driver, 'products-search').sendKeys('item 1999');
+    await waitFor('the product found by typing', WAIT_MS, async () => {
+      const names = await driver.executeScript(() =>
+        [...document.querySelectorAll('#products-list .kept-main')].map((n) => n.textContent),
+      );
+      return names.length === 1 && names[0] === 'Item 1999' ? true : null;
+    });
+    assert.equal(await keptCount(driver, 'products'), 2001);
+    await closeIfOpen(driver);
+  });
+
+  test('an address deleted in Settings comes back with Undo', async () => {
+    const { driver } = app;
+    await hideNotice(driver);
+    await openSettings(driver);
+    await showTab(driver, 'addresses');
+    const before = await keptCount(driver, 'parties');
+    await driver.findElement(By.css('#addresses-list .kept-delete-btn[aria-label="Delete Gamma Co"]')).click();
+    await noticeText(driver, 'Gamma Co deleted.');
+    assert.equal(await keptCount(driver, 'parties'), before - 1);
+    await driver.findElement(By.css('#page-notice .notice-action')).click();
+    await noticeText(driver, 'Gamma Co restored.');
+    assert.equal(await keptCount(driver, 'parties'), before);
+    await closeIfOpen(driver);
+  });
+});
+
+describe('a quote book of the version before the address book', () => {
+  const app = useApp();
+  const QUOTES = 1000;
+
+  test('the upgrade keeps every one of its 1,000 quotes and adds the address book', async () => {
+    // The page lets go of its database when asked to, so the book can be
+    // made again as the earlier version kept it: quotes and meta only.
+    const made = await app.driver.executeAsyncScript(
+      (count, entry, done) => {
+        const deleting = indexedDB.deleteDatabase('tarnwick');
+        deleting.onerror = () => done(String(deleting.error));
+        deleting.onsuccess = () => {
+          const opening = indexedDB.open('tarnwick', 1);
+          opening.onupgradeneeded = () => {
+            opening.result.createObjectStore('quotes', { keyPath: 'id' });
+            opening.result.createObjectStore('meta');
+          };
+          opening.onsuccess = () => {
+            const db = opening.result;
+            const transaction = db.transaction(['quotes', 'meta'], 'readwrite');
+            const start = Date.parse(entry.timestamp);
+            for (let id = 1; id <= count; id += 1) {
+              const timestamp = new Date(start + id * 60000).toISOString();
+              transaction.objectStore('quotes').put({ id, entry: { ...entry, timestamp } });
+            }
+            transaction.objectStore('meta').put(5000, 'limit');
+            transaction.oncomplete = () => {
+              db.close();
+              done('made');
+            };
+          };
+        };
+      },
+      QUOTES,
+      palletEntry(),
+    );
+    assert.equal(made, 'made');
+
+    await app.restart();
+    const { driver } = app;
+    const book = await app.storedHistory();
+    assert.equal(book.length, QUOTES);
+    const expected = Array.from({ length: QUOTES }, (_, k) =>
+      new Date(Date.parse(palletEntry().timestamp) + (QUOTES - k) * 60000).toISOString(),
+    );
+    assert.deepEqual(
+      book.map((entry) => entry.timestamp),
+      expected,
+    );
+    const stores = await driver.executeAsyncScript((done) => {
+      const opening = indexedDB.open('tarnwick');
+      opening.onsuccess = () => {
+        const db = opening.result;
+        done({ version: db.version, stores: [...db.objectStoreNames] });
+        db.close();
+      };
+    });
+    assert.deepEqual(stores, { version: 2, stores: ['meta', 'parties', 'products', 'quotes'] });
+
+    await openDetails(driver);
+    await (await byId(driver, 'quote-consignee')).sendKeys('Gamma Co');
+    await typePallet(driver, 0, { L: '48', W: '40', H: '48', Weight: '500' });
+    await byId(driver, 'calculate-btn').click();
+    await waitFor('the consignee kept in the upgraded book', WAIT_MS, async () =>
+      (await keptCount(driver, 'parties')) === 1 ? true : null,
+    );
+    assert.equal((await app.storedHistory()).length, QUOTES + 1);
+  });
+});
