@@ -10,7 +10,24 @@ import {
 
 const IN_LBS = { dim: 'in', wt: 'lbs' };
 const CM_KG = { dim: 'cm', wt: 'kg' };
-const LINE = { L: '120', W: '80', H: '100', Weight: '250', Qty: 3, Desc: ' Steel bolts ', Nmfc: '123', Hazmat: true };
+const LINE = {
+  L: '120',
+  W: '80',
+  H: '100',
+  Weight: '250',
+  Qty: 3,
+  Packages: '12',
+  Desc: ' Steel bolts ',
+  Nmfc: '123',
+  Hazmat: true,
+  UnNumber: 'UN1263',
+  ShippingName: 'Paint',
+  HazardClass: '3',
+  PackingGroup: 'II',
+};
+// What a product puts on a line besides its measures: the package count
+// goes with the line's quantity, so it is not kept.
+const HAZARD = { UnNumber: 'UN1263', ShippingName: 'Paint', HazardClass: '3', PackingGroup: 'II' };
 
 test('a described line makes a product in its units; an undescribed one none', () => {
   assert.deepEqual(productFromPiece(LINE, CM_KG), {
@@ -24,6 +41,11 @@ test('a described line makes a product in its units; an undescribed one none', (
     Nmfc: '123',
     Hazmat: true,
     Stack: true,
+    PackageType: '',
+    UnNumber: 'UN1263',
+    ShippingName: 'Paint',
+    HazardClass: '3',
+    PackingGroup: 'II',
   });
   assert.equal(productFromPiece({ L: '1', W: '1', H: '1', Weight: '1', Desc: '  ' }, IN_LBS), null);
 });
@@ -41,7 +63,7 @@ test('a product fills a line in the editor units, the quantity kept', () => {
   ];
   for (const [name, units, measures] of cases) {
     const filled = pieceWithProduct({ L: '9', W: '9', H: '9', Weight: '9', Qty: 7, Type: 'Drum' }, product, units);
-    assert.deepEqual(filled, { ...measures, Qty: 7, Desc: 'Steel bolts', Nmfc: '123', Hazmat: true }, name);
+    assert.deepEqual(filled, { ...measures, Qty: 7, Desc: 'Steel bolts', Nmfc: '123', Hazmat: true, ...HAZARD }, name);
   }
   const withoutQty = pieceWithProduct({ L: '', W: '', H: '', Weight: '' }, product, CM_KG);
   assert.equal('Qty' in withoutQty, false, 'a line without a quantity gets none');

@@ -8,7 +8,20 @@ const IN_LBS = { dim: 'in', wt: 'lbs' };
 const CM_KG = { dim: 'cm', wt: 'kg' };
 const product = (piece, units) => keptProduct(productFromPiece(piece, units), '');
 const BOLTS = product(
-  { L: '48', W: '40', H: '36.5', Weight: '1250', Desc: 'Bolts, steel', Nmfc: '123', Hazmat: true },
+  {
+    L: '48',
+    W: '40',
+    H: '36.5',
+    Weight: '1250',
+    Desc: 'Bolts, steel',
+    Nmfc: '123',
+    Hazmat: true,
+    PackageType: 'carton',
+    UnNumber: 'UN3077',
+    ShippingName: 'Environmentally hazardous substance, solid, n.o.s.',
+    HazardClass: '9',
+    PackingGroup: 'III',
+  },
   IN_LBS,
 );
 const DRUM = product({ L: '60', W: '60', H: '90', Weight: '200', Desc: 'Solvent', Type: 'Drum', Stack: false }, CM_KG);
@@ -17,7 +30,7 @@ test('products written and read back in the same units are as kept', () => {
   const text = productsCsv([BOLTS], IN_LBS);
   assert.match(
     text,
-    /^\uFEFF"Description","Length \(in\)","Width \(in\)","Height \(in\)","Weight \(lbs\)","Handling unit","NMFC","Hazmat","Stackable"\n/,
+    /^\uFEFF"Description","Length \(in\)","Width \(in\)","Height \(in\)","Weight \(lbs\)","Handling unit","NMFC","Hazmat","Stackable","Package type","UN number","Proper shipping name","Hazard class","Packing group"\n/,
   );
   const read = readProductsCsv(text, CM_KG);
   assert.deepEqual(read.skipped, []);

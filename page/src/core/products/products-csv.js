@@ -8,8 +8,8 @@ import { csvTable, headerName, readCsvTable } from '../text/csv-table.js';
 import { DESC_FIELD, FIELD_NAMES, headerUnits, readHeader } from '../shipment/pasted-header.js';
 import { cellNumber } from '../shipment/pasted-cells.js';
 import { PIECE_FIELDS } from '../measure/piece.js';
-import { LINE_DEFAULTS, LINE_TYPES } from '../shipment/line-fields.js';
-import { keptProduct, pieceWithProduct, productFault } from './product.js';
+import { LINE_DEFAULTS, LINE_TYPES, lineFields } from '../shipment/line-fields.js';
+import { PRODUCT_LINE_FIELDS, keptProduct, pieceWithProduct, productFault } from './product.js';
 
 // Line-field columns, which the piece import leaves out, and the names
 // they are read by.
@@ -18,7 +18,14 @@ const LINE_COLUMNS = [
   { field: 'Nmfc', header: 'NMFC', names: ['nmfc', 'nmfcitem', 'nmfccode', 'nmfcno'] },
   { field: 'Hazmat', header: 'Hazmat', names: ['hazmat', 'hazardous'] },
   { field: 'Stack', header: 'Stackable', names: ['stackable', 'stack'] },
+  { field: 'PackageType', header: 'Package type', names: ['packagetype', 'package'] },
+  { field: 'UnNumber', header: 'UN number', names: ['unnumber', 'un', 'unna'] },
+  { field: 'ShippingName', header: 'Proper shipping name', names: ['propershippingname', 'shippingname'] },
+  { field: 'HazardClass', header: 'Hazard class', names: ['hazardclass'] },
+  { field: 'PackingGroup', header: 'Packing group', names: ['packinggroup', 'pg'] },
 ];
+// The columns that hold text as it is.
+const TEXT_FIELDS = new Set(['Nmfc', 'PackageType', 'UnNumber', 'ShippingName', 'HazardClass', 'PackingGroup']);
 const YES = new Set(['yes', 'y', 'true', '1', 'x']);
 const NO = new Set(['no', 'n', 'false', '0']);
 
@@ -29,13 +36,11 @@ export function productsCsv(products, units) {
   const header = ['Description', ...measureHeaders(units), ...LINE_COLUMNS.map(({ header: name }) => name)];
   const rows = products.map((product) => {
     const line = pieceWithProduct({}, product, units);
+    const fields = lineFields(line);
     return [
       product.name,
       ...PIECE_FIELDS.map((field) => line[field]),
-      product.Type,
-      product.Nmfc,
-      yesNo(product.Hazmat),
-      yesNo(product.Stack),
+      ...LINE_COLUMNS.map(({ field }) => (typeof fields[field] === 'boolean' ? yesNo(fields[field]) : fields[field])),
     ];
   });
   return csvTable([header, ...rows]);
@@ -70,7 +75,7 @@ function readCell(product, field, cell, numberRules) {
       cell === '' ? LINE_DEFAULTS.Type : LINE_TYPES.find((known) => known.toLowerCase() === cell.toLowerCase());
     if (!type) return `the handling unit "${cell.slice(0, 20)}" is not one of ${LINE_TYPES.join(', ')}`;
     product.Type = type;
-  } else if (field === 'Nmfc') product.Nmfc = cell;
+  } else if (TEXT_FIELDS.has(field)) product[field] = cell;
   else if (field === 'Hazmat' || field === 'Stack') {
     const flag = readFlag(cell, field);
     if (flag.reason) return flag.reason;
@@ -79,10 +84,15 @@ function readCell(product, field, cell, numberRules) {
   return null;
 }
 
-const emptyProduct = (units) => {
-  const { Type, Nmfc, Hazmat, Stack } = LINE_DEFAULTS;
-  return { name: '', units, L: '', W: '', H: '', Weight: '', Type, Nmfc, Hazmat, Stack };
-};
+const emptyProduct = (units) => ({
+  name: '',
+  units,
+  L: '',
+  W: '',
+  H: '',
+  Weight: '',
+  ...Object.fromEntries(PRODUCT_LINE_FIELDS.map((field) => [field, LINE_DEFAULTS[field]])),
+});
 
 // Reads a file: { products (kept records, in file order), skipped, refusal }.
 // `editorUnits`: the units of columns whose header names none.
