@@ -175,6 +175,12 @@ describe('parties and products remembered', () => {
       Nmfc: '123',
       Hazmat: false,
       Stack: true,
+      Packages: '',
+      PackageType: '',
+      UnNumber: '',
+      ShippingName: '',
+      HazardClass: '',
+      PackingGroup: '',
     });
     // Enter chose the product: no calculation ran.
     assert.equal(await driver.executeScript(() => document.getElementById('class-result').textContent), '--');
