@@ -10,6 +10,7 @@ import { existsSync, rmSync } from 'node:fs';
 import { By, Key, until } from 'selenium-webdriver';
 import { launch, printRecordPath, waitFor } from './harness.mjs';
 import { byId, clearHistory, openSettings, showTab } from './dialog.mjs';
+import { BOLTS_LINE, PAINT_LINE } from '../support/bill-lines.mjs';
 
 const pdfText = (path) => execFileSync('pdftotext', ['-layout', path, '-'], { encoding: 'utf8', timeout: 60_000 });
 const control = (driver, index, field) =>
@@ -43,31 +44,10 @@ const fieldState = (driver, id) =>
     };
   }, id);
 
-const LINES = [
-  {
-    L: '48',
-    W: '40',
-    H: '48',
-    Weight: '500',
-    Qty: '2',
-    Packages: '8',
-    PackageType: 'carton',
-    Desc: 'Bolts',
-    Nmfc: '156600',
-  },
-  {
-    L: '40',
-    W: '48',
-    H: '40',
-    Weight: '150',
-    Packages: '4',
-    PackageType: 'pail',
-    Hazmat: true,
-    UnNumber: 'UN1263',
-    ShippingName: 'Paint',
-    HazardClass: '3',
-  },
-];
+// The packing group is a select, which this engine's keys open as a menu
+// rather than step through; the lines are typed without it.
+const PAINT_TYPED = Object.fromEntries(Object.entries(PAINT_LINE).filter(([field]) => field !== 'PackingGroup'));
+const LINES = [BOLTS_LINE, PAINT_TYPED];
 
 async function typeLine(driver, index, line) {
   for (const [field, value] of Object.entries(line)) {

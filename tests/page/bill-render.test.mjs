@@ -14,37 +14,15 @@ import { readBill } from '../../page/src/core/bol/bill-fields.js';
 import { HAZMAT_CERTIFICATION } from '../../page/src/core/bol/bill-texts.js';
 import { CLASSIC_SCALE } from '../../page/src/core/classes/density-scales.js';
 import { pdfLines, pdfWords } from '../pdf-text.mjs';
+import { BOLTS_LINE, PAINT_LINE } from '../support/bill-lines.mjs';
 
 const { jsPDF } = jspdf;
 const dir = mkdtempSync(join(tmpdir(), 'bill-render-'));
 let fileCount = 0;
 
 const NUMBER = '04000000000000015';
-const PALLET = {
-  L: '48',
-  W: '40',
-  H: '48',
-  Weight: '500',
-  Qty: '2',
-  Packages: '8',
-  PackageType: 'carton',
-  Desc: 'Bolts',
-  Nmfc: '156600',
-};
-const PAINT = {
-  L: '40',
-  W: '48',
-  H: '40',
-  Weight: '150',
-  Type: 'Drum',
-  Packages: '1',
-  PackageType: 'drum',
-  Hazmat: true,
-  UnNumber: 'UN1263',
-  ShippingName: 'Paint',
-  HazardClass: '3',
-  PackingGroup: 'II',
-};
+const PALLET = BOLTS_LINE;
+const PAINT = { ...PAINT_LINE, Type: 'Drum', Packages: '1', PackageType: 'drum' };
 
 function render({ bill = {}, pieces = [PALLET, PAINT] } = {}) {
   const doc = new jsPDF({ unit: 'mm', format: 'letter' });

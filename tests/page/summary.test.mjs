@@ -4,6 +4,7 @@ import { buildSummary } from '../../page/src/core/quote/summary.js';
 import { emptyDetails } from '../../page/src/core/shipment/quote-details.js';
 import { readBill } from '../../page/src/core/bol/bill-fields.js';
 import { NMFC_2025_SCALE } from '../../page/src/core/classes/density-scales.js';
+import { PAINT_LINE } from '../support/bill-lines.mjs';
 
 const piece = (L, W, H, Weight) => ({ L, W, H, Weight });
 const IN_LBS = { dim: 'in', wt: 'lbs' };
@@ -119,21 +120,7 @@ test("the copy names the bill's fields that are set and a hazardous line's basic
       codAmount: '$250',
     }),
   };
-  const pieces = [
-    {
-      L: '40',
-      W: '48',
-      H: '40',
-      Weight: '150',
-      Packages: '4',
-      PackageType: 'pail',
-      Hazmat: true,
-      UnNumber: 'UN1263',
-      ShippingName: 'Paint',
-      HazardClass: '3',
-      PackingGroup: 'II',
-    },
-  ];
+  const pieces = [PAINT_LINE];
   const text = buildSummary('250', '3.38', pieces, { dim: 'in', wt: 'lbs' }, { details });
   for (const line of [
     'BOL: 04000000000000015',
