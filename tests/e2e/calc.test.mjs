@@ -344,8 +344,8 @@ describe('calculation in the page', () => {
       `Date: ${issued}`,
       `Valid until: ${validUntil}`,
       '  Piece 1: 48×40×48 in, 500 lbs, 9.38 lb/ft³ · class 100',
-      'Total: 1 piece · 500.0 lbs · 53.333 ft³',
       hint,
+      'Total: 1 piece · 500.0 lbs · 53.333 ft³',
     ].join('\n');
     assert.equal(await app.clipboard(), summary);
     assert.match(await copyButton.getAttribute('class'), /\bcopied\b/);

@@ -194,8 +194,8 @@ describe('a restored entry on its own scale', () => {
         'Density: 14.00 lb/ft³',
         `Density scale: ${CLASSIC}`,
         '  Piece 1: 12×12×12 in, 14 lbs, 14.00 lb/ft³ · class 77.5',
-        'Total: 1 piece · 14.0 lbs · 1.000 ft³',
         CUBE_14_HINT,
+        'Total: 1 piece · 14.0 lbs · 1.000 ft³',
       ].join('\n'),
     );
   });

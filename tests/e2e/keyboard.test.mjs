@@ -23,7 +23,7 @@ const focused = (driver) =>
   driver.executeScript(() => {
     const element = document.activeElement;
     if (element.id) return element.id;
-    if (element.matches('.history-item')) return `history-item ${element.dataset.index}`;
+    if (element.matches('.history-item')) return `history-item ${element.closest('[data-row-index]').dataset.rowIndex}`;
     if (element.matches('tr[data-cls]')) return `commodity ${element.dataset.cls}`;
     if (element.matches('.piece-delete')) return `delete ${element.dataset.idx}`;
     if (element.matches('input[data-field]')) return `${element.dataset.field} ${element.dataset.idx}`;

@@ -229,7 +229,10 @@ test("the scale tops the class box; the hint, the warnings and the carrier's vie
     ['a scale, no notes', { scaleLabel: 'Classic (18 classes)' }, [], 78, 83],
     [
       'a hint',
-      { scaleLabel: 'NMFC 2025 (13 steps)', hint: 'Class 70 needs 15.00 lb/ft³: add 1 lbs, or cut 0.1 ft³.' },
+      {
+        scaleLabel: 'NMFC 2025 (13 steps)',
+        notes: [{ kind: 'hint', text: 'Class 70 needs 15.00 lb/ft³: add 1 lbs, or cut 0.1 ft³.' }],
+      },
       [['Class 70 needs 15.00 lb/ft³: add 1 lbs, or cut 0.1 ft³.', 74.5, ink]],
       83,
       88,
@@ -238,10 +241,10 @@ test("the scale tops the class box; the hint, the warnings and the carrier's vie
       'a hint and two warnings',
       {
         scaleLabel: 'Classic (18 classes)',
-        hint: 'Class 50 is the cheapest density class.',
-        warnings: [
-          'Unusual density: check the units.',
-          'Line 1 is 110 in long: carriers may charge an overlength fee.',
+        notes: [
+          { kind: 'hint', text: 'Class 50 is the cheapest density class.' },
+          { kind: 'warning', text: 'Unusual density: check the units.' },
+          { kind: 'warning', text: 'Line 1 is 110 in long: carriers may charge an overlength fee.' },
         ],
       },
       [
@@ -256,7 +259,7 @@ test("the scale tops the class box; the hint, the warnings and the carrier's vie
       "the carrier's view under its title, after the hint",
       {
         scaleLabel: 'Classic (18 classes)',
-        hint: 'Class 92.5 needs 10.50 lb/ft³: add 360 lbs, or cut 34.3 ft³.',
+        notes: [{ kind: 'hint', text: 'Class 92.5 needs 10.50 lb/ft³: add 360 lbs, or cut 34.3 ft³.' }],
         carrier: [
           'Rounded up to the next inch, as a dock dimensioner records it: class 110 (8.91 lb/ft³).',
           'Large for LTL (6 pallets, 12 linear feet): ask carriers for a volume quote.',
@@ -337,7 +340,7 @@ test('the plan names the characters of its texts that no face can print, whereve
     ['a shipper', { details: { ...emptyDetails(), shipper: 'Acme ✓' } }, ['✓']],
     ['the notes', { details: { ...emptyDetails(), notes: 'Fragile\n★ top' } }, ['★']],
     ['a line description in the table', { pieces: [{ ...base.pieces[0], Desc: 'Tea 茶' }] }, ['茶']],
-    ['a warning under the class', { warnings: ['Check ✓'] }, ['✓']],
+    ['a warning under the class', { notes: [{ kind: 'warning', text: 'Check ✓' }] }, ['✓']],
   ];
   for (const [name, change, expected] of cases) {
     assert.deepEqual(quotePlan({ ...base, ...change }).unprintable, expected, name);

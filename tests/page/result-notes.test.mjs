@@ -1,7 +1,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { CLASSIC_SCALE, NMFC_2025_SCALE } from '../../page/src/core/classes/density-scales.js';
-import { resultNotes } from '../../page/src/core/carrier/result-notes.js';
+import { readFileSync } from 'node:fs';
+import { notesUnderClass, resultNotes } from '../../page/src/core/carrier/result-notes.js';
 import { dockRoundingMode } from '../../page/src/core/carrier/carrier-practice.js';
 
 const IN_LBS = { dim: 'in', wt: 'lbs' };
@@ -139,4 +140,37 @@ test('the way to the next class is worked out on what the carrier bills, when it
     const restacked = [unstackable[0], { ...unstackable[1], H: '24' }];
     assert.match(resultNotes(restacked, IN_LBS, CLASSIC_SCALE, off).carrier[0], /bills class 92\.5 /);
   });
+});
+
+test('the notes under the class come in the card’s order: hint, lines, totals, warnings', () => {
+  const notes = {
+    warnings: ['Unusual density: check the units.', 'Line 1 is 110 in long.'],
+    totalsText: '2 pieces · 1000.0 lbs · 106.667 ft³',
+    lines: 'The lines range from class 85 to class 125.',
+    hint: 'Class 92.5 needs 10.50 lb/ft³.',
+    carrier: ['Large for LTL.'],
+  };
+  assert.deepEqual(notesUnderClass(notes), [
+    { kind: 'hint', text: 'Class 92.5 needs 10.50 lb/ft³.' },
+    { kind: 'lines', text: 'The lines range from class 85 to class 125.' },
+    { kind: 'totals', text: '2 pieces · 1000.0 lbs · 106.667 ft³' },
+    { kind: 'warning', text: 'Unusual density: check the units.' },
+    { kind: 'warning', text: 'Line 1 is 110 in long.' },
+  ]);
+  assert.deepEqual(notesUnderClass({ hint: null, lines: null, totalsText: null, warnings: [] }), []);
+});
+
+test('the card’s markup holds the notes in that order', () => {
+  const markup = readFileSync(new URL('../../page/index.html', import.meta.url), 'utf8');
+  const places = ['result-hint', 'result-lines', 'result-totals', 'result-warnings'].map((id) =>
+    markup.indexOf(`id="${id}"`),
+  );
+  assert.ok(
+    places.every((place) => place > 0),
+    'every note has its place on the card',
+  );
+  assert.deepEqual(
+    places,
+    [...places].sort((a, b) => a - b),
+  );
 });

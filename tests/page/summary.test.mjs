@@ -44,12 +44,17 @@ test('the clipboard summary', async (t) => {
         { dim: 'in', wt: 'lbs' },
         {
           scale: NMFC_2025_SCALE,
-          notes: ['Class 55 needs 35.00 lb/ft³: add 5 lbs, or cut 0.2 ft³.', 'Unusual density: check the units.'],
+          notes: [
+            { kind: 'hint', text: 'Class 55 needs 35.00 lb/ft³: add 5 lbs, or cut 0.2 ft³.' },
+            { kind: 'totals', text: '1 piece · 30.2 lbs · 1.000 ft³' },
+            { kind: 'warning', text: 'Unusual density: check the units.' },
+          ],
         },
       ],
       'Freight Class: 60\nDensity: 30.20 lb/ft³\nDensity scale: NMFC 2025 (13 steps)\n' +
         '  Piece 1: 12×12×12 in, 30.2 lbs, 30.20 lb/ft³ · class 60\n' +
-        'Class 55 needs 35.00 lb/ft³: add 5 lbs, or cut 0.2 ft³.\nUnusual density: check the units.',
+        'Class 55 needs 35.00 lb/ft³: add 5 lbs, or cut 0.2 ft³.\nTotal: 1 piece · 30.2 lbs · 1.000 ft³\n' +
+        'Unusual density: check the units.',
     ],
     [
       "the carrier's view last, under its heading",
@@ -59,7 +64,7 @@ test('the clipboard summary', async (t) => {
         [{ ...piece('48', '40', '48', '500'), Qty: '6' }],
         { dim: 'in', wt: 'lbs' },
         {
-          notes: ['Class 92.5 needs 10.50 lb/ft³: add 360 lbs, or cut 34.3 ft³.'],
+          notes: [{ kind: 'hint', text: 'Class 92.5 needs 10.50 lb/ft³: add 360 lbs, or cut 34.3 ft³.' }],
           carrier: ['Large for LTL (6 pallets, 12 linear feet): ask carriers for a volume quote.'],
         },
       ],
@@ -84,11 +89,11 @@ test("a carrier reads in the copy what the quote says: its dates, each line's de
     { ...piece('48', '40', '30', '1000'), Desc: 'Steel brackets' },
   ];
   const dates = { issued: '2026-12-13', validUntil: '2027-01-12' };
-  const totalsText = '3 pieces · 2000.0 lbs · 140.000 ft³';
+  const notes = [{ kind: 'totals', text: '3 pieces · 2000.0 lbs · 140.000 ft³' }];
   const cases = [
     [
       'a quote with details',
-      { scale: NMFC_2025_SCALE, totalsText, dates, details: { ...emptyDetails(), reference: 'Q-000007' } },
+      { scale: NMFC_2025_SCALE, notes, dates, details: { ...emptyDetails(), reference: 'Q-000007' } },
       'Freight Class: 100\nDensity: 14.29 lb/ft³\nDensity scale: NMFC 2025 (13 steps)\n' +
         'Quote: Q-000007\nDate: 2026-12-13\nValid until: 2027-01-12\n' +
         '  Piece 1: 48×40×48 in, 500 lbs, Qty 2, 9.38 lb/ft³ · class 100, Crate, not stackable\n' +
@@ -97,7 +102,7 @@ test("a carrier reads in the copy what the quote says: its dates, each line's de
     ],
     [
       'without details the quote prints no dates, and neither does the copy',
-      { scale: NMFC_2025_SCALE, totalsText, dates },
+      { scale: NMFC_2025_SCALE, notes, dates },
       'Freight Class: 100\nDensity: 14.29 lb/ft³\nDensity scale: NMFC 2025 (13 steps)\n' +
         '  Piece 1: 48×40×48 in, 500 lbs, Qty 2, 9.38 lb/ft³ · class 100, Crate, not stackable\n' +
         '  Piece 2: 48×40×30 in, 1000 lbs, 30.00 lb/ft³ · class 65, Pallet, Steel brackets\n' +

@@ -52,3 +52,17 @@ export function resultNotes(pieces, units, scale, settings = carrierSettings({})
     carrier: carrierLines(pieces, units, scale, totals, settings),
   };
 }
+
+// The notes under the class in the one order the card shows them (its
+// markup) and Copy and the PDF quote follow: the hint about the next class,
+// how far apart the lines' classes lie, the totals, then the warnings; the
+// carrier's view comes after them as a block of its own. Each { kind, text },
+// `kind` one of 'hint', 'lines', 'totals', 'warning'.
+export function notesUnderClass({ hint, lines, totalsText, warnings }) {
+  return [
+    ...(hint ? [{ kind: 'hint', text: hint }] : []),
+    ...(lines ? [{ kind: 'lines', text: lines }] : []),
+    ...(totalsText ? [{ kind: 'totals', text: totalsText }] : []),
+    ...warnings.map((text) => ({ kind: 'warning', text })),
+  ];
+}

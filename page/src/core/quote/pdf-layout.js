@@ -37,9 +37,8 @@ export function pageNumberText(page, pages) {
 // the document. `fontNeeded` tells whether a text needs the embedded face
 // (quote-font.js); `unprintable` lists the characters of its texts that no
 // face can print (a quote with any is not made). `scaleLabel` names the scale that gave the class, at the
-// top of the class box; the `hint` about the next class, the `warnings` and
-// the `extraLines` stand under the box, then the `carrier` lines (the
-// carrier's view) under their title. `details` (quote-details.js) with
+// top of the class box; the `notes` (notesUnderClass) stand under the box,
+// then the `carrier` lines (the carrier's view) under their title. `details` (quote-details.js) with
 // `dates` ({ issued, validUntil } texts) and `wrap` (text, width in mm, font
 // size → lines) give the details block; `lineScale` the scale of each line's
 // own class in the table.
@@ -47,9 +46,7 @@ export function quotePlan({
   classText,
   densityText,
   scaleLabel,
-  hint = null,
-  warnings = [],
-  extraLines = [],
+  notes = [],
   carrier = [],
   pieces,
   units,
@@ -67,11 +64,7 @@ export function quotePlan({
   const onBrand = asArray(textColorOn(brandColor));
   const generatedText = `Generated: ${generated}`;
   const under = linesUnderClass(
-    [
-      ...(hint ? [{ text: hint, tone: 'ink' }] : []),
-      ...warnings.map((warning) => ({ text: warning, tone: 'warning' })),
-      ...extraLines,
-    ],
+    notes.map(({ kind, text: line }) => ({ text: line, tone: kind === 'warning' ? 'warning' : 'ink' })),
     pageWidth,
   );
   const carrierPart = carrierBlock(carrier, under.next, pageWidth);

@@ -59,9 +59,9 @@ function lineClassPart(piece, units, scale) {
 }
 
 // `scale`, when given, names the scale that gave the class under the
-// density and rates each line on it; `totalsText` (the card's totals line)
-// follows the pieces, then the `notes` (the hint under the class,
-// warnings), then the `carrier` lines; `details` of the quote, with its
+// density and rates each line on it; the `notes` under the class
+// (notesUnderClass: the totals among them) follow the pieces, then the
+// `carrier` lines; `details` of the quote, with its
 // `dates` ({ issued, validUntil }), stand between the class and the pieces,
 // its notes at the end.
 export function buildSummary(
@@ -69,7 +69,7 @@ export function buildSummary(
   densityText,
   pieces,
   units,
-  { scale, totalsText, notes = [], carrier = [], details = emptyDetails(), dates } = {},
+  { scale, notes = [], carrier = [], details = emptyDetails(), dates } = {},
 ) {
   const pieceLines = pieces.map((piece, i) => {
     const [l, w, h, weight] = pieceTexts(piece);
@@ -84,8 +84,7 @@ export function buildSummary(
     ...scaleLines,
     ...detailLines(details, dates),
     ...pieceLines,
-    ...(totalsText ? [`Total: ${totalsText}`] : []),
-    ...notes,
+    ...notes.map(({ kind, text }) => (kind === 'totals' ? `Total: ${text}` : text)),
     ...carrierText(carrier),
     ...noteLines,
   ].join('\n');

@@ -94,7 +94,6 @@ function historyRow(index) {
   const item = block('history-item', '');
   item.tabIndex = 0;
   item.setAttribute('role', 'button');
-  item.dataset.index = String(index);
   const details = document.createElement('div');
   details.className = 'history-details';
   const when = block('history-item-timestamp', '', quoteLine ? 'span' : 'div');
@@ -123,7 +122,6 @@ function historyRow(index) {
   const remove = document.createElement('button');
   remove.type = 'button';
   remove.className = 'history-delete';
-  remove.dataset.index = String(index);
   remove.setAttribute('aria-label', `Delete quote ${quoteName(entry)}`);
   remove.title = 'Delete this quote';
   remove.append(iconElement('trash-2'));
@@ -258,7 +256,8 @@ async function changeLimit(select) {
   renderHistory();
 }
 
-const itemIndex = (element) => Number(element.dataset.index);
+// The index of the row an element stands in, as the windowed list gives it.
+const itemIndex = (element) => Number(element.closest('[data-row-index]').dataset.rowIndex);
 
 // A click on an item, or Enter or Space on it, calls `onRestore` with its
 // entry; its delete button deletes it.

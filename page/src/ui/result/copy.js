@@ -6,6 +6,7 @@ import { buildSummary } from '../../core/quote/summary.js';
 import { quoteDates } from '../../core/shipment/quote-number.js';
 import { refreshIcons } from '../kit/icons.js';
 import { resultIsStale } from './stale-result.js';
+import { notesUnderClass } from '../../core/carrier/result-notes.js';
 
 const COPIED_SHOWN_MS = 2000;
 
@@ -46,8 +47,7 @@ function summaryText() {
   const { units, quote } = session.appState;
   return buildSummary(classText, densityText, pieces, units, {
     scale,
-    totalsText: notes.totalsText,
-    notes: [notes.hint, notes.lines, ...notes.warnings].filter(Boolean),
+    notes: notesUnderClass(notes),
     carrier: notes.carrier,
     details,
     dates: quoteDates(new Date(), quote.validDays),

@@ -23,6 +23,7 @@ import {
 } from '../../core/quote/quote-font.js';
 import { nextAfterQuote, quoteDates } from '../../core/shipment/quote-number.js';
 import { grouped } from '../../core/measure/numbers.js';
+import { notesUnderClass } from '../../core/carrier/result-notes.js';
 
 // The refusals name what was asked for: "exporting a PDF" or "printing".
 const NO_RESULT_MESSAGE = (doing) => `Please calculate a freight class before ${doing}.`;
@@ -89,9 +90,8 @@ async function drawnQuote(doing) {
     classText,
     densityText,
     scaleLabel: scale.label,
-    hint: notes.hint,
-    warnings: notes.warnings,
-    extraLines: notes.lines ? [{ text: notes.lines, tone: 'ink' }] : [],
+    // The totals stand in the pieces table's last row.
+    notes: notesUnderClass({ ...notes, totalsText: null }),
     carrier: notes.carrier,
     pieces: shipment.pieces,
     units: appState.units,
