@@ -146,9 +146,11 @@ describe('what assistive technology and every eye get', () => {
       })),
     );
     assert.deepEqual(titled, [
+      { title: 'Save as a product', name: 'Save piece 1 as a product', keys: null },
       { title: 'Calculate Class (Ctrl+Enter)', name: 'Calculate Class', keys: 'Control+Enter' },
       { title: 'PDF (Ctrl+S)', name: 'PDF', keys: 'Control+S' },
       { title: 'Print (Ctrl+P)', name: 'Print', keys: 'Control+P' },
+      { title: 'Bill of lading (Ctrl+B)', name: 'Bill of lading', keys: 'Control+B' },
       { title: 'Close (Esc)', name: 'Close', keys: 'Escape' },
     ]);
     // the page's shortcuts in view
