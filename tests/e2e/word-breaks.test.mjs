@@ -51,7 +51,9 @@ function brokenWords(driver) {
       .filter(([element, phrase]) => lineCount(phraseRange(element, phrase)) > 1)
       .map(([, phrase]) => phrase);
     const actionTops = new Set(
-      [...document.querySelectorAll('.result-action-btn')].map((button) => button.getBoundingClientRect().top),
+      [...document.querySelectorAll('#results-area .result-action-btn')].map(
+        (button) => button.getBoundingClientRect().top,
+      ),
     );
     const broken = [];
     const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
