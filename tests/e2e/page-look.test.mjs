@@ -431,7 +431,7 @@ describe('calculator page on a first run', () => {
     const lists = [
       {
         id: 'pieces-container',
-        limit: (windowHeight) => Math.max(260, windowHeight - 380),
+        limit: (windowHeight) => Math.max(260, windowHeight - 450),
         item:
           '<div class="piece-row"><span class="piece-num">1</span><input type="number"><input type="number">' +
           '<input type="number"><input type="number"><button class="piece-delete"></button></div>',
