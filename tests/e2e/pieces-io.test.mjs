@@ -344,7 +344,9 @@ describe('ten thousand lines', () => {
     const { lastBuilt, controls, lastField } = await driver.executeScript(() => {
       const rows = document.querySelectorAll('#pieces-container .piece-row');
       const row = rows[rows.length - 1];
-      const tabbable = [...row.querySelectorAll('input, button, select')].filter((el) => el.tabIndex >= 0);
+      const tabbable = [...row.querySelectorAll('input, button, select')].filter(
+        (el) => el.tabIndex >= 0 && getComputedStyle(el).visibility === 'visible',
+      );
       // no scrolling on the way: the row stays the last one built
       tabbable.at(-1).focus({ preventScroll: true });
       return {

@@ -12,7 +12,12 @@
 // readers get the real count from aria-setsize / aria-posinset on each row.
 const FOCUSABLE = 'input, button, select, textarea, a[href], [tabindex]';
 
-const tabbable = (row) => [...row.querySelectorAll(FOCUSABLE)].filter((el) => !el.disabled && el.tabIndex >= 0);
+// What Tab can reach: not disabled, in the tab order, and shown (a control
+// kept in its place while hidden takes no focus).
+const tabbable = (row) =>
+  [...row.querySelectorAll(FOCUSABLE)].filter(
+    (el) => !el.disabled && el.tabIndex >= 0 && getComputedStyle(el).visibility === 'visible',
+  );
 
 // `viewport`: the scrolling element the track goes into (its own children
 // are replaced). `buildRow(index)`: a new element for that row. `label`:
