@@ -1,12 +1,13 @@
 // Lint rules for the page, its tests and the benchmarks: ESLint's
 // recommended set, no import cycles between modules, and the page's layers
 // (main.js -> actions.js -> ui -> core; inside ui, a feature folder uses
-// only kit/ and saved/; inside core, measure/ is the floor).
+// only kit/ and saved/; inside core, measure/ is the floor and text/ stands
+// on it alone).
 import js from '@eslint/js';
 import importPlugin from 'eslint-plugin-import';
 import globals from 'globals';
 
-const UI_FEATURES = ['pieces', 'book', 'result', 'settings', 'shipment', 'bol'];
+const UI_FEATURES = ['pieces', 'book', 'kept', 'result', 'settings', 'shipment', 'bol'];
 
 // Which folder of the page may import which: crossing features is the work
 // of actions.js, never of one feature reaching into another.
@@ -19,6 +20,12 @@ function pageLayers() {
       message: 'core/ is pure: it never reaches the DOM side.',
     },
     { target: `${src}/core/measure`, from: `${src}/core`, except: ['./measure'], message: 'measure/ is the floor.' },
+    {
+      target: `${src}/core/text`,
+      from: `${src}/core`,
+      except: ['./text', './measure'],
+      message: 'text/ holds the text rules every subject shares: it stands on measure/ alone.',
+    },
     {
       target: `${src}/core/shipment/shipment.js`,
       from: `${src}/core/book`,

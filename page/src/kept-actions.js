@@ -4,10 +4,10 @@
 import { session } from './session.js';
 import { bookFailureNotice } from './core/book/quote-book.js';
 import { keptProduct, pieceWithProduct, productFromPiece, productKey } from './core/products/product.js';
-import { parties, products } from './ui/book/kept-list-store.js';
-import { keepPartiesOf } from './ui/book/party-suggestions.js';
+import { parties, products } from './ui/kept/kept-list-store.js';
+import { keepPartiesOf } from './ui/kept/party-suggestions.js';
 import { recordPiecesChange } from './ui/pieces/editor-record.js';
-import { focusRow, renderPieces } from './ui/pieces/piece-rows.js';
+import { focusRow, pieceIndexOf, renderPieces } from './ui/pieces/piece-rows.js';
 import { announce } from './ui/kit/live-region.js';
 import { showNotice } from './ui/kit/notice.js';
 
@@ -49,9 +49,11 @@ export async function saveProduct(index) {
   }
 }
 
-// Fills the line of `index` with `product` (its quantity kept), as one
-// change Undo takes back; the description keeps the focus.
-export function useProduct(index, product) {
+// Fills the line whose description field is `field` with `product` (its
+// quantity kept), as one change Undo takes back; the description keeps the
+// focus.
+export function useProduct(field, product) {
+  const index = pieceIndexOf(field);
   recordPiecesChange();
   const { pieces } = session.shipment;
   pieces[index] = pieceWithProduct(pieces[index], product, session.appState.units);

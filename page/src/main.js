@@ -21,10 +21,10 @@ import {
 } from './actions.js';
 import { bindCarrierSettings, showCarrierSettings } from './ui/settings/carrier-settings.js';
 import { keepParties, openKeptLists, saveProduct, useProduct } from './kept-actions.js';
-import { bindAddressesTab } from './ui/book/addresses-tab.js';
-import { bindProductsTab } from './ui/book/products-tab.js';
-import { bindPartySuggestions } from './ui/book/party-suggestions.js';
-import { bindProductSuggestions } from './ui/book/product-suggestions.js';
+import { bindAddressesTab } from './ui/kept/addresses-tab.js';
+import { bindProductsTab } from './ui/kept/products-tab.js';
+import { bindPartySuggestions } from './ui/kept/party-suggestions.js';
+import { bindProductSuggestions } from './ui/kept/product-suggestions.js';
 import { bindCopy } from './ui/result/copy.js';
 import { bindCsvExchange } from './ui/book/csv-exchange.js';
 import { bindDensityScale, chosenScale, showChosenScale } from './ui/settings/density-scale.js';

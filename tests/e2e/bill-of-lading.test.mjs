@@ -3,18 +3,17 @@
 // (pdftotext for the text, zbarimg for the barcode on the rendered page),
 // printed as the same document, and kept through restore, Clear and the
 // history file.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
 import { existsSync, rmSync } from 'node:fs';
 import { By, Key, until } from 'selenium-webdriver';
-import { launch, printRecordPath, waitFor } from './harness.mjs';
+import { printRecordPath, useApp, waitFor } from './harness.mjs';
+import { pieceField } from './pieces.mjs';
 import { byId, clearHistory, openSettings, showTab } from './dialog.mjs';
 import { BOLTS_LINE, PAINT_LINE } from '../support/bill-lines.mjs';
 
 const pdfText = (path) => execFileSync('pdftotext', ['-layout', path, '-'], { encoding: 'utf8', timeout: 60_000 });
-const control = (driver, index, field) =>
-  driver.findElement(By.css(`#pieces-container [data-idx="${index}"][data-field="${field}"]`));
 const pressWithCtrl = (driver, key) => driver.actions().keyDown(Key.CONTROL).sendKeys(key).keyUp(Key.CONTROL).perform();
 
 // What a scanner reads on page 1 of the file, rendered at 300 dpi.
@@ -51,7 +50,7 @@ const LINES = [BOLTS_LINE, PAINT_TYPED];
 
 async function typeLine(driver, index, line) {
   for (const [field, value] of Object.entries(line)) {
-    const element = await control(driver, index, field);
+    const element = await pieceField(driver, index, field);
     if (value === true) await element.sendKeys(Key.SPACE);
     else {
       // The quantity field holds 1 until typed over.
@@ -62,13 +61,7 @@ async function typeLine(driver, index, line) {
 }
 
 describe('the bill of lading', () => {
-  let app;
-  before(async () => {
-    app = await launch();
-  });
-  after(async () => {
-    await app?.quit();
-  });
+  const app = useApp();
 
   test('typed, refused where a field is missing, saved, scanned, printed, restored, cleared and exchanged', async () => {
     const { driver } = app;
@@ -172,7 +165,7 @@ describe('the bill of lading', () => {
     ])
       assert.equal((await fieldState(driver, id)).value, value, id);
     // The file writes a line of two units as two lines: the paint is the third.
-    assert.equal(await control(driver, 2, 'UnNumber').getAttribute('value'), 'UN1263');
-    assert.equal(await control(driver, 0, 'Packages').getAttribute('value'), '8');
+    assert.equal(await pieceField(driver, 2, 'UnNumber').getAttribute('value'), 'UN1263');
+    assert.equal(await pieceField(driver, 0, 'Packages').getAttribute('value'), '8');
   });
 });

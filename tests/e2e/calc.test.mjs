@@ -3,6 +3,7 @@ import assert from 'node:assert/strict';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { By, Key } from 'selenium-webdriver';
 import { useApp, withApp } from './harness.mjs';
+import { inPieceRow } from './pieces.mjs';
 import { allowQuoteBookWrites, refuseQuoteBookWrites } from './dialog.mjs';
 import { quoteDates } from '../../page/src/core/shipment/quote-number.js';
 
@@ -18,7 +19,9 @@ function pageView(driver) {
         [...row.querySelectorAll(':scope > input:not([data-field="Qty"])')].map((input) => input.value),
       ),
       numbers: rows.map((row) => row.querySelector('.piece-num').textContent),
-      marked: [...document.querySelectorAll('.input-error')].map((el) => `${el.dataset.idx}${el.dataset.field}`),
+      marked: [...document.querySelectorAll('.input-error')].map(
+        (el) => `${el.closest('[data-row-index]').dataset.rowIndex}${el.dataset.field}`,
+      ),
       errorLine: document.getElementById('err-pieces').classList.contains('visible') ? text('err-pieces') : null,
       classText: text('class-result'),
       densityText: text('density-result'),
@@ -237,11 +240,11 @@ describe('calculation in the page', () => {
     );
     await driver.findElement(By.id('add-piece-btn')).click();
     const focused = await driver.executeScript(
-      () => document.activeElement.dataset.idx + document.activeElement.dataset.field,
+      () => document.activeElement.closest('[data-row-index]').dataset.rowIndex + document.activeElement.dataset.field,
     );
     assert.equal(focused, '2L', 'the cursor is in the new row');
     await typeRow(driver, 2, ['3', '3', '3', '3']);
-    const remove = await driver.findElement(By.css('.piece-delete[data-idx="1"]'));
+    const remove = await driver.findElement(By.css(inPieceRow(1, '.piece-delete')));
     // Three two-line rows are taller than the list's frame: scrolled to, as a user would.
     await driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', remove);
     await remove.click();

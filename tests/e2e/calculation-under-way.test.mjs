@@ -6,10 +6,9 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { By, Key, WebDriver } from 'selenium-webdriver';
 import { launch, waitFor } from './harness.mjs';
+import { pieceField } from './pieces.mjs';
 import { byId } from './dialog.mjs';
 import { BOOK_HELD, HOLD_BOOK, RELEASE_BOOK } from './held-book.mjs';
-
-const field = (driver, name) => driver.findElement(By.css(`#pieces-container [data-idx="0"][data-field="${name}"]`));
 
 // The page as it is this moment, not once its busy parts have settled.
 const now = (driver, script) => WebDriver.prototype.executeScript.call(driver, script);
@@ -28,11 +27,11 @@ async function typeShipmentThen(driver, lastKeys) {
     ['W', '40'],
     ['H', '48'],
   ]) {
-    await field(driver, name).sendKeys(value);
+    await pieceField(driver, 0, name).sendKeys(value);
   }
   await driver.executeScript(HOLD_BOOK);
   await waitFor('the book to be held', 10_000, () => driver.executeScript(`return ${BOOK_HELD}`));
-  await field(driver, 'Weight').sendKeys(...lastKeys);
+  await pieceField(driver, 0, 'Weight').sendKeys(...lastKeys);
 }
 
 describe('an action pressed while the calculation is being recorded', () => {

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { By, Key } from 'selenium-webdriver';
 import { launch } from './harness.mjs';
 import { byId, closeIfOpen, openSettings, showTab, textOf } from './dialog.mjs';
-import { fillPieces } from './pieces.mjs';
+import { fillPieces, pieceField } from './pieces.mjs';
 import { quoteLines } from './quote-lines.mjs';
 
 // 47.2 in long: 9.06 lb/ft³, class 100; a dock's 48 in gives 8.91, class 110.
@@ -79,7 +79,7 @@ describe("the carrier's view", () => {
   test('an unstackable pallet is billed at the rated height, on the card, in the PDF and restored', async () => {
     const { driver } = app;
     await fillPieces(driver, [PALLET, PALLET]);
-    const stackable = driver.findElement(By.css('#pieces-container input[data-idx="1"][data-field="Stack"]'));
+    const stackable = pieceField(driver, 1, 'Stack');
     assert.equal(await stackable.isSelected(), true);
     // By keyboard, as a user who tabbed there: Space ticks it off, Enter
     // calculates. (A mouse click on Calculate right after leaving the row
@@ -120,7 +120,7 @@ describe("the carrier's view", () => {
     const opacity = () =>
       driver.executeScript(() => getComputedStyle(document.getElementById('result-carrier-block')).opacity);
     assert.equal(await opacity(), '1');
-    await driver.findElement(By.css('#pieces-container input[data-idx="0"][data-field="Weight"]')).sendKeys('0');
+    await pieceField(driver, 0, 'Weight').sendKeys('0');
     await driver.wait(async () => (await opacity()) === '0.4', 2000, 'the lines were not dimmed');
   });
 

@@ -3,7 +3,7 @@ import assert from 'node:assert/strict';
 import { By, Key } from 'selenium-webdriver';
 import { useApp } from './harness.mjs';
 import { byId, closeIfOpen, openSettings, showTab } from './dialog.mjs';
-import { fillPieces } from './pieces.mjs';
+import { fillPieces, inPieceRow, pieceField } from './pieces.mjs';
 import { quoteLines } from './quote-lines.mjs';
 
 const CLASSIC = 'Classic (18 classes)';
@@ -273,7 +273,7 @@ describe('quantities, totals and warnings', () => {
       { L: '10', W: '20', H: '30', Weight: '40', Qty: '3' },
       { L: '1', W: '2', H: '3', Weight: '4' },
     ]);
-    const button = byId(driver, 'pieces-container').findElement(By.css('.piece-duplicate[data-idx="0"]'));
+    const button = driver.findElement(By.css(inPieceRow(0, '.piece-duplicate')));
     assert.equal(await button.getAttribute('aria-label'), 'Duplicate row 1');
     // Its drawing is an icon of the set, not an empty placeholder.
     assert.ok(await button.findElement(By.css('svg')).isDisplayed());
@@ -289,7 +289,7 @@ describe('quantities, totals and warnings', () => {
       ['1', '2', '3', '4', '1'],
     ]);
     // The copy is a piece of its own: typing into it leaves the first alone.
-    const copyWeight = await driver.findElement(By.css('#pieces-container input[data-idx="1"][data-field="Weight"]'));
+    const copyWeight = await pieceField(driver, 1, 'Weight');
     await copyWeight.sendKeys(Key.BACK_SPACE, '5');
     await byId(driver, 'calculate-btn').click();
     const [entry] = (await app.storedState()).history;

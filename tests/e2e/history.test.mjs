@@ -5,6 +5,7 @@ import { tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { useApp, withApp } from './harness.mjs';
+import { pieceField } from './pieces.mjs';
 import {
   byId,
   chooseFilesAtOnce,
@@ -144,7 +145,7 @@ describe('history list and restore', () => {
     await showTab(driver, 'history');
     const items = await driver.findElements({ css: '#history-list .history-item' });
     await items[2].click();
-    const weight = await driver.findElement({ css: '#pieces-container input[data-idx="1"][data-field="Weight"]' });
+    const weight = await pieceField(driver, 1, 'Weight');
     await weight.sendKeys('9');
     assert.deepEqual(await pieceValues(driver), [
       '48',

@@ -10,15 +10,13 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { By, Key } from 'selenium-webdriver';
 import { useApp, waitFor } from './harness.mjs';
+import { inPieceRow, pieceField } from './pieces.mjs';
 import { byId, closeIfOpen, openSettings, showTab } from './dialog.mjs';
 import { palletEntry } from '../support/pallet-entry.mjs';
 
 const WAIT_MS = 10_000;
 const CONSIGNEE = ['Beta Supply', '400 Main St', 'Denver, CO 80202', 'Contact: Ann Roe'];
 const scratch = mkdtempSync(join(tmpdir(), 'tarnwick-kept-'));
-
-const control = (driver, index, field) =>
-  driver.findElement(By.css(`#pieces-container [data-idx="${index}"][data-field="${field}"]`));
 
 // The shown suggestion list of `field`: its options' texts, the active one's
 // text, and the field's own state.
@@ -56,7 +54,7 @@ const hideNotice = (driver) =>
 // Typed into fields that are empty, or (Qty) hold one character.
 async function typePallet(driver, index, values) {
   for (const [field, value] of Object.entries(values)) {
-    const input = await control(driver, index, field);
+    const input = await pieceField(driver, index, field);
     await input.sendKeys(...(field === 'Qty' ? [Key.END, Key.BACK_SPACE] : []), value);
   }
 }
@@ -145,19 +143,19 @@ describe('parties and products remembered', () => {
     await byId(driver, 'clear-btn').click();
     for (const unit of ['cm', 'kg']) await driver.findElement(By.css(`[data-unit="${unit}"]`)).click();
     await typePallet(driver, 0, { L: '120', W: '80', H: '100', Weight: '250', Desc: 'Steel bolts', Nmfc: '123' });
-    await app.clickWithPointer(await driver.findElement(By.css('#pieces-container .save-product[data-idx="0"]')));
+    await app.clickWithPointer(await driver.findElement(By.css(inPieceRow(0, '.save-product'))));
     await noticeText(driver, 'Saved "Steel bolts" as a product.');
 
     for (const unit of ['in', 'lbs']) await driver.findElement(By.css(`[data-unit="${unit}"]`)).click();
     await byId(driver, 'add-piece-btn').click();
     await typePallet(driver, 1, { Qty: '3' });
-    const desc = await control(driver, 1, 'Desc');
+    const desc = await pieceField(driver, 1, 'Desc');
     await desc.sendKeys('bol');
     await waitForList(driver, desc, 'the product offered', (state) => state.shown);
     await desc.sendKeys(Key.ARROW_DOWN, Key.ENTER);
     const line = await waitFor('the line filled', WAIT_MS, () =>
       driver.executeScript(() => {
-        const fields = document.querySelectorAll('#pieces-container [data-idx="1"][data-field]');
+        const fields = document.querySelectorAll('#pieces-container .piece-row[data-row-index="1"] [data-field]');
         const values = Object.fromEntries(
           [...fields].map((f) => [f.dataset.field, f.type === 'checkbox' ? f.checked : f.value]),
         );

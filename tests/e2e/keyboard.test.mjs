@@ -5,6 +5,7 @@ import { afterEach, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { By, Key } from 'selenium-webdriver';
 import { useApp } from './harness.mjs';
+import { inPieceRow } from './pieces.mjs';
 import { byId, closeIfOpen, isDialogOpen, openSettings, showTab, textOf } from './dialog.mjs';
 import { palletEntry } from '../support/pallet-entry.mjs';
 
@@ -25,8 +26,9 @@ const focused = (driver) =>
     if (element.id) return element.id;
     if (element.matches('.history-item')) return `history-item ${element.closest('[data-row-index]').dataset.rowIndex}`;
     if (element.matches('tr[data-cls]')) return `commodity ${element.dataset.cls}`;
-    if (element.matches('.piece-delete')) return `delete ${element.dataset.idx}`;
-    if (element.matches('input[data-field]')) return `${element.dataset.field} ${element.dataset.idx}`;
+    if (element.matches('.piece-delete')) return `delete ${element.closest('[data-row-index]').dataset.rowIndex}`;
+    if (element.matches('input[data-field]'))
+      return `${element.dataset.field} ${element.closest('[data-row-index]').dataset.rowIndex}`;
     return element.tagName;
   });
 
@@ -219,7 +221,7 @@ describe('keyboard', () => {
     await byId(driver, 'clear-btn').click();
     await byId(driver, 'add-piece-btn').click();
     await byId(driver, 'add-piece-btn').click();
-    await driver.findElement(By.css('.piece-delete[data-idx="1"]')).sendKeys(Key.ENTER);
+    await driver.findElement(By.css(inPieceRow(1, '.piece-delete'))).sendKeys(Key.ENTER);
     assert.equal(await focused(driver), 'delete 1', 'the row that moved up');
     await press(driver, Key.ENTER);
     assert.equal(await focused(driver), 'L 0', 'the one row left, whose delete is out of use');

@@ -9,6 +9,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { By, Key } from 'selenium-webdriver';
 import { launch } from './harness.mjs';
+import { inPieceRow, pieceField } from './pieces.mjs';
 import { byId } from './dialog.mjs';
 import { palletEntry } from '../support/pallet-entry.mjs';
 import { evaluateShipment } from '../../page/src/core/classes/freight.js';
@@ -39,7 +40,7 @@ const editor = (driver) =>
 const rowValues = (driver, index) =>
   driver.executeScript(
     (i) =>
-      [...document.querySelectorAll(`#pieces-container input[type="number"][data-idx="${i}"]`)].map(
+      [...document.querySelectorAll(`#pieces-container .piece-row[data-row-index="${i}"] input[type="number"]`)].map(
         (input) => input.value,
       ),
     index,
@@ -57,7 +58,8 @@ const finalNotice = async (driver) => {
 
 const focusField = (driver, index, field) =>
   driver.executeScript(
-    (i, f) => document.querySelector(`#pieces-container input[data-idx="${i}"][data-field="${f}"]`).focus(),
+    (i, f) =>
+      document.querySelector(`#pieces-container .piece-row[data-row-index="${i}"] input[data-field="${f}"]`).focus(),
     index,
     field,
   );
@@ -68,7 +70,9 @@ const focused = (driver) =>
     const box = element.getBoundingClientRect();
     const view = document.getElementById('pieces-container').getBoundingClientRect();
     return {
-      at: element.dataset.field ? `${element.dataset.field} ${element.dataset.idx}` : element.className,
+      at: element.dataset.field
+        ? `${element.dataset.field} ${element.closest('[data-row-index]').dataset.rowIndex}`
+        : element.className,
       inView: box.top >= view.top && box.bottom <= view.bottom,
     };
   });
@@ -133,9 +137,7 @@ describe('paste, import and undo', () => {
     const calcCopy = readFileSync(new URL('../page/fixtures/calc-7.4-copy.html', import.meta.url), 'utf8');
     await driver.executeScript(() => document.getElementById('page-notice')?.classList.remove('visible'));
     await app.setClipboardHtml(calcCopy);
-    await app.clickWithPointer(
-      await driver.findElement(By.css('#pieces-container input[data-idx="0"][data-field="L"]')),
-    );
+    await app.clickWithPointer(await pieceField(driver, 0, 'L'));
     await app.pressKeys('ctrl+v');
     await driver.wait(() => finalNotice(driver), 10000, 'no notice after pasting the copied table');
     assert.equal(await noticeText(driver), 'Pasted 3 rows. Left out the column "Notes": no field takes it.');
@@ -211,7 +213,9 @@ describe('paste, import and undo', () => {
     assert.equal(await noticeText(driver), 'Imported 2 rows.');
     assert.deepEqual(await rowValues(driver, 0), ['48', '40', '36.5', '500', '2']);
     assert.equal(
-      await driver.executeScript(() => document.querySelector('input[data-idx="1"][data-field="Desc"]').value),
+      await driver.executeScript(
+        () => document.querySelector('#pieces-container .piece-row[data-row-index="1"] [data-field="Desc"]').value,
+      ),
       'Drum',
     );
     assert.deepEqual(await rowValues(driver, 1), ['24', '24', '30', '81', '1']);
@@ -276,7 +280,7 @@ describe('paste, import and undo', () => {
     await pressWithCtrl(driver, 'z');
 
     // a delete
-    await driver.findElement({ css: '.piece-delete[data-idx="0"]' }).click();
+    await driver.findElement(By.css(inPieceRow(0, '.piece-delete'))).click();
     assert.equal(await noticeText(driver), 'Deleted piece 1.');
     assert.deepEqual(await rowValues(driver, 0), ['5', '6', '7', '8', '1']);
     await pressWithCtrl(driver, 'z');
@@ -364,7 +368,10 @@ describe('ten thousand lines', () => {
       const box = document.getElementById('pieces-container');
       box.scrollTop = box.scrollHeight;
     });
-    await driver.wait(() => driver.executeScript(() => !!document.querySelector('input[data-idx="9998"]')), 5000);
+    await driver.wait(
+      () => driver.executeScript(() => !!document.querySelector('#pieces-container .piece-row[data-row-index="9998"]')),
+      5000,
+    );
     await focusField(driver, COUNT - 2, 'L');
     for (let i = 0; i < controls; i += 1) await driver.actions().sendKeys(Key.TAB).perform();
     assert.deepEqual(await focused(driver), { at: `L ${COUNT - 1}`, inView: true });

@@ -1,20 +1,19 @@
 // The shipment details, the freight-line fields and the quote they make:
 // typed by keyboard, read back from the saved PDF, printed through the host,
 // restored, cleared, and kept through the history file.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { existsSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { By, Key, until } from 'selenium-webdriver';
-import { launch, printRecordPath, waitFor } from './harness.mjs';
+import { launch, printRecordPath, useApp, waitFor } from './harness.mjs';
+import { pieceField } from './pieces.mjs';
 import { byId, clearHistory, openSettings, showTab } from './dialog.mjs';
 import { palletEntry } from '../support/pallet-entry.mjs';
 
 const pdfText = (path) => execFileSync('pdftotext', ['-layout', path, '-'], { encoding: 'utf8' });
 const pdfPages = (path) => Number(/Pages:\s+(\d+)/.exec(execFileSync('pdfinfo', [path], { encoding: 'utf8' }))[1]);
-const control = (driver, index, field) =>
-  driver.findElement(By.css(`#pieces-container [data-idx="${index}"][data-field="${field}"]`));
 const pressWithCtrl = (driver, key) => driver.actions().keyDown(Key.CONTROL).sendKeys(key).keyUp(Key.CONTROL).perform();
 
 const DETAILS = {
@@ -47,12 +46,12 @@ async function fillDetailsByKeyboard(driver) {
 }
 
 async function fillLine(driver, index, { measures, type, desc, nmfc, hazmat, notStackable }) {
-  for (const [field, value] of Object.entries(measures)) await control(driver, index, field).sendKeys(value);
-  if (type) await control(driver, index, 'Type').sendKeys(type);
-  if (desc) await control(driver, index, 'Desc').sendKeys(desc);
-  if (nmfc) await control(driver, index, 'Nmfc').sendKeys(nmfc);
-  if (hazmat) await control(driver, index, 'Hazmat').sendKeys(Key.SPACE);
-  if (notStackable) await control(driver, index, 'Stack').sendKeys(Key.SPACE);
+  for (const [field, value] of Object.entries(measures)) await pieceField(driver, index, field).sendKeys(value);
+  if (type) await pieceField(driver, index, 'Type').sendKeys(type);
+  if (desc) await pieceField(driver, index, 'Desc').sendKeys(desc);
+  if (nmfc) await pieceField(driver, index, 'Nmfc').sendKeys(nmfc);
+  if (hazmat) await pieceField(driver, index, 'Hazmat').sendKeys(Key.SPACE);
+  if (notStackable) await pieceField(driver, index, 'Stack').sendKeys(Key.SPACE);
 }
 
 const pageShipment = (driver) =>
@@ -72,13 +71,7 @@ const pageShipment = (driver) =>
   }));
 
 describe('a quote a carrier can take', () => {
-  let app;
-  before(async () => {
-    app = await launch();
-  });
-  after(async () => {
-    await app?.quit();
-  });
+  const app = useApp();
 
   test('details and lines typed by keyboard reach the saved PDF, the printer, a restore and Clear', async () => {
     const { driver } = app;
@@ -104,7 +97,7 @@ describe('a quote a carrier can take', () => {
     await byId(driver, 'add-piece-btn').click();
     await fillLine(driver, 1, { measures: { L: '48', W: '40', H: '48', Weight: '400' }, notStackable: true });
     // The lookup's "Use" fills the piece that last had the focus: piece 2.
-    await control(driver, 1, 'Weight').click();
+    await pieceField(driver, 1, 'Weight').click();
     await byId(driver, 'nmfc-search').sendKeys('Batteries');
     const use = await driver.findElement(By.css('#nmfc-results .nmfc-use'));
     assert.equal(await use.getAttribute('aria-label'), 'Use 22500 for piece 2');
@@ -220,7 +213,7 @@ describe('a quote a carrier can take', () => {
   test('the offered number moves on once a quote with it is saved', async () => {
     const { driver } = app;
     await byId(driver, 'clear-btn').click();
-    await control(driver, 0, 'L').sendKeys('48', Key.TAB, '40', Key.TAB, '48', Key.TAB, '500', Key.ENTER);
+    await pieceField(driver, 0, 'L').sendKeys('48', Key.TAB, '40', Key.TAB, '48', Key.TAB, '500', Key.ENTER);
     await pressWithCtrl(driver, 's');
     await app.waitForDownload(/^freight-class-100-\d{4}-\d{2}-\d{2}-Q-000001\.pdf$/);
     // Once the host has told the page the file was written.

@@ -6,7 +6,7 @@ import { basename } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { By, Key, until } from 'selenium-webdriver';
 import { useApp } from './harness.mjs';
-import { fillPieces } from './pieces.mjs';
+import { fillPieces, pieceField } from './pieces.mjs';
 import { pdfLines } from '../pdf-text.mjs';
 
 const PAGE_WIDTH = 215.9;
@@ -14,16 +14,13 @@ const NO_RESULT = 'Please calculate a freight class before exporting a PDF.';
 const NO_LIBRARY = 'PDF library not loaded. Please check your internet connection.';
 const STALE_PIECES = 'Piece values have changed since the last calculation. Please recalculate before exporting a PDF.';
 
-const pieceInput = (driver, index, field) =>
-  driver.findElement(By.css(`#pieces-container input[data-idx="${index}"][data-field="${field}"]`));
-
 async function typeInto(element, text) {
   await element.sendKeys(Key.chord(Key.CONTROL, 'a'), Key.BACK_SPACE);
   if (text !== '') await element.sendKeys(text);
 }
 
 async function typePiece(driver, index, piece) {
-  for (const [field, value] of Object.entries(piece)) await typeInto(await pieceInput(driver, index, field), value);
+  for (const [field, value] of Object.entries(piece)) await typeInto(await pieceField(driver, index, field), value);
 }
 
 const click = (driver, id) => driver.findElement(By.id(id)).click();
@@ -112,7 +109,7 @@ describe('PDF freight quote', () => {
       ['Weight', '0'],
       ['H', '-5'],
     ]) {
-      await typeInto(await pieceInput(driver, 0, field), value);
+      await typeInto(await pieceField(driver, 0, field), value);
       await click(driver, 'pdf-btn');
       assert.equal(await alertText(driver), STALE_PIECES, `${field} = "${value}"`);
       await typePiece(driver, 0, { L: '48', W: '40', H: '48', Weight: '500' });

@@ -9,6 +9,7 @@ import { existsSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { By, Key } from 'selenium-webdriver';
 import { useApp, waitFor } from './harness.mjs';
+import { pieceField } from './pieces.mjs';
 import { textOf } from './dialog.mjs';
 import { AT_SPI_BUS_LAUNCHER } from '../support/headless-session.mjs';
 
@@ -109,7 +110,7 @@ describe('the AT-SPI tree of the window', { skip: missingTool() }, () => {
     await driver.findElement(By.css('#quote-details summary')).click();
     await driver.findElement(By.id('quote-consignee')).sendKeys('Delta Freight', Key.ENTER, '9 Pier Rd');
     for (const [field, value] of Object.entries({ L: '48', W: '40', H: '48', Weight: '500' })) {
-      await driver.findElement(By.css(`#pieces-container [data-idx="0"][data-field="${field}"]`)).sendKeys(value);
+      await pieceField(driver, 0, field).sendKeys(value);
     }
     await driver.findElement(By.id('calculate-btn')).click();
     await driver.findElement(By.id('clear-btn')).click();

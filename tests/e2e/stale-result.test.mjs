@@ -6,14 +6,13 @@ import assert from 'node:assert/strict';
 import { readdirSync } from 'node:fs';
 import { By, until } from 'selenium-webdriver';
 import { useApp } from './harness.mjs';
+import { inPieceRow, pieceField } from './pieces.mjs';
 import { closeIfOpen, openSettings, showTab, textOf } from './dialog.mjs';
 
 const STALE_PIECES = 'Piece values have changed since the last calculation. Please recalculate before exporting a PDF.';
 const NO_RESULT = 'Please calculate a freight class before exporting a PDF.';
 
 const click = (driver, id) => driver.findElement(By.id(id)).click();
-const pieceInput = (driver, index, field) =>
-  driver.findElement(By.css(`#pieces-container input[data-idx="${index}"][data-field="${field}"]`));
 
 // Two pieces typed in, calculated, and the result copied.
 async function calculatedTwoPieces(app) {
@@ -25,7 +24,7 @@ async function calculatedTwoPieces(app) {
     [1, ['24', '24', '24', '100']],
   ]) {
     for (const [k, field] of ['L', 'W', 'H', 'Weight'].entries()) {
-      await (await pieceInput(driver, index, field)).sendKeys(values[k]);
+      await (await pieceField(driver, index, field)).sendKeys(values[k]);
     }
   }
   await click(driver, 'calculate-btn');
@@ -63,18 +62,18 @@ describe('stale results', () => {
   // The added piece gets values of its own, so that the new calculation succeeds.
   const addPiece = async (driver) => {
     await click(driver, 'add-piece-btn');
-    for (const field of ['L', 'W', 'H', 'Weight']) await (await pieceInput(driver, 2, field)).sendKeys('10');
+    for (const field of ['L', 'W', 'H', 'Weight']) await (await pieceField(driver, 2, field)).sendKeys('10');
   };
   const cases = [
-    ['a typed value', async (driver) => (await pieceInput(driver, 0, 'Weight')).sendKeys('0')],
-    ['a value typed back to the same number', async (driver) => (await pieceInput(driver, 0, 'L')).sendKeys('.0')],
+    ['a typed value', async (driver) => (await pieceField(driver, 0, 'Weight')).sendKeys('0')],
+    ['a value typed back to the same number', async (driver) => (await pieceField(driver, 0, 'L')).sendKeys('.0')],
     ['a piece added', addPiece],
-    ['a piece deleted', (driver) => driver.findElement(By.css('.piece-delete[data-idx="1"]')).click()],
+    ['a piece deleted', (driver) => driver.findElement(By.css(inPieceRow(1, '.piece-delete'))).click()],
     ['a unit switch', (driver) => driver.findElement(By.css('#dim-unit-toggle [data-unit="cm"]')).click()],
     [
       'a handling unit changed',
       async (driver) => {
-        const select = await driver.findElement(By.css('#pieces-container select[data-idx="0"][data-field="Type"]'));
+        const select = await driver.findElement(By.css(inPieceRow(0, 'select[data-field="Type"]')));
         await select.click();
         await select.findElement(By.css('option[value="Crate"]')).click();
       },
@@ -117,7 +116,7 @@ describe('stale results', () => {
   test('restoring an entry over a stale result shows a current one that Copy hands on', async () => {
     const { driver } = app;
     await calculatedTwoPieces(app);
-    await (await pieceInput(driver, 0, 'Weight')).sendKeys('9');
+    await (await pieceField(driver, 0, 'Weight')).sendKeys('9');
     assert.equal((await staleLook(driver)).stale, true);
     await openSettings(driver);
     await showTab(driver, 'history');

@@ -8,7 +8,8 @@ import {
   readPastedPieces,
   readTablePieces,
 } from '../../page/src/core/shipment/pasted-pieces.js';
-import { cellNumber, holdsSeveralCells, isFieldPaste, splitCells } from '../../page/src/core/shipment/pasted-cells.js';
+import { cellNumber, holdsSeveralCells, isFieldPaste } from '../../page/src/core/shipment/pasted-cells.js';
+import { splitCells } from '../../page/src/core/text/separated-values.js';
 
 const calcCopy = readFileSync(new URL('fixtures/calc-7.4-copy.html', import.meta.url), 'utf8');
 

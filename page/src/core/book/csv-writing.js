@@ -15,7 +15,7 @@ import { storedQuantity } from '../measure/quantity.js';
 import { CLASSIC_SCALE } from '../classes/density-scales.js';
 import { finishedSteps } from '../text/sliced-work.js';
 import { READ_STEP } from './csv-reading.js';
-import { guardText } from '../text/separated-values.js';
+import { BYTE_ORDER_MARK, csvLine, guardText } from '../text/separated-values.js';
 import { SHIPMENT_HEADERS, hasShipmentFields, shipmentColumns } from './csv-shipment.js';
 
 const HEADER = ['Timestamp', 'Pieces', 'Total Weight (lbs)', 'Density (lb/ft³)', 'Freight Class'];
@@ -23,15 +23,6 @@ const HEADER = ['Timestamp', 'Pieces', 'Total Weight (lbs)', 'Density (lb/ft³)'
 // than the classic one. Readers that know five columns ignore it; a file
 // without it is classic throughout.
 const SCALE_HEADER = 'Density Scale';
-export const BYTE_ORDER_MARK = '\uFEFF';
-
-function quoteField(text) {
-  return `"${String(text).replace(/"/g, '""')}"`;
-}
-
-export function csvLine(fields) {
-  return fields.map(quoteField).join(',');
-}
 
 function pieceCode(piece, number) {
   const [l, w, h, weight] = pieceTexts(piece);

@@ -3,11 +3,7 @@
 // entry matches, and where a shown text is to be marked. Case and accents
 // never matter: "Société" is found by "societe".
 import { localDayText } from '../text/local-day.js';
-
-// Lower case without accents: "Société Générale" gives "societe generale".
-export function foldText(text) {
-  return String(text).normalize('NFD').replace(/\p{M}/gu, '').toLowerCase();
-}
+import { foldText, typedWords } from '../text/folded-text.js';
 
 const MONTHS = ['jan', 'feb', 'mar', 'apr', 'may', 'jun', 'jul', 'aug', 'sep', 'oct', 'nov', 'dec'];
 const FULL_MONTHS = [
@@ -74,7 +70,7 @@ const DATE_PREFIX = /^\d{4}-(\d{1,2}(-\d{0,2})?)?$/;
 // every term does. A lone "class" or a month name at the end of the text is
 // what the user is typing next and narrows nothing by itself.
 export function readQuery(typed) {
-  const words = foldText(typed).split(/\s+/).filter(Boolean);
+  const words = typedWords(typed);
   const terms = [];
   for (let i = 0; i < words.length; i++) {
     const word = words[i];

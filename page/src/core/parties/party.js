@@ -3,7 +3,7 @@
 // phone. The field that shows it holds it as lines: the name first, then the
 // address, then "Contact: …" and "Phone: …" when it has them. The same name
 // and address (whatever the case and blanks) is one party.
-import { foldText } from '../book/quote-search.js';
+import { foldText } from '../text/folded-text.js';
 
 // The most characters a party field takes (the shipper and consignee fields').
 export const PARTY_TEXT_LIMIT = 300;

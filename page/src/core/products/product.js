@@ -3,7 +3,7 @@
 // fields (handling unit, package type, NMFC item, hazmat and what a bill says
 // of it, stacking). Put on a line it
 // fills every field but the quantity, in the editor's units.
-import { foldText } from '../book/quote-search.js';
+import { foldText } from '../text/folded-text.js';
 import {
   DIMENSION_FIELDS,
   WEIGHT_FIELDS,

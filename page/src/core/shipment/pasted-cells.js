@@ -1,60 +1,6 @@
-// Pasted text as lines of cells, and the numbers a cell holds: the
-// separator the text uses, cells split around quotes, and commas read as
-// decimal marks or digit grouping as the text's kind asks.
-import { LINE_END, commaOrSemicolon, quotedRunClose } from '../text/separated-values.js';
-
-// The lines of a text, one by one (a long text is not split at once).
-export function* textLines(text) {
-  const lineBreak = new RegExp(LINE_END, 'g');
-  let start = 0;
-  for (;;) {
-    const match = lineBreak.exec(text);
-    yield text.slice(start, match ? match.index : text.length);
-    if (!match) return;
-    start = match.index + match[0].length;
-  }
-}
-
-// The separator of the text: a tab anywhere makes it spreadsheet text;
-// otherwise the first line's semicolons or commas, whichever it holds more
-// of outside quotes; text with neither is one column.
-export function separatorOf(text) {
-  if (text.includes('\t')) return '\t';
-  let first = '';
-  for (const line of textLines(text)) {
-    if (line.trim() === '') continue;
-    first = line;
-    break;
-  }
-  return commaOrSemicolon(first);
-}
-
-// The cells of a line, empty ones kept in their place (a missing weight is
-// an empty cell, not a shift of the columns). A cell that starts with a
-// quote runs to its closing quote, doubled quotes inside standing for one.
-export function splitCells(line, separator) {
-  if (separator === null) return [line.trim()];
-  const cells = [];
-  let at = 0;
-  for (;;) {
-    let cell;
-    if (line[at] === '"') {
-      // A quote that never closes runs to the end of the line.
-      const close = quotedRunClose(line, at);
-      const end = close === -1 ? line.length : close + 1;
-      cell = line.slice(at + 1, close === -1 ? line.length : close).replaceAll('""', '"');
-      const next = line.indexOf(separator, end);
-      at = next === -1 ? line.length + 1 : next + 1;
-    } else {
-      const next = line.indexOf(separator, at);
-      cell = line.slice(at, next === -1 ? line.length : next);
-      at = next === -1 ? line.length + 1 : next + 1;
-    }
-    cells.push(cell.trim());
-    if (at > line.length) return cells;
-  }
-}
-
+// The numbers a pasted cell holds, commas read as decimal marks or digit
+// grouping as the text's kind asks, and which pastes a number field takes
+// as its own.
 // No number a field takes is longer than this.
 const LONGEST_FIELD_VALUE = 100;
 

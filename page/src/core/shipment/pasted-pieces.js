@@ -8,7 +8,8 @@ import { MAX_QUANTITY, readQuantity } from '../measure/quantity.js';
 import { countOf, skippedLinesSentence } from '../text/skipped-lines.js';
 import { finishedSteps } from '../text/sliced-work.js';
 import { UNIT_NAMES } from '../measure/units.js';
-import { cellNumber, separatorOf, splitCells, textLines } from './pasted-cells.js';
+import { cellNumber } from './pasted-cells.js';
+import { separatorOf, splitCells, textLines } from '../text/separated-values.js';
 import {
   DESC_FIELD,
   FIELD_NAMES,

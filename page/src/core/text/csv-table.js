@@ -3,9 +3,15 @@
 // quoted, text a spreadsheet would run as a formula guarded, a byte order
 // mark for spreadsheets), read as pasted pieces are (tab, semicolon or comma
 // separated, quoted cells).
-import { BYTE_ORDER_MARK, csvLine } from '../book/csv-writing.js';
-import { guardText, unguardText } from './separated-values.js';
-import { separatorOf, splitCells, textLines } from '../shipment/pasted-cells.js';
+import {
+  BYTE_ORDER_MARK,
+  csvLine,
+  guardText,
+  separatorOf,
+  splitCells,
+  textLines,
+  unguardText,
+} from './separated-values.js';
 
 export function csvTable(rows) {
   return `${BYTE_ORDER_MARK}${rows.map((cells) => csvLine(cells.map((cell) => guardText(String(cell))))).join('\n')}`;

@@ -1,7 +1,11 @@
 // Lines of separated values as spreadsheets write and read them (the quote
-// book CSV, pasted and imported packing lists): where a line ends, which of
-// comma and semicolon a line separates with, where a quoted cell closes, and
-// the guard that keeps a text from running as a formula.
+// book CSV, pasted and imported packing lists, the address book and product
+// files): where a line ends, which separator a text uses, a line's cells
+// split around quotes or written quoted, and the guard that keeps a text
+// from running as a formula.
+
+// Spreadsheets take a file that starts with it as UTF-8.
+export const BYTE_ORDER_MARK = '\uFEFF';
 
 // A line ends at a line feed, a carriage return and line feed, or a lone
 // carriage return (as older Mac programs write).
@@ -35,3 +39,60 @@ export function quotedRunClose(line, start) {
 const GUARDED = /^[=+\-@\t\r']/;
 export const guardText = (text) => (GUARDED.test(text) ? `'${text}` : text);
 export const unguardText = (text) => (text.startsWith("'") && GUARDED.test(text.slice(1)) ? text.slice(1) : text);
+
+// The lines of a text, one by one (a long text is not split at once).
+export function* textLines(text) {
+  const lineBreak = new RegExp(LINE_END, 'g');
+  let start = 0;
+  for (;;) {
+    const match = lineBreak.exec(text);
+    yield text.slice(start, match ? match.index : text.length);
+    if (!match) return;
+    start = match.index + match[0].length;
+  }
+}
+
+// The separator of the text: a tab anywhere makes it spreadsheet text;
+// otherwise the first line's semicolons or commas, whichever it holds more
+// of outside quotes; text with neither is one column.
+export function separatorOf(text) {
+  if (text.includes('\t')) return '\t';
+  let first = '';
+  for (const line of textLines(text)) {
+    if (line.trim() === '') continue;
+    first = line;
+    break;
+  }
+  return commaOrSemicolon(first);
+}
+
+// The cells of a line, empty ones kept in their place (a missing weight is
+// an empty cell, not a shift of the columns). A cell that starts with a
+// quote runs to its closing quote, doubled quotes inside standing for one.
+export function splitCells(line, separator) {
+  if (separator === null) return [line.trim()];
+  const cells = [];
+  let at = 0;
+  for (;;) {
+    let cell;
+    if (line[at] === '"') {
+      // A quote that never closes runs to the end of the line.
+      const close = quotedRunClose(line, at);
+      const end = close === -1 ? line.length : close + 1;
+      cell = line.slice(at + 1, close === -1 ? line.length : close).replaceAll('""', '"');
+      const next = line.indexOf(separator, end);
+      at = next === -1 ? line.length + 1 : next + 1;
+    } else {
+      const next = line.indexOf(separator, at);
+      cell = line.slice(at, next === -1 ? line.length : next);
+      at = next === -1 ? line.length + 1 : next + 1;
+    }
+    cells.push(cell.trim());
+    if (at > line.length) return cells;
+  }
+}
+
+// A line of cells written for a spreadsheet: each quoted, quotes inside
+// doubled.
+const quotedCell = (text) => `"${String(text).replace(/"/g, '""')}"`;
+export const csvLine = (cells) => cells.map(quotedCell).join(',');

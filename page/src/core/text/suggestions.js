@@ -3,12 +3,9 @@
 // thousands of items is a plain scan of short strings. Every typed word must
 // be found; an item whose name starts with the typed text comes first, then
 // one where a word starts with it, then the most recently used.
-import { foldText } from '../book/quote-search.js';
+import { typedWords } from './folded-text.js';
 
 export const SUGGESTIONS_SHOWN = 8;
-
-// The words of typed text, folded; none for blank text.
-export const typedWords = (typed) => foldText(typed).split(/\s+/).filter(Boolean);
 
 // How well `item` ({ folded, foldedName, usedAt }) fits the words: 0 for no
 // fit, higher for a better one.

@@ -16,7 +16,7 @@ import {
   withoutDuplicates,
 } from '../../core/book/quote-book.js';
 import { matchesQuery, readQuery, searchKey } from '../../core/book/quote-search.js';
-import { openQuoteDatabase } from './quote-database.js';
+import { openQuoteDatabase } from '../saved/quote-database.js';
 
 let database = null;
 let openFailed = false;

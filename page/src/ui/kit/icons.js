@@ -25,3 +25,15 @@ export function iconElement(name) {
   }
   return drawnIcons.get(name).cloneNode(true);
 }
+
+// A button that shows only an icon: `label` names it for assistive
+// technology, `title` (when given) for the pointer.
+export function iconButton(className, icon, label, title) {
+  const button = document.createElement('button');
+  button.type = 'button';
+  button.className = className;
+  button.setAttribute('aria-label', label);
+  if (title) button.title = title;
+  button.append(iconElement(icon));
+  return button;
+}

@@ -5,10 +5,10 @@
 // of the row.
 import { LINE_FIELD_NAMES, LINE_TEXT_LIMITS, LINE_TYPES, lineFields } from '../../core/shipment/line-fields.js';
 import { PACKING_GROUPS } from '../../core/bol/carrier-lines.js';
-import { iconElement } from '../kit/icons.js';
+import { iconButton } from '../kit/icons.js';
+import { newElement } from '../kit/dom.js';
 
 function lineControl(element, index, field, label) {
-  element.dataset.idx = String(index);
   element.dataset.field = field;
   element.setAttribute('aria-label', `Piece ${index + 1} ${label}`);
   return element;
@@ -55,8 +55,7 @@ function textInput(value, index, field, placeholder) {
 }
 
 function checkbox(checked, index, field, label, caption) {
-  const wrapper = document.createElement('label');
-  wrapper.className = 'piece-check';
+  const wrapper = newElement('label', 'piece-check');
   const box = lineControl(document.createElement('input'), index, field, label);
   box.type = 'checkbox';
   box.checked = checked;
@@ -65,28 +64,16 @@ function checkbox(checked, index, field, label, caption) {
 }
 
 // Keeps the line as a product, named by its description.
-function saveProductButton(index) {
-  const button = document.createElement('button');
-  button.type = 'button';
-  button.className = 'save-product';
-  button.dataset.idx = String(index);
-  button.setAttribute('aria-label', `Save piece ${index + 1} as a product`);
-  button.title = 'Save as a product';
-  button.append(iconElement('bookmark-plus'));
-  return button;
-}
+const saveProductButton = (index) =>
+  iconButton('save-product', 'bookmark-plus', `Save piece ${index + 1} as a product`, 'Save as a product');
 
 // `classText` is the line's "9.38 lb/ft³ · class 100", or empty.
 export function pieceLine(piece, index, classText) {
   const fields = lineFields(piece);
-  const line = document.createElement('div');
-  line.className = 'piece-line';
-  const figures = document.createElement('span');
-  figures.className = 'piece-class';
-  figures.textContent = classText;
+  const line = newElement('div', 'piece-line');
+  const figures = newElement('span', 'piece-class', classText);
   // Kept in its place while hidden, so every row keeps one height.
-  const hazmat = document.createElement('div');
-  hazmat.className = 'piece-hazmat';
+  const hazmat = newElement('div', 'piece-hazmat');
   hazmat.append(
     textInput(fields.UnNumber, index, 'UnNumber', 'UN number'),
     textInput(fields.ShippingName, index, 'ShippingName', 'Proper shipping name'),

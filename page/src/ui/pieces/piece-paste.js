@@ -16,7 +16,7 @@ import { piecesInputSizeRefusal } from '../../core/shipment/pieces-input.js';
 import { showNotice } from '../kit/notice.js';
 import { inSlices } from '../kit/in-slices.js';
 import { editorRecord, piecesChanged, recordPiecesChange } from './editor-record.js';
-import { pieces, renderPieces } from './piece-rows.js';
+import { pieceIndexOf, pieces, renderPieces } from './piece-rows.js';
 import { UNDO_ACTION } from './piece-undo.js';
 import { switchToNamedUnits } from './unit-switch.js';
 
@@ -109,7 +109,7 @@ export async function pasteIntoRows(event) {
     showNotice(piecesNotice({ verb: 'Pasted', refusal: pasted.refusal }));
     return;
   }
-  const start = Number(input.dataset.idx);
+  const start = pieceIndexOf(input);
   const read = await readPiecesInSlices(pasted.steps, 'the pasted lines');
   if (read === null) return;
   if (read.column) placeColumn(read.column, start, input.dataset.field);

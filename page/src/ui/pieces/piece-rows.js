@@ -8,9 +8,9 @@ import { lineClassText } from '../../core/classes/line-classes.js';
 import { fieldFault, fieldLabel, fieldMessage } from '../../core/measure/piece-messages.js';
 import { fieldText, grouped } from '../../core/measure/numbers.js';
 import { MAX_QUANTITY, QTY_FIELD } from '../../core/measure/quantity.js';
-import { iconElement } from '../kit/icons.js';
+import { iconButton } from '../kit/icons.js';
 import { pieceLine } from './piece-line.js';
-import { byId } from '../kit/dom.js';
+import { byId, newElement } from '../kit/dom.js';
 import { createWindowedList } from '../kit/windowed-list.js';
 
 const ERROR_CLASS = 'input-error';
@@ -35,12 +35,7 @@ const marks = new Map();
 export const typedStates = new WeakMap();
 export const pieces = () => session.shipment.pieces;
 
-function pieceNumber(index) {
-  const number = document.createElement('span');
-  number.className = 'piece-num';
-  number.textContent = String(index + 1);
-  return number;
-}
+const pieceNumber = (index) => newElement('span', 'piece-num', String(index + 1));
 
 function pieceInput(text, index, field) {
   const input = document.createElement('input');
@@ -49,7 +44,6 @@ function pieceInput(text, index, field) {
   input.placeholder = '0';
   input.min = '0';
   input.step = '0.1';
-  input.dataset.idx = String(index);
   input.dataset.field = field;
   input.value = text;
   return input;
@@ -63,27 +57,16 @@ function quantityInput(piece, index) {
   input.min = '1';
   input.max = String(MAX_QUANTITY);
   input.step = '1';
-  input.dataset.idx = String(index);
   input.dataset.field = QTY_FIELD;
   input.setAttribute('aria-label', `Piece ${grouped(index + 1)} quantity`);
   input.value = piece[QTY_FIELD] === undefined ? '1' : fieldText(piece[QTY_FIELD]);
   return input;
 }
 
-function rowButton(className, iconName, label, index) {
-  const button = document.createElement('button');
-  button.type = 'button';
-  button.className = className;
-  button.dataset.idx = String(index);
-  button.setAttribute('aria-label', label);
-  button.append(iconElement(iconName));
-  return button;
-}
-
 // Invisible and unusable while it would delete the only piece, but it keeps
 // its place in the row.
 function deleteControl(index, onlyPiece) {
-  const button = rowButton('piece-delete', 'x', `Delete piece ${grouped(index + 1)}`, index);
+  const button = iconButton('piece-delete', 'x', `Delete piece ${grouped(index + 1)}`);
   if (onlyPiece) {
     button.style.visibility = 'hidden';
     button.disabled = true;
@@ -94,10 +77,9 @@ function deleteControl(index, onlyPiece) {
 
 // "Duplicate row" beside the delete control, in one cell.
 function rowActions(index, onlyPiece) {
-  const actions = document.createElement('div');
-  actions.className = 'piece-actions';
+  const actions = newElement('div', 'piece-actions');
   actions.append(
-    rowButton('piece-duplicate', 'copy-plus', `Duplicate row ${grouped(index + 1)}`, index),
+    iconButton('piece-duplicate', 'copy-plus', `Duplicate row ${grouped(index + 1)}`),
     deleteControl(index, onlyPiece),
   );
   return actions;
@@ -124,9 +106,7 @@ export const classTextOf = (piece) => lineClassText(piece, session.appState.unit
 // marks of a failed calculation kept for its index).
 function pieceRow(index) {
   const piece = pieces()[index];
-  const row = document.createElement('div');
-  row.className = 'piece-row';
-  row.dataset.idx = String(index);
+  const row = newElement('div', 'piece-row');
   const texts = pieceTexts(piece);
   row.append(
     pieceNumber(index),
@@ -156,6 +136,10 @@ export function renderPieces() {
   piecesContainer().parentElement.style.setProperty('--piece-num-digits', String(pieces().length).length);
   list.setCount(pieces().length);
 }
+
+// The index of the piece whose row holds `element` (any of its controls),
+// or -1: the windowed list's own row index, the one index a row goes by.
+export const pieceIndexOf = (element) => list.indexOf(element);
 
 export const firstField = (row) => row.querySelector('input[data-field="L"]');
 

@@ -17,6 +17,7 @@ import {
   createPieceRows,
   firstField,
   focusRow,
+  pieceIndexOf,
   pieces,
   piecesContainer,
   renderPieces,
@@ -78,7 +79,7 @@ export function prefillDefaultPiece() {
 function storeTyped(event) {
   const control = event.target.closest('[data-field]');
   if (!control) return;
-  const index = Number(control.dataset.idx);
+  const index = pieceIndexOf(control);
   const { field } = control.dataset;
   const piece = pieces()[index];
   const changed = { ...piece };
@@ -125,8 +126,8 @@ export function bindPieceEditor({ onCalculate, onClear, onPieceFocus, onChange, 
     if (event.target.matches('input[type="checkbox"][data-field], select[data-field]')) storeTyped(event);
   });
   container.addEventListener('focusin', (event) => {
-    const control = event.target.closest('[data-idx]');
-    if (control) onPieceFocus(Number(control.dataset.idx));
+    const index = pieceIndexOf(event.target);
+    if (index !== -1) onPieceFocus(index);
     const input = event.target.closest(TYPED_FIELDS);
     if (input) rememberFieldStart(input);
   });
@@ -138,7 +139,7 @@ export function bindPieceEditor({ onCalculate, onClear, onPieceFocus, onChange, 
   container.addEventListener('click', (event) => {
     const button = event.target.closest('.piece-delete, .piece-duplicate, .save-product');
     if (!button) return;
-    const index = Number(button.dataset.idx);
+    const index = pieceIndexOf(button);
     if (button.classList.contains('piece-delete')) deletePiece(index);
     else if (button.classList.contains('save-product')) onSaveProduct(index);
     else duplicatePiece(index);

@@ -15,7 +15,8 @@ export function productMeasures(product) {
     .join(', ');
 }
 
-// `onChoose(index, product)`: the product chosen for the line of `index`.
+// `onChoose(field, product)`: the product chosen for the line whose
+// description field is `field`.
 export function bindProductSuggestions({ onChoose }) {
   bindCombobox({
     root: document.getElementById('pieces-container'),
@@ -23,6 +24,6 @@ export function bindProductSuggestions({ onChoose }) {
     label: 'Kept products',
     suggest: (field) => products.suggest(field.value),
     optionParts: (product) => ({ main: product.name, detail: productMeasures(product) }),
-    choose: (field, product) => onChoose(Number(field.dataset.idx), product),
+    choose: onChoose,
   });
 }

@@ -1,13 +1,14 @@
-// The quote book's database: IndexedDB in the web view's profile folder,
+// The page's one database, for the quote book and what else it keeps:
+// IndexedDB in the web view's profile folder,
 // through `idb`'s promises. "quotes" holds one record { id, entry } per kept
 // quote (key `id`); "meta" keeps the book's limit (key "limit") and the text
 // of state documents whose history was moved into the book; "parties" and
 // "products" are the address book and the kept products (key `key`, see
-// kept-list-store.js). Every write is one transaction that resolves only
+// ui/kept/kept-list-store.js). Every write is one transaction that resolves only
 // once it has completed (committed to disk). The page opens it once.
 import { openDB, unwrap } from 'idb';
 import { DISK_FULL_ERROR } from '../../core/saved/disk-room.js';
-import { diskIsFull } from '../saved/disk-room.js';
+import { diskIsFull } from './disk-room.js';
 
 const DATABASE_NAME = 'tarnwick';
 const DATABASE_VERSION = 2;

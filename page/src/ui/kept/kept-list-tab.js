@@ -8,10 +8,11 @@ import { bookFailureNotice } from '../../core/book/quote-book.js';
 import { suggestionsFor } from '../../core/text/suggestions.js';
 import { keptImportNotice } from '../../core/text/kept-import-notice.js';
 import { countOf } from '../../core/text/skipped-lines.js';
-import { byId } from '../kit/dom.js';
+import { grouped } from '../../core/measure/numbers.js';
+import { byId, newElement } from '../kit/dom.js';
 import { downloadText } from '../kit/download.js';
 import { readFileText } from '../kit/file-text.js';
-import { iconElement } from '../kit/icons.js';
+import { iconButton } from '../kit/icons.js';
 import { showNotice } from '../kit/notice.js';
 import { recordEditor } from './kept-record-editor.js';
 
@@ -21,15 +22,7 @@ const UNDO_SHOWN_MS = 10000;
 
 const byName = (a, b) => a.name.localeCompare(b.name);
 
-function iconButton(className, icon, label) {
-  const button = document.createElement('button');
-  button.type = 'button';
-  button.className = className;
-  button.setAttribute('aria-label', label);
-  button.title = label;
-  button.append(iconElement(icon));
-  return button;
-}
+const labelledButton = (className, icon, label) => iconButton(className, icon, label, label);
 
 /**
  * `kind`: { tab, list (kept-list-store.js), noun: [one, many], parts(record)
@@ -50,8 +43,7 @@ export function bindKeptListTab(kind) {
     );
 
   function row(record) {
-    const item = document.createElement('li');
-    item.className = 'kept-row';
+    const item = newElement('li', 'kept-row');
     if (record === editing) {
       item.append(
         recordEditor(kind.fieldsOf(record), kind.valuesOf(record), {
@@ -66,21 +58,14 @@ export function bindKeptListTab(kind) {
       return item;
     }
     const { main, detail } = kind.parts(record);
-    const text = document.createElement('div');
-    text.className = 'kept-text';
-    const name = document.createElement('div');
-    name.className = 'kept-main';
-    name.textContent = main;
-    const more = document.createElement('div');
-    more.className = 'kept-detail';
-    more.textContent = detail;
-    text.append(name, more);
-    const edit = iconButton('kept-edit-btn', 'pencil', `Edit ${record.name}`);
+    const text = newElement('div', 'kept-text');
+    text.append(newElement('div', 'kept-main', main), newElement('div', 'kept-detail', detail));
+    const edit = labelledButton('kept-edit-btn', 'pencil', `Edit ${record.name}`);
     edit.addEventListener('click', () => {
       editing = record;
       render();
     });
-    const remove = iconButton('kept-delete-btn', 'trash-2', `Delete ${record.name}`);
+    const remove = labelledButton('kept-delete-btn', 'trash-2', `Delete ${record.name}`);
     remove.addEventListener('click', () => deleteRecord(record));
     item.append(text, edit, remove);
     return item;
@@ -93,7 +78,7 @@ export function bindKeptListTab(kind) {
     const shown = found.slice(0, ROWS_DRAWN);
     byId(`${tab}-list`).replaceChildren(...shown.map(row));
     let count = `${countOf(found.length, one, many)}`;
-    if (typed.trim() !== '') count = `${found.length.toLocaleString('en-US')} of ${countOf(all.length, one, many)}`;
+    if (typed.trim() !== '') count = `${grouped(found.length)} of ${countOf(all.length, one, many)}`;
     if (shown.length < found.length) count += `: the first ${ROWS_DRAWN} shown, type to narrow`;
     if (list.state() === 'failed') count = `The ${many} could not be opened in this run.`;
     byId(`${tab}-count`).textContent = count;

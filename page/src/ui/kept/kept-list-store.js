@@ -5,7 +5,7 @@
 // could not be opened stays empty and says so when asked to keep something;
 // nothing else waits for it.
 import { suggestionsFor } from '../../core/text/suggestions.js';
-import { openKeptListStore } from './quote-database.js';
+import { openKeptListStore } from '../saved/quote-database.js';
 
 export function keptList(storeName) {
   let store = null;
