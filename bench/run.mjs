@@ -4,6 +4,8 @@
 //   BENCH_PARTS  comma-separated subset of: startup, page, sizes (default all)
 //   BENCH_PAGE   comma-separated subset of the page work: rows, history, csv, book, pdf, long-list (default all)
 //   BENCH_TARNWICK  another Tarnwick executable to compare (default the release build)
+//   BENCH_AUTOMATION_HOST  another automation-enabled host for the page work
+//                  (default build/test's), to set two builds' page work side by side
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
@@ -23,7 +25,7 @@ const pageOperations = (process.env.BENCH_PAGE ?? 'rows,history,csv,book,pdf,lon
 const paths = {
   tarnwick: process.env.BENCH_TARNWICK ?? join(root, 'build/release/host/tarnwick'),
   floor: join(root, 'build/bench/tarnwick-floor'),
-  automationHost: join(root, 'build/test/host/tarnwick-automation'),
+  automationHost: process.env.BENCH_AUTOMATION_HOST ?? join(root, 'build/test/host/tarnwick-automation'),
   dist: join(root, 'dist'),
   output: join(root, 'build/bench'),
 };

@@ -66,13 +66,32 @@ export async function buildQuoteFonts(outDir) {
   );
 }
 
-// `<!-- include: name.html -->` pulls in a markup fragment from page/markup/.
-async function expandIncludes(html) {
-  const pattern = /<!-- include: ([\w.-]+) -->/g;
-  const names = [...html.matchAll(pattern)].map((m) => m[1]);
-  const fragments = await Promise.all(names.map((name) => readFile(join(pageDir, 'markup', name), 'utf8')));
+// `<!-- include: name.html -->` pulls in a markup fragment from page/markup/,
+// whose own includes are pulled in as well. `<!-- include: name.html
+// key="value" … -->` fills the fragment's `{{key}}` marks, so one fragment
+// serves several places; a mark left unfilled fails the build.
+const INCLUDE = /<!-- include: ([\w.-]+)((?: \w+="[^"]*")*) -->/g;
+
+function filled(fragment, name, params) {
+  const values = Object.fromEntries([...params.matchAll(/(\w+)="([^"]*)"/g)].map((m) => [m[1], m[2]]));
+  return fragment.replace(/\{\{(\w+)\}\}/g, (_, key) => {
+    if (!(key in values)) throw new Error(`${name}: no value for {{${key}}}`);
+    return values[key];
+  });
+}
+
+async function expandIncludes(html, depth = 0) {
+  if (depth > 4) throw new Error('markup includes nest too deep');
+  const found = [...html.matchAll(INCLUDE)];
+  if (found.length === 0) return html;
+  const fragments = await Promise.all(
+    found.map(async ([, name, params]) => {
+      const fragment = await readFile(join(pageDir, 'markup', name), 'utf8');
+      return expandIncludes(filled(fragment.trimEnd(), name, params), depth + 1);
+    }),
+  );
   let i = 0;
-  return html.replace(pattern, () => fragments[i++].trimEnd());
+  return html.replace(INCLUDE, () => fragments[i++]);
 }
 
 async function bundleScript() {
