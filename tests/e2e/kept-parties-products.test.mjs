@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { By, Key } from 'selenium-webdriver';
+import { By, Key, until } from 'selenium-webdriver';
 import { useApp, waitFor } from './harness.mjs';
 import { inPieceRow, pieceField } from './pieces.mjs';
 import { byId, closeIfOpen, openSettings, showTab } from './dialog.mjs';
@@ -58,6 +58,18 @@ async function typePallet(driver, index, values) {
     await input.sendKeys(...(field === 'Qty' ? [Key.END, Key.BACK_SPACE] : []), value);
   }
 }
+
+// Every field of piece `index` once its description reads `desc`.
+const filledLine = (driver, index, desc) =>
+  waitFor(`line ${index + 1} filled with ${desc}`, WAIT_MS, async () => {
+    const fields = await driver.findElements(By.css(inPieceRow(index, '[data-field]')));
+    const values = await driver.executeScript(
+      (...elements) =>
+        Object.fromEntries(elements.map((f) => [f.dataset.field, f.type === 'checkbox' ? f.checked : f.value])),
+      ...fields,
+    );
+    return values.Desc === desc ? values : null;
+  });
 
 async function openDetails(driver) {
   const section = await byId(driver, 'quote-details');
@@ -153,15 +165,7 @@ describe('parties and products remembered', () => {
     await desc.sendKeys('bol');
     await waitForList(driver, desc, 'the product offered', (state) => state.shown);
     await desc.sendKeys(Key.ARROW_DOWN, Key.ENTER);
-    const line = await waitFor('the line filled', WAIT_MS, () =>
-      driver.executeScript(() => {
-        const fields = document.querySelectorAll('#pieces-container .piece-row[data-row-index="1"] [data-field]');
-        const values = Object.fromEntries(
-          [...fields].map((f) => [f.dataset.field, f.type === 'checkbox' ? f.checked : f.value]),
-        );
-        return values.Desc === 'Steel bolts' ? values : null;
-      }),
-    );
+    const line = await filledLine(driver, 1, 'Steel bolts');
     assert.deepEqual(line, {
       L: '47.24',
       W: '31.5',
@@ -251,6 +255,76 @@ describe('parties and products remembered', () => {
     await noticeText(driver, 'Gamma Co restored.');
     assert.equal(await keptCount(driver, 'parties'), before);
     await closeIfOpen(driver);
+  });
+
+  test('a product added in Settings keeps every field through an edit, never takes a kept name, and fills a line', async () => {
+    const { driver } = app;
+    await hideNotice(driver);
+    await openSettings(driver);
+    await showTab(driver, 'products');
+    await byId(driver, 'add-products-btn').click();
+    const form = () => driver.wait(until.elementLocated(By.css('#products-list .kept-edit')), WAIT_MS, 'no form');
+    const formField = async (name) => (await form()).findElement(By.css(`[name="${name}"]`));
+    assert.equal(await (await form()).getAttribute('aria-label'), 'New product');
+    for (const [name, value] of Object.entries({
+      name: 'Paint cans',
+      L: '40',
+      W: '48',
+      H: '30',
+      Weight: '350',
+      PackageType: 'Cans',
+      UnNumber: 'UN1263',
+      ShippingName: 'Paint',
+      HazardClass: '3',
+    })) {
+      await (await formField(name)).sendKeys(value);
+    }
+    await (await formField('Hazmat')).sendKeys(Key.SPACE);
+    await (await formField('HazardClass')).sendKeys(Key.ENTER);
+    const shown = () =>
+      driver.executeScript(() => [...document.querySelectorAll('#products-list .kept-main')].map((n) => n.textContent));
+    await waitFor('the new product shown', WAIT_MS, async () =>
+      (await shown()).join() === 'Paint cans' ? true : null,
+    );
+
+    // Renamed onto a kept product: refused, both kept as they were.
+    await driver.findElement(By.css('#products-list [aria-label="Edit Paint cans"]')).click();
+    const name = await formField('name');
+    // (A chord and the keys after it in one call lose the Enter in this driver.)
+    await name.sendKeys(Key.chord(Key.CONTROL, 'a'));
+    await name.sendKeys('steel BOLTS', Key.ENTER);
+    assert.equal(
+      await noticeText(driver, 'Paint cans was not changed'),
+      'Paint cans was not changed: Steel bolts is kept already.',
+    );
+    await name.sendKeys(Key.chord(Key.CONTROL, 'a'));
+    await name.sendKeys('Paint cans, 5 gal', Key.ENTER);
+    await waitFor('the product renamed', WAIT_MS, async () =>
+      (await shown()).length === 0 || (await shown()).includes('Paint cans, 5 gal') ? true : null,
+    );
+    await closeIfOpen(driver);
+
+    await byId(driver, 'clear-btn').click();
+    const desc = await pieceField(driver, 0, 'Desc');
+    await desc.sendKeys('paint');
+    await waitForList(driver, desc, 'the added product offered', (state) => state.options.length === 1);
+    await desc.sendKeys(Key.ARROW_DOWN, Key.ENTER);
+    const line = await filledLine(driver, 0, 'Paint cans, 5 gal');
+    assert.deepEqual(
+      [
+        line.L,
+        line.W,
+        line.H,
+        line.Weight,
+        line.Hazmat,
+        line.PackageType,
+        line.UnNumber,
+        line.ShippingName,
+        line.HazardClass,
+      ],
+      ['40', '48', '30', '350', true, 'Cans', 'UN1263', 'Paint', '3'],
+    );
+    assert.equal(await keptCount(driver, 'products'), 2002);
   });
 });
 

@@ -11,7 +11,7 @@ function fromValues({ text }, record) {
   const party = partyFromText(text);
   if (!party) return { fault: 'it needs a name' };
   const fault = partyFault(party);
-  return fault ? { fault } : { record: keptParty(party, record.usedAt) };
+  return fault ? { fault } : { record: keptParty(party, record.usedAt ?? new Date().toISOString()) };
 }
 
 export function bindAddressesTab() {
@@ -22,6 +22,7 @@ export function bindAddressesTab() {
     parts: (party) => ({ main: party.name, detail: partyDetail(party) }),
     fieldsOf: () => [{ key: 'text', label: 'Name and address', kind: 'lines' }],
     valuesOf: (party) => ({ text: partyText(party) }),
+    blank: () => ({ name: '', address: [], contact: '', phone: '' }),
     fromValues,
     csvText: partiesCsv,
     readCsv: (text) => {

@@ -1,9 +1,10 @@
 // A Settings tab of a kept list (Addresses, Products): a search field, the
 // records that match (by name; the first few hundred drawn), each with an
 // edit and a delete button (Undo on the notice brings a deleted one back),
-// and the list's CSV export and import. `tab` names the elements
-// (`${tab}-search`, `${tab}-count`, `${tab}-list`, `export-${tab}-btn`,
-// `import-${tab}-file`, and the panel `tab-${tab}`).
+// a button that adds one, and the list's CSV export and import. `tab` names
+// the elements (`${tab}-search`, `${tab}-count`, `${tab}-list`,
+// `add-${tab}-btn`, `export-${tab}-btn`, `import-${tab}-file`, and the panel
+// `tab-${tab}`).
 import { bookFailureNotice } from '../../core/book/quote-book.js';
 import { suggestionsFor } from '../../core/text/suggestions.js';
 import { keptImportNotice } from '../../core/text/kept-import-notice.js';
@@ -26,14 +27,23 @@ const labelledButton = (className, icon, label) => iconButton(className, icon, l
 
 /**
  * `kind`: { tab, list (kept-list-store.js), noun: [one, many], parts(record)
- * → { main, detail }, fieldsOf(record) (see kept-record-editor.js), valuesOf(record), fromValues(values, record) →
- * { record } or { fault }, csvText(records), readCsv(text) → { records,
- * skipped, refusal } }.
+ * → { main, detail }, fieldsOf(record) (see kept-record-editor.js),
+ * valuesOf(record), blank() → a new record's empty form, fromValues(values,
+ * record) → { record } or { fault }, csvText(records), readCsv(text) →
+ * { records, skipped, refusal } }.
  */
 export function bindKeptListTab(kind) {
   const { tab, list, noun } = kind;
   const [one, many] = noun;
+  // The record whose row is a form: a kept one, or a new blank one (then
+  // `adding`), whose form stands above the list.
   let editing = null;
+  let adding = false;
+  const stopEditing = () => {
+    editing = null;
+    adding = false;
+    render();
+  };
 
   const failed = (error, what) =>
     showNotice(
@@ -47,12 +57,9 @@ export function bindKeptListTab(kind) {
     if (record === editing) {
       item.append(
         recordEditor(kind.fieldsOf(record), kind.valuesOf(record), {
-          name: record.name,
-          onSave: (values) => saveEdit(record, values),
-          onCancel: () => {
-            editing = null;
-            render();
-          },
+          label: adding ? `New ${one}` : `Edit ${record.name}`,
+          onSave: (values) => save(record, values),
+          onCancel: stopEditing,
         }),
       );
       return item;
@@ -63,6 +70,7 @@ export function bindKeptListTab(kind) {
     const edit = labelledButton('kept-edit-btn', 'pencil', `Edit ${record.name}`);
     edit.addEventListener('click', () => {
       editing = record;
+      adding = false;
       render();
     });
     const remove = labelledButton('kept-delete-btn', 'trash-2', `Delete ${record.name}`);
@@ -76,7 +84,7 @@ export function bindKeptListTab(kind) {
     const all = list.records();
     const found = typed.trim() === '' ? [...all].sort(byName) : suggestionsFor(all, typed, Infinity);
     const shown = found.slice(0, ROWS_DRAWN);
-    byId(`${tab}-list`).replaceChildren(...shown.map(row));
+    byId(`${tab}-list`).replaceChildren(...(adding ? [row(editing)] : []), ...shown.map(row));
     let count = `${countOf(found.length, one, many)}`;
     if (typed.trim() !== '') count = `${grouped(found.length)} of ${countOf(all.length, one, many)}`;
     if (shown.length < found.length) count += `: the first ${ROWS_DRAWN} shown, type to narrow`;
@@ -84,20 +92,30 @@ export function bindKeptListTab(kind) {
     byId(`${tab}-count`).textContent = count;
   }
 
-  async function saveEdit(record, values) {
+  // The form's values saved in place of `record`, or as a new record; never
+  // over another kept record of the same name (a party's: name and address).
+  async function save(record, values) {
     const edited = kind.fromValues(values, record);
+    const refused = adding ? `The ${one} was not added` : `${record.name} was not changed`;
     if (edited.fault) {
-      showNotice(`${record.name} was not changed: ${edited.fault}.`);
+      showNotice(`${refused}: ${edited.fault}.`);
+      return;
+    }
+    const other = list.get(edited.record.key);
+    if (other && edited.record.key !== record.key) {
+      showNotice(`${refused}: ${other.name} is kept already.`);
       return;
     }
     try {
-      await list.replace(record.key, edited.record);
+      if (adding) await list.keep([edited.record]);
+      else await list.replace(record.key, edited.record);
     } catch (error) {
-      failed(error, `${record.name} could not be changed`);
+      failed(error, adding ? `The ${one} could not be added` : `${record.name} could not be changed`);
       return;
     }
-    editing = null;
-    render();
+    // A new record is shown by its name, whatever the search held.
+    if (adding) byId(`${tab}-search`).value = edited.record.name;
+    stopEditing();
   }
 
   async function deleteRecord(record) {
@@ -163,5 +181,10 @@ export function bindKeptListTab(kind) {
   });
   byId(`${tab}-search`).addEventListener('input', render);
   byId(`export-${tab}-btn`).addEventListener('click', exportCsv);
+  byId(`add-${tab}-btn`).addEventListener('click', () => {
+    editing = kind.blank();
+    adding = true;
+    render();
+  });
   byId(`import-${tab}-file`).addEventListener('change', importCsv);
 }

@@ -1,7 +1,8 @@
 // A kept record edited in its row of the Addresses or Products tab: a small
 // form of the fields a tab names ({ key, label, kind: 'text', 'lines',
-// 'select' or 'check', options }), saved or cancelled by its buttons
-// (Enter in a one-line field saves, Escape cancels).
+// 'select' or 'check', options: each a value or [value, caption] }), saved
+// or cancelled by its buttons (Enter in a one-line field saves, Escape
+// cancels).
 let forms = 0;
 
 function control({ key, label, kind, options }, value) {
@@ -9,7 +10,11 @@ function control({ key, label, kind, options }, value) {
   if (kind === 'lines') element = document.createElement('textarea');
   else if (kind === 'select') {
     element = document.createElement('select');
-    element.append(...options.map((option) => new Option(option, option)));
+    element.append(
+      ...options
+        .map((option) => (Array.isArray(option) ? option : [option, option]))
+        .map(([value, caption]) => new Option(caption, value)),
+    );
   } else {
     element = document.createElement('input');
     element.type = kind === 'check' ? 'checkbox' : 'text';
@@ -31,15 +36,15 @@ function button(text, className) {
   return element;
 }
 
-// The form for `values` (an object of the fields' keys); `onSave(values)`
-// hears the edited values, `onCancel()` a cancel. Its first field takes the
-// focus.
-export function recordEditor(fields, values, { name, onSave, onCancel }) {
+// The form for `values` (an object of the fields' keys), named `label` for
+// assistive technology; `onSave(values)` hears the edited values,
+// `onCancel()` a cancel. Its first field takes the focus.
+export function recordEditor(fields, values, { label, onSave, onCancel }) {
   forms += 1;
   const form = document.createElement('div');
   form.className = 'kept-edit';
   form.setAttribute('role', 'group');
-  form.setAttribute('aria-label', `Edit ${name}`);
+  form.setAttribute('aria-label', label);
   form.id = `kept-edit-${forms}`;
   form.append(...fields.map((field) => control(field, values[field.key])));
   const save = button('Save', 'btn-primary kept-edit-save');

@@ -1,9 +1,10 @@
 // Settings → Products: the kept products, searched, edited, deleted and
 // exchanged as CSV (in the editor's units).
 import { session } from '../../session.js';
-import { keptProduct, productFault } from '../../core/products/product.js';
+import { PRODUCT_LINE_FIELDS, keptProduct, productFault } from '../../core/products/product.js';
 import { productsCsv, readProductsCsv } from '../../core/products/products-csv.js';
-import { LINE_TYPES } from '../../core/shipment/line-fields.js';
+import { LINE_DEFAULTS, LINE_FIELD_NAMES, LINE_TYPES } from '../../core/shipment/line-fields.js';
+import { PACKING_GROUPS } from '../../core/bol/carrier-lines.js';
 import { cellNumber } from '../../core/shipment/pasted-cells.js';
 import { PIECE_FIELDS } from '../../core/measure/piece.js';
 import { fieldText } from '../../core/measure/numbers.js';
@@ -13,7 +14,23 @@ import { productMeasures } from './product-suggestions.js';
 
 const MEASURE_LABELS = { L: 'Length', W: 'Width', H: 'Height', Weight: 'Weight' };
 
-// The fields of a product's form, its measures in the units it was kept in.
+// How the form shows a line field; any other is a line of text.
+const LINE_FIELD_FORMS = {
+  Type: { label: 'Handling unit', kind: 'select', options: LINE_TYPES },
+  Hazmat: { label: 'Hazmat', kind: 'check' },
+  Stack: { label: 'Stackable', kind: 'check' },
+  PackingGroup: {
+    label: 'Packing group',
+    kind: 'select',
+    options: [['', 'No PG'], ...PACKING_GROUPS.map((group) => [group, `PG ${group}`])],
+  },
+};
+const sentenceStart = (text) => text[0].toUpperCase() + text.slice(1);
+const lineFieldForm = (field) =>
+  LINE_FIELD_FORMS[field] ?? { label: sentenceStart(LINE_FIELD_NAMES[field]), kind: 'text' };
+
+// The fields of a product's form: every field a product keeps, its
+// measures in the units it was kept in.
 const fieldsOf = ({ units }) => [
   { key: 'name', label: 'Name', kind: 'text' },
   ...PIECE_FIELDS.map((field) => ({
@@ -21,14 +38,24 @@ const fieldsOf = ({ units }) => [
     label: `${MEASURE_LABELS[field]} (${field === 'Weight' ? units.wt : units.dim})`,
     kind: 'text',
   })),
-  { key: 'Type', label: 'Handling unit', kind: 'select', options: LINE_TYPES },
-  { key: 'Nmfc', label: 'NMFC item', kind: 'text' },
-  { key: 'Hazmat', label: 'Hazmat', kind: 'check' },
-  { key: 'Stack', label: 'Stackable', kind: 'check' },
+  ...PRODUCT_LINE_FIELDS.map((field) => ({ key: field, ...lineFieldForm(field) })),
 ];
 
+const valuesOf = (product) => ({
+  name: product.name,
+  ...Object.fromEntries(PIECE_FIELDS.map((field) => [field, fieldText(product[field])])),
+  ...Object.fromEntries(PRODUCT_LINE_FIELDS.map((field) => [field, product[field] ?? LINE_DEFAULTS[field]])),
+});
+
+// A new product's form starts empty, in the editor's units.
+const blankProduct = () => ({
+  name: '',
+  units: { ...session.appState.units },
+  ...Object.fromEntries(PIECE_FIELDS.map((field) => [field, ''])),
+});
+
 function fromValues(values, record) {
-  const product = { ...values, name: values.name.trim(), Nmfc: values.Nmfc.trim(), units: record.units };
+  const product = { name: values.name.trim(), units: record.units };
   if (product.name === '') return { fault: 'it needs a name' };
   for (const field of PIECE_FIELDS) {
     const text = values[field].trim();
@@ -36,8 +63,12 @@ function fromValues(values, record) {
     if (number === null) return { fault: `the ${MEASURE_LABELS[field].toLowerCase()} is not a number` };
     product[field] = number;
   }
+  for (const field of PRODUCT_LINE_FIELDS) {
+    const value = values[field];
+    product[field] = typeof value === 'string' ? value.trim() : value;
+  }
   const fault = productFault(product);
-  return fault ? { fault } : { record: keptProduct(product, record.usedAt) };
+  return fault ? { fault } : { record: keptProduct(product, record.usedAt ?? new Date().toISOString()) };
 }
 
 export function bindProductsTab() {
@@ -47,14 +78,8 @@ export function bindProductsTab() {
     noun: ['product', 'products'],
     parts: (product) => ({ main: product.name, detail: productMeasures(product) }),
     fieldsOf,
-    valuesOf: (product) => ({
-      ...Object.fromEntries(PIECE_FIELDS.map((field) => [field, fieldText(product[field])])),
-      name: product.name,
-      Type: product.Type,
-      Nmfc: product.Nmfc,
-      Hazmat: product.Hazmat,
-      Stack: product.Stack,
-    }),
+    valuesOf,
+    blank: blankProduct,
     fromValues,
     csvText: (records) => productsCsv(records, session.appState.units),
     readCsv: (text) => {
