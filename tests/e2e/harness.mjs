@@ -682,12 +682,34 @@ class App {
     const { x, y } = await this.driver.executeScript((target) => {
       target.scrollIntoView({ block: 'nearest' });
       const box = target.getBoundingClientRect();
+      window.tarnwickPointerSeen = null;
+      if (!window.tarnwickPointerWatch) {
+        window.tarnwickPointerWatch = true;
+        document.addEventListener(
+          'mousemove',
+          (event) => (window.tarnwickPointerSeen = [event.clientX, event.clientY]),
+          true,
+        );
+      }
       return { x: Math.round(box.left + box.width / 2), y: Math.round(box.top + box.height / 2) };
     }, element);
     const windows = await this.#xdotool(['search', '--onlyvisible', '--pid', String(this.hostPid)]);
     const [window] = windows.split('\n').filter(Boolean);
     if (!window) throw new Error('clicking with the pointer: the host shows no window');
-    await this.#xdotool(['mousemove', '--sync', '--window', window, String(x), String(y), 'click', '1']);
+    // A person's pointer has come to the control before the button goes
+    // down. A pointer put there at once and clicked may reach the page
+    // before its move does (a tooltip of the host stood under the old place,
+    // say), and the page then takes the click where it last saw the pointer.
+    // So the click waits until the page has seen the pointer there; a
+    // pixel's move and back again tells it once more.
+    let nudge = 0;
+    await waitFor(`the page to see the pointer at ${x}, ${y}`, 10_000, async () => {
+      const at = x + (nudge++ % 2);
+      await this.#xdotool(['mousemove', '--window', window, String(at), String(y)]);
+      const seen = await this.driver.executeScript(() => window.tarnwickPointerSeen);
+      return seen?.[0] === at && seen[1] === y;
+    });
+    await this.#xdotool(['click', '1']);
   }
 
   /** The title of the window that has the keyboard, or null. */

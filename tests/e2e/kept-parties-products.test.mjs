@@ -262,7 +262,7 @@ describe('parties and products remembered', () => {
     await hideNotice(driver);
     await openSettings(driver);
     await showTab(driver, 'products');
-    await byId(driver, 'add-products-btn').click();
+    await app.clickWithPointer(await byId(driver, 'add-products-btn'));
     const form = () => driver.wait(until.elementLocated(By.css('#products-list .kept-edit')), WAIT_MS, 'no form');
     const formField = async (name) => (await form()).findElement(By.css(`[name="${name}"]`));
     assert.equal(await (await form()).getAttribute('aria-label'), 'New product');
@@ -288,7 +288,7 @@ describe('parties and products remembered', () => {
     );
 
     // Renamed onto a kept product: refused, both kept as they were.
-    await driver.findElement(By.css('#products-list [aria-label="Edit Paint cans"]')).click();
+    await app.clickWithPointer(await driver.findElement(By.css('#products-list [aria-label="Edit Paint cans"]')));
     const name = await formField('name');
     // (A chord and the keys after it in one call lose the Enter in this driver.)
     await name.sendKeys(Key.chord(Key.CONTROL, 'a'));
