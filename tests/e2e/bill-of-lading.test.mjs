@@ -43,15 +43,29 @@ const fieldState = (driver, id) =>
     };
   }, id);
 
-// The packing group is a select, which this engine's keys open as a menu
-// rather than step through; the lines are typed without it.
-const PAINT_TYPED = Object.fromEntries(Object.entries(PAINT_LINE).filter(([field]) => field !== 'PackingGroup'));
-const LINES = [BOLTS_LINE, PAINT_TYPED];
+const LINES = [BOLTS_LINE, PAINT_LINE];
+const PACKING_GROUPS = ['', 'I', 'II', 'III'];
 
-async function typeLine(driver, index, line) {
+// Typed as a person types: a select (the packing group) is opened with
+// Space and stepped with the arrow keys through the engine's own menu,
+// which only X keys reach. Once that menu has had X keys, this driver's
+// Enter no longer reaches the page, so from there on Enter and Ctrl+Enter
+// are pressed through X as well.
+async function typeLine(app, index, line) {
+  const { driver } = app;
   for (const [field, value] of Object.entries(line)) {
     const element = await pieceField(driver, index, field);
-    if (value === true) await element.sendKeys(Key.SPACE);
+    if (field === 'PackingGroup') {
+      await driver.executeScript((select) => select.focus(), element);
+      await app.pressKeys('space');
+      for (let k = 0; k < PACKING_GROUPS.indexOf(value); k++) await app.pressKeys('Down');
+      await app.pressKeys('Return');
+      await waitFor(
+        `packing group ${value} chosen`,
+        10_000,
+        async () => (await element.getAttribute('value')) === value,
+      );
+    } else if (value === true) await element.sendKeys(Key.SPACE);
     else {
       // The quantity field holds 1 until typed over.
       await element.sendKeys(Key.chord(Key.CONTROL, 'a'));
@@ -72,10 +86,10 @@ describe('the bill of lading', () => {
     await byId(driver, 'bol-btn').click();
     assert.equal(await messageBox(driver), 'Please calculate a freight class before making a bill of lading.');
 
-    await typeLine(driver, 0, LINES[0]);
+    await typeLine(app, 0, LINES[0]);
     await byId(driver, 'add-piece-btn').click();
-    await typeLine(driver, 1, LINES[1]);
-    await pressWithCtrl(driver, Key.ENTER);
+    await typeLine(app, 1, LINES[1]);
+    await app.pressKeys('ctrl+Return');
     await driver.wait(async () => (await byId(driver, 'class-result').getText()) !== '--', 10_000, 'no result');
 
     // A wrong check digit is refused at the field, naming the right one.
@@ -98,7 +112,10 @@ describe('the bill of lading', () => {
     const billTo = await fieldState(driver, 'bol-bill-to');
     assert.equal(billTo.invalid && billTo.focused, true);
     assert.match(billTo.message, /^Third party freight charges: fill in Bill to/);
-    await byId(driver, 'bol-bill-to').sendKeys('Freight Pay Co', Key.ENTER, 'Box 1, Austin TX');
+    const billToField = await byId(driver, 'bol-bill-to');
+    await billToField.sendKeys('Freight Pay Co');
+    await app.pressKeys('Return');
+    await billToField.sendKeys('Box 1, Austin TX');
 
     // A hazardous line without an emergency number: that field is marked.
     await pressWithCtrl(driver, 'b');
@@ -121,7 +138,7 @@ describe('the bill of lading', () => {
       assert.ok(text.includes(expected), `"${expected}" in\n${text}`);
     }
     assert.match(text, /\b2\s+Pallet\s+8\s+carton\s+1000 lbs\s+Bolts\s+156600\s+100\b/);
-    assert.match(text, /\b1\s+Pallet\s+4\s+pail\s+150 lbs\s+X\s+UN1263, Paint, 3\s+250\b/);
+    assert.match(text, /\b1\s+Pallet\s+4\s+pail\s+150 lbs\s+X\s+UN1263, Paint, 3, PG II\s+250\b/);
     assert.match(text, /\b3\s+12\s+1150 lbs\s+Grand total/);
     assert.match(text, /Emergency response telephone number: 800-424-9300/);
 
@@ -133,7 +150,7 @@ describe('the bill of lading', () => {
     assert.equal(pdfText(record), text);
 
     // Calculated again, the quote book keeps the shipment with its bill.
-    await pressWithCtrl(driver, Key.ENTER);
+    await app.pressKeys('ctrl+Return');
     await waitFor('the quote with its bill', 10_000, async () =>
       (await app.storedHistory()).some((entry) => entry.details?.bill?.carrier === 'Old Dominion'),
     );
