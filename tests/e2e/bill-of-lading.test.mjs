@@ -10,7 +10,7 @@ import { existsSync, rmSync } from 'node:fs';
 import { By, Key, until } from 'selenium-webdriver';
 import { printRecordPath, useApp, waitFor } from './harness.mjs';
 import { pieceField } from './pieces.mjs';
-import { byId, clearHistory, openSettings, showTab } from './dialog.mjs';
+import { byId, throughHistoryFile } from './dialog.mjs';
 import { BOLTS_LINE, PAINT_LINE } from '../support/bill-lines.mjs';
 
 const pdfText = (path) => execFileSync('pdftotext', ['-layout', path, '-'], { encoding: 'utf8', timeout: 60_000 });
@@ -161,17 +161,7 @@ describe('the bill of lading', () => {
     assert.equal((await fieldState(driver, 'bol-carrier')).value, '');
     assert.equal(await byId(driver, 'bill-of-lading').getAttribute('open'), null);
 
-    await openSettings(driver);
-    await showTab(driver, 'history');
-    await byId(driver, 'export-history-btn').click();
-    const exported = await app.waitForDownload(/^freight-history-.*\.csv$/);
-    await clearHistory(driver);
-    await byId(driver, 'import-history-file').sendKeys(exported);
-    const imported = await driver.wait(
-      () => driver.findElements(By.css('#history-list .history-item')).then((items) => items[0]),
-      5000,
-    );
-    await imported.click();
+    await throughHistoryFile(app);
     for (const [id, value] of [
       ['bol-number', '04000000000000015'],
       ['bol-carrier', 'Old Dominion'],

@@ -103,3 +103,20 @@ export function allowQuoteBookWrites(driver) {
     IDBObjectStore.prototype.put = IDBObjectStore.prototype.put.original;
   });
 }
+
+// The quote book through its CSV file and back: exported, cleared and
+// imported again, then the newest quote restored by a click on it.
+export async function throughHistoryFile(app) {
+  const { driver } = app;
+  await openSettings(driver);
+  await showTab(driver, 'history');
+  await byId(driver, 'export-history-btn').click();
+  const exported = await app.waitForDownload(/^freight-history-.*\.csv$/);
+  await clearHistory(driver);
+  await byId(driver, 'import-history-file').sendKeys(exported);
+  const imported = await driver.wait(
+    () => driver.findElements(By.css('#history-list .history-item')).then((items) => items[0]),
+    5000,
+  );
+  await imported.click();
+}

@@ -9,7 +9,7 @@ import { join } from 'node:path';
 import { By, Key, until } from 'selenium-webdriver';
 import { launch, printRecordPath, useApp, waitFor } from './harness.mjs';
 import { pieceField } from './pieces.mjs';
-import { byId, clearHistory, openSettings, showTab } from './dialog.mjs';
+import { byId, openSettings, showTab, throughHistoryFile } from './dialog.mjs';
 import { palletEntry } from '../support/pallet-entry.mjs';
 
 const pdfText = (path) => execFileSync('pdftotext', ['-layout', path, '-'], { encoding: 'utf8' });
@@ -193,17 +193,7 @@ describe('a quote a carrier can take', () => {
     assert.equal(restored.open, true);
 
     // Through the history file and back: the same shipment again.
-    await openSettings(driver);
-    await showTab(driver, 'history');
-    await byId(driver, 'export-history-btn').click();
-    const exported = await app.waitForDownload(/^freight-history-.*\.csv$/);
-    await clearHistory(driver);
-    await byId(driver, 'import-history-file').sendKeys(exported);
-    const imported = await driver.wait(
-      () => driver.findElements(By.css('#history-list .history-item')).then((items) => items[0]),
-      5000,
-    );
-    await imported.click();
+    await throughHistoryFile(app);
     const back = await pageShipment(driver);
     assert.deepEqual(back.details, typed.details);
     assert.deepEqual(back.accessorials, typed.accessorials);

@@ -10,6 +10,7 @@ import { join } from 'node:path';
 import jspdf from 'jspdf';
 import { billPlan } from '../../page/src/core/bol/bill-layout.js';
 import { drawBill } from '../../page/src/core/bol/bill-draw.js';
+import { documentMeasures } from '../../page/src/core/quote/pdf-draw.js';
 import { readBill } from '../../page/src/core/bol/bill-fields.js';
 import { HAZMAT_CERTIFICATION } from '../../page/src/core/bol/bill-texts.js';
 import { CLASSIC_SCALE } from '../../page/src/core/classes/density-scales.js';
@@ -33,13 +34,7 @@ function render({ bill = {}, pieces = [PALLET, PAINT] } = {}) {
     units: { dim: 'in', wt: 'lbs' },
     scale: CLASSIC_SCALE,
     date: '2026-12-16',
-    pageWidth: doc.internal.pageSize.getWidth(),
-    pageHeight: doc.internal.pageSize.getHeight(),
-    wrap: (line, width, size) => {
-      doc.setFont('helvetica', 'normal');
-      doc.setFontSize(size);
-      return doc.splitTextToSize(line, width);
-    },
+    ...documentMeasures(doc),
   });
   drawBill(doc, plan);
   const path = join(dir, `bill-${++fileCount}.pdf`);

@@ -3,6 +3,19 @@
 import { pageNumberText } from './pdf-layout.js';
 import { QUOTE_FONT_FAMILY } from './quote-font.js';
 
+// What a plan takes from the document it is drawn on: the page's size and
+// how a line of plain Helvetica of `size` points breaks to a width (a plan
+// of the quote or of the bill).
+export const documentMeasures = (doc) => ({
+  pageWidth: doc.internal.pageSize.getWidth(),
+  pageHeight: doc.internal.pageSize.getHeight(),
+  wrap: (line, width, size) => {
+    doc.setFont('helvetica', 'normal');
+    doc.setFontSize(size);
+    return doc.splitTextToSize(line, width);
+  },
+});
+
 // The logo scaled into its box (aspect ratio kept; at the box's left,
 // centred in its height) on its plate. A logo the writer cannot decode is
 // left out; the quote goes on without it.

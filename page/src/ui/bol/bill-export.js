@@ -8,6 +8,7 @@
 import { session } from '../../session.js';
 import { billFileName, billPlan, billProperties } from '../../core/bol/bill-layout.js';
 import { drawBill } from '../../core/bol/bill-draw.js';
+import { documentMeasures } from '../../core/quote/pdf-draw.js';
 import { billRefusal } from '../../core/bol/carrier-lines.js';
 import { helveticaMisses } from '../../core/bol/bill-shapes.js';
 import { BILL_TEXT_FIELDS } from '../../core/bol/bill-fields.js';
@@ -75,13 +76,7 @@ async function drawnBill(isStale) {
       units: session.appState.units,
       scale: session.result.scale,
       date: quoteDates(new Date(), 1).issued,
-      pageWidth: doc.internal.pageSize.getWidth(),
-      pageHeight: doc.internal.pageSize.getHeight(),
-      wrap: (line, width, size) => {
-        doc.setFont('helvetica', 'normal');
-        doc.setFontSize(size);
-        return doc.splitTextToSize(line, width);
-      },
+      ...documentMeasures(doc),
     }),
   );
   return { doc, number: bill.number };

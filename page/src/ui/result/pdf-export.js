@@ -9,7 +9,7 @@
 import { session } from '../../session.js';
 import { resultIsStale } from './stale-result.js';
 import { saveState } from '../saved/storage.js';
-import { LINES_PER_PART, drawQuote, drawQuoteInParts } from '../../core/quote/pdf-draw.js';
+import { LINES_PER_PART, documentMeasures, drawQuote, drawQuoteInParts } from '../../core/quote/pdf-draw.js';
 import { showNotice } from '../kit/notice.js';
 import { afterSaved } from '../kit/saved-downloads.js';
 import { printDocument } from '../kit/print-document.js';
@@ -97,15 +97,9 @@ async function drawnQuote(doing) {
     units: appState.units,
     branding: appState.branding,
     generated: generatedText(now),
-    pageWidth: doc.internal.pageSize.getWidth(),
-    pageHeight: doc.internal.pageSize.getHeight(),
+    ...documentMeasures(doc),
     details: shipment.details,
     dates: quoteDates(now, appState.quote.validDays),
-    wrap: (line, width, size) => {
-      doc.setFont('helvetica', 'normal');
-      doc.setFontSize(size);
-      return doc.splitTextToSize(line, width);
-    },
     lineScale: scale,
   });
   // A character no face has would print as "?": the quote is not made.
