@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { billBeyond, billTextFault, orderRows, readBill, setBill } from '../../page/src/core/bol/bill-fields.js';
+import { billBeyond, billTextFault, orderRows, readBill, setBill } from '../../page/src/core/shipment/bill-fields.js';
 import { buildHistoryEntry, entryShipment } from '../../page/src/core/book/history-entry.js';
 import { newShipment } from '../../page/src/core/shipment/shipment.js';
 import { detailsBeyond } from '../../page/src/core/shipment/quote-details.js';

@@ -11,7 +11,7 @@ import jspdf from 'jspdf';
 import { billPlan } from '../../page/src/core/bol/bill-layout.js';
 import { drawBill } from '../../page/src/core/bol/bill-draw.js';
 import { documentMeasures } from '../../page/src/core/quote/pdf-draw.js';
-import { readBill } from '../../page/src/core/bol/bill-fields.js';
+import { readBill } from '../../page/src/core/shipment/bill-fields.js';
 import { HAZMAT_CERTIFICATION } from '../../page/src/core/bol/bill-texts.js';
 import { CLASSIC_SCALE } from '../../page/src/core/classes/density-scales.js';
 import { pdfLines, pdfWords } from '../pdf-text.mjs';

@@ -1,7 +1,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { basicDescription, billRefusal, carrierRows, carrierTotals } from '../../page/src/core/bol/carrier-lines.js';
-import { readBill } from '../../page/src/core/bol/bill-fields.js';
+import { billRefusal, carrierRows, carrierTotals } from '../../page/src/core/bol/carrier-lines.js';
+import { basicDescription } from '../../page/src/core/shipment/line-fields.js';
+import { readBill } from '../../page/src/core/shipment/bill-fields.js';
 import { CLASSIC_SCALE } from '../../page/src/core/classes/density-scales.js';
 
 const LBS = { dim: 'in', wt: 'lbs' };

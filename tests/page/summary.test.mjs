@@ -2,7 +2,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { buildSummary } from '../../page/src/core/quote/summary.js';
 import { emptyDetails } from '../../page/src/core/shipment/quote-details.js';
-import { readBill } from '../../page/src/core/bol/bill-fields.js';
+import { readBill } from '../../page/src/core/shipment/bill-fields.js';
 import { NMFC_2025_SCALE } from '../../page/src/core/classes/density-scales.js';
 import { PAINT_LINE } from '../support/bill-lines.mjs';
 

@@ -17,7 +17,7 @@ import {
   tableShapes,
 } from './bill-tables.js';
 import { carrierRows, carrierTotals, hasHazmat } from './carrier-lines.js';
-import { orderRows } from './bill-fields.js';
+import { orderRows } from '../shipment/bill-fields.js';
 import { closingShapes, closingHeight } from './bill-closing.js';
 import { QUIET_ZONE_MODULES, code128Bars } from './barcode.js';
 import { isStandardBolNumber } from './bol-number.js';

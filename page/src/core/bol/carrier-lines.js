@@ -6,19 +6,11 @@ import { fixed, shortest, toNumber } from '../measure/numbers.js';
 import { storedQuantity } from '../measure/quantity.js';
 import { wtFactor } from '../measure/units.js';
 import { lineClass } from '../classes/line-classes.js';
-import { lineFields } from '../shipment/line-fields.js';
+import { PACKING_GROUPS, basicDescription, lineFields } from '../shipment/line-fields.js';
 import { bolNumberFault } from './bol-number.js';
-import { MAX_ORDERS, orderRows } from './bill-fields.js';
+import { MAX_ORDERS, orderRows } from '../shipment/bill-fields.js';
 
 const UN_NUMBER = /^(UN|NA)\d{4}$/;
-export const PACKING_GROUPS = ['I', 'II', 'III'];
-
-// A hazardous line's basic description in the regulation's order: number,
-// proper shipping name, hazard class (subsidiary classes in parentheses as
-// typed), packing group when it has one: "UN1263, Paint, 3, PG II".
-export function basicDescription({ UnNumber, ShippingName, HazardClass, PackingGroup }) {
-  return [UnNumber, ShippingName, HazardClass, PackingGroup ? `PG ${PackingGroup}` : ''].filter(Boolean).join(', ');
-}
 
 // The message for a hazardous line whose description is missing or
 // malformed, or null.

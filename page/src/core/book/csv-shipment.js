@@ -5,7 +5,7 @@
 import { ACCESSORIALS, accessorialLabel, emptyDetails, readDetails, setDetails } from '../shipment/quote-details.js';
 import { setLineFields } from '../shipment/line-fields.js';
 import { guardText, unguardText } from '../text/separated-values.js';
-import { setBill } from '../bol/bill-fields.js';
+import { setBill } from '../shipment/bill-fields.js';
 
 const TEXT_COLUMNS = [
   ['Reference', 'reference'],

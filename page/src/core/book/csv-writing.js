@@ -10,7 +10,7 @@ import { entryPieces, entryScale } from './history-entry.js';
 import { pieceTexts } from '../measure/piece.js';
 import { setLineFields } from '../shipment/line-fields.js';
 import { totalWeightText } from './history-summary.js';
-import { filePieces } from '../shipment/file-pieces.js';
+import { filePieces } from './file-pieces.js';
 import { storedQuantity } from '../measure/quantity.js';
 import { CLASSIC_SCALE } from '../classes/density-scales.js';
 import { finishedSteps } from '../text/sliced-work.js';

@@ -1,11 +1,10 @@
 // The clipboard summary of the shown result over the current shipment.
 import { pieceTexts } from '../measure/piece.js';
 import { storedQuantity } from '../measure/quantity.js';
-import { lineFields } from '../shipment/line-fields.js';
+import { basicDescription, lineFields } from '../shipment/line-fields.js';
 import { emptyDetails, hasDetails, shipmentFacts } from '../shipment/quote-details.js';
 import { lineClassText } from '../classes/line-classes.js';
-import { basicDescription } from '../bol/carrier-lines.js';
-import { billSummaryLines } from '../bol/bill-summary.js';
+import { billSummaryLines } from './bill-summary.js';
 
 // What a described line is, after its measures: ", Crate, Steel brackets,
 // NMFC 156600, hazmat, not stackable"; a plain pallet says nothing more.

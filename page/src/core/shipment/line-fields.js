@@ -10,6 +10,11 @@
 
 export const LINE_TYPES = ['Pallet', 'Skid', 'Crate', 'Carton', 'Drum', 'Bundle', 'Roll', 'Loose', 'Other'];
 
+// The packing groups a hazardous line may name (none for some classes),
+// and the choices a field offers for them ([value, caption]).
+export const PACKING_GROUPS = ['I', 'II', 'III'];
+export const PACKING_GROUP_CHOICES = [['', 'No PG'], ...PACKING_GROUPS.map((group) => [group, `PG ${group}`])];
+
 export const BILL_LINE_FIELDS = ['Packages', 'PackageType', 'UnNumber', 'ShippingName', 'HazardClass', 'PackingGroup'];
 
 export const LINE_FIELDS = ['Desc', 'Type', 'Nmfc', 'Hazmat', 'Stack', ...BILL_LINE_FIELDS];
@@ -89,4 +94,11 @@ export function lineTextFault(field, text, pieceNumber) {
 // Of a stored piece, the line fields of the wrong kind, to be removed.
 export function wrongLineFields(piece) {
   return LINE_FIELDS.filter((field) => field in piece && !ACCEPTS[field](piece[field]));
+}
+
+// A hazardous line's basic description in the regulation's order: number,
+// proper shipping name, hazard class (subsidiary classes in parentheses as
+// typed), packing group when it has one: "UN1263, Paint, 3, PG II".
+export function basicDescription({ UnNumber, ShippingName, HazardClass, PackingGroup }) {
+  return [UnNumber, ShippingName, HazardClass, PackingGroup ? `PG ${PackingGroup}` : ''].filter(Boolean).join(', ');
 }

@@ -3,7 +3,7 @@
 // pieces; a stored entry keeps only the details that are set. A bill of
 // lading's fields, once any is set, are the details' `bill`
 // (core/bol/bill-fields.js).
-import { readBill, setBill } from '../bol/bill-fields.js';
+import { readBill, setBill } from './bill-fields.js';
 
 // Text fields in the order the page, the quote and Copy show them, with the
 // longest text each takes (longer text is refused, never cut).

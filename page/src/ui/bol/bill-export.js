@@ -11,7 +11,7 @@ import { drawBill } from '../../core/bol/bill-draw.js';
 import { documentMeasures } from '../../core/quote/pdf-draw.js';
 import { billRefusal } from '../../core/bol/carrier-lines.js';
 import { helveticaMisses } from '../../core/bol/bill-shapes.js';
-import { BILL_TEXT_FIELDS } from '../../core/bol/bill-fields.js';
+import { BILL_TEXT_FIELDS } from '../../core/shipment/bill-fields.js';
 import { LINE_FIELDS } from '../../core/shipment/line-fields.js';
 import { nextAfterBill } from '../../core/bol/bol-number.js';
 import { quoteDates } from '../../core/shipment/quote-number.js';

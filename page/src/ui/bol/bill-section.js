@@ -11,7 +11,7 @@ import {
   billBeyond,
   billTextFault,
   emptyBill,
-} from '../../core/bol/bill-fields.js';
+} from '../../core/shipment/bill-fields.js';
 import { bolNumberFault, offeredBolNumber } from '../../core/bol/bol-number.js';
 import { acceptText, refuseText } from '../kit/field-limit.js';
 import { byId } from '../kit/dom.js';

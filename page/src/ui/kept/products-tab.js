@@ -3,8 +3,7 @@
 import { session } from '../../session.js';
 import { PRODUCT_LINE_FIELDS, keptProduct, productFault } from '../../core/products/product.js';
 import { productsCsv, readProductsCsv } from '../../core/products/products-csv.js';
-import { LINE_DEFAULTS, LINE_FIELD_NAMES, LINE_TYPES } from '../../core/shipment/line-fields.js';
-import { PACKING_GROUPS } from '../../core/bol/carrier-lines.js';
+import { LINE_DEFAULTS, LINE_FIELD_NAMES, LINE_TYPES, PACKING_GROUP_CHOICES } from '../../core/shipment/line-fields.js';
 import { cellNumber } from '../../core/shipment/pasted-cells.js';
 import { PIECE_FIELDS } from '../../core/measure/piece.js';
 import { fieldText } from '../../core/measure/numbers.js';
@@ -22,7 +21,7 @@ const LINE_FIELD_FORMS = {
   PackingGroup: {
     label: 'Packing group',
     kind: 'select',
-    options: [['', 'No PG'], ...PACKING_GROUPS.map((group) => [group, `PG ${group}`])],
+    options: PACKING_GROUP_CHOICES,
   },
 };
 const sentenceStart = (text) => text[0].toUpperCase() + text.slice(1);

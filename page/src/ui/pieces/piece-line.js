@@ -3,8 +3,13 @@
 // density and class; under it, shown once Hazmat is ticked, what a bill of
 // lading says of a hazardous line. Built from the piece alone, like the rest
 // of the row.
-import { LINE_FIELD_NAMES, LINE_TEXT_LIMITS, LINE_TYPES, lineFields } from '../../core/shipment/line-fields.js';
-import { PACKING_GROUPS } from '../../core/bol/carrier-lines.js';
+import {
+  LINE_FIELD_NAMES,
+  LINE_TEXT_LIMITS,
+  LINE_TYPES,
+  PACKING_GROUP_CHOICES,
+  lineFields,
+} from '../../core/shipment/line-fields.js';
 import { iconButton } from '../kit/icons.js';
 import { newElement } from '../kit/dom.js';
 
@@ -39,10 +44,7 @@ const typeSelect = (value, index) =>
   );
 
 const packingGroupSelect = (value, index) =>
-  select(value, index, 'PackingGroup', LINE_FIELD_NAMES.PackingGroup, [
-    ['', 'No PG'],
-    ...PACKING_GROUPS.map((group) => [group, `PG ${group}`]),
-  ]);
+  select(value, index, 'PackingGroup', LINE_FIELD_NAMES.PackingGroup, PACKING_GROUP_CHOICES);
 
 function textInput(value, index, field, placeholder) {
   const input = lineControl(document.createElement('input'), index, field, LINE_FIELD_NAMES[field]);

@@ -7,7 +7,7 @@
 import { fixed } from '../measure/numbers.js';
 import { CUBIC_INCHES_PER_CUBIC_FOOT, cubicFeet, pieceValues } from '../measure/piece.js';
 import { classForDensity } from '../classes/density-scales.js';
-import { entryPieces, entryScale, entryUnits } from '../book/history-entry.js';
+import { entryPieces, entryScale, entryUnits } from './history-entry.js';
 import { expandQuantities } from '../measure/quantity.js';
 import { shipmentDensity, shipmentTotals } from '../classes/shipment-totals.js';
 import { DIMENSION_FIELDS, WEIGHT_FIELDS, defaultUnits, pieceInInchesAndPounds } from '../measure/units.js';

@@ -1,6 +1,6 @@
 // The bill's lines in the copied text: only the fields that are set, in the
 // bill's order.
-import { setBill } from './bill-fields.js';
+import { setBill } from '../shipment/bill-fields.js';
 
 const LABELS = [
   ['number', 'BOL'],
