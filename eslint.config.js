@@ -1,8 +1,8 @@
 // Lint rules for the page, its tests and the benchmarks: ESLint's
 // recommended set, no import cycles between modules, and the page's layers
 // (main.js -> actions.js -> ui -> core; inside ui, a feature folder uses
-// only kit/ and saved/; inside core, measure/ is the floor and text/ stands
-// on it alone).
+// only kit/ and saved/; inside core, measure/ is the floor and text/ and
+// saved/ stand on it alone).
 import js from '@eslint/js';
 import importPlugin from 'eslint-plugin-import';
 import globals from 'globals';
@@ -20,6 +20,12 @@ function pageLayers() {
       message: 'core/ is pure: it never reaches the DOM side.',
     },
     { target: `${src}/core/measure`, from: `${src}/core`, except: ['./measure'], message: 'measure/ is the floor.' },
+    {
+      target: `${src}/core/saved`,
+      from: `${src}/core`,
+      except: ['./saved', './measure'],
+      message: 'saved/ holds the rules of the storage itself: it stands on measure/ alone.',
+    },
     {
       target: `${src}/core/text`,
       from: `${src}/core`,

@@ -4,7 +4,7 @@
 // Each read is linear in the text, so 4.5 MB should cost about what
 // JSON.parse of it costs.
 //   node bench/state-reader.mjs
-import { readStateDocument } from '../page/src/core/saved/state-document.js';
+import { readStateDocument } from '../page/src/core/settings/state-document.js';
 import { palletEntry } from '../tests/support/pallet-entry.mjs';
 
 const MB = 1024 * 1024;

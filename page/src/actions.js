@@ -8,7 +8,7 @@ import { session } from './session.js';
 import { keepParties } from './kept-actions.js';
 import { evaluateShipment } from './core/classes/freight.js';
 import { buildHistoryEntry, entryScale, entryShipment, entryUnits } from './core/book/history-entry.js';
-import { STATE_KEY } from './core/saved/state-document.js';
+import { STATE_KEY } from './core/settings/state-document.js';
 import { bookFailureNotice, mayHaveCommitted, settingsMissingNotice } from './core/book/quote-book.js';
 import { formatTimestamp } from './core/book/history-summary.js';
 import { classAnnouncement } from './core/classes/announcement.js';

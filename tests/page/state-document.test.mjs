@@ -5,7 +5,7 @@ import {
   readStateDocument,
   repairedStateNotice,
   serializeStateDocument,
-} from '../../page/src/core/saved/state-document.js';
+} from '../../page/src/core/settings/state-document.js';
 
 const DEFAULT_TEXT =
   '{"theme":"light","branding":{"name":"","color":"#2563eb","logo":""},"history":[],' +

@@ -4,7 +4,7 @@
 // PDF writer is pdf-draw.js's job.
 import { textColorOn } from './contrast.js';
 import { QUOTE_FONT_FAMILY, unprintableCharacters } from './quote-font.js';
-import { DEFAULT_BRAND_COLOR } from '../saved/state-document.js';
+import { DEFAULT_BRAND_COLOR } from '../settings/state-document.js';
 import { CLASSIC_SCALE } from '../classes/density-scales.js';
 import { emptyDetails } from '../shipment/quote-details.js';
 import { FOOTER_GREY, INK, MUTED, asArray, hexToRgb } from './layout/palette.js';

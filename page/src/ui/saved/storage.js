@@ -6,7 +6,7 @@ import {
   readStateDocument,
   repairedStateNotice,
   serializeStateDocument,
-} from '../../core/saved/state-document.js';
+} from '../../core/settings/state-document.js';
 import { saveRefusedMessage } from '../../core/saved/storage-use.js';
 import { diskFullNotice, storedTextBytes } from '../../core/saved/disk-room.js';
 import { diskIsFull } from './disk-room.js';

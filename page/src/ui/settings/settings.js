@@ -5,7 +5,7 @@ import { session } from '../../session.js';
 import { textColorOn } from '../../core/quote/contrast.js';
 import { usableLogo } from '../../core/quote/logo.js';
 import { hexToRgb } from '../../core/quote/layout/palette.js';
-import { defaultBranding } from '../../core/saved/state-document.js';
+import { defaultBranding } from '../../core/settings/state-document.js';
 import { emptyPiece } from '../../core/measure/piece.js';
 import { TEXT_LIMITS } from '../../core/text/text-limits.js';
 import { firstTabbable, trapFocus } from '../kit/focus-trap.js';

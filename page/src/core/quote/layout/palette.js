@@ -1,6 +1,6 @@
 // The quote's colours: its fixed inks and the brand colour read from its
 // "#rrggbb" text.
-import { DEFAULT_BRAND_COLOR } from '../../saved/state-document.js';
+import { DEFAULT_BRAND_COLOR } from '../../settings/state-document.js';
 
 export const WHITE = [255, 255, 255];
 export const MUTED = [100, 116, 139];
