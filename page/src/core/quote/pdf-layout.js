@@ -4,10 +4,9 @@
 // PDF writer is pdf-draw.js's job.
 import { textColorOn } from './contrast.js';
 import { QUOTE_FONT_FAMILY, unprintableCharacters } from './quote-font.js';
-import { DEFAULT_BRAND_COLOR } from '../settings/state-document.js';
 import { CLASSIC_SCALE } from '../classes/density-scales.js';
 import { emptyDetails } from '../shipment/quote-details.js';
-import { FOOTER_GREY, INK, MUTED, asArray, hexToRgb } from './layout/palette.js';
+import { DEFAULT_BRAND_COLOR, FOOTER_GREY, INK, MUTED, asArray, hexToRgb } from './layout/palette.js';
 import { FIRST_NOTE_Y, SECTION_TITLE_Y, SIDE_MARGIN, TABLE_TOP } from './layout/page-grid.js';
 import { text } from './layout/text-element.js';
 import { PRODUCT_NAME, headerBlock } from './layout/header.js';

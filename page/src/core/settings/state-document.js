@@ -8,10 +8,9 @@ import { DEFAULT_QUOTE_SETTINGS } from '../shipment/quote-number.js';
 import { DEFAULT_BOL_SETTINGS } from '../bol/bol-number.js';
 import { DEFAULT_DOCK_ROUNDING, UNSTACKABLE_HEIGHT } from '../carrier/carrier-practice.js';
 import { DEFAULT_HISTORY_LIMIT, HISTORY_LIMITS } from '../book/quote-book.js';
+import { DEFAULT_BRAND_COLOR } from '../quote/layout/palette.js';
 
 export const STATE_KEY = 'tarnwickState';
-
-export const DEFAULT_BRAND_COLOR = '#2563eb';
 
 export const defaultBranding = () => ({ name: '', color: DEFAULT_BRAND_COLOR, logo: '' });
 

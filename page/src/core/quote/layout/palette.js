@@ -1,6 +1,8 @@
 // The quote's colours: its fixed inks and the brand colour read from its
 // "#rrggbb" text.
-import { DEFAULT_BRAND_COLOR } from '../../settings/state-document.js';
+
+// The brand colour of a quote nobody has branded (and of new settings).
+export const DEFAULT_BRAND_COLOR = '#2563eb';
 
 export const WHITE = [255, 255, 255];
 export const MUTED = [100, 116, 139];
