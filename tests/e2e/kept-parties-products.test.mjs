@@ -231,6 +231,18 @@ describe('parties and products remembered', () => {
       await byId(driver, fieldId).sendKeys(path);
       assert.equal(await noticeText(driver, notice.slice(0, 8)), notice, name);
     }
+    // Every product is in the list: the last by name is there at its foot.
+    assert.equal(await byId(driver, 'products-count').getText(), '2,001 products');
+    await driver.executeScript(() => {
+      const list = document.getElementById('products-list');
+      list.scrollTop = list.scrollHeight;
+    });
+    await waitFor('the last product drawn at the foot of the list', WAIT_MS, async () => {
+      const names = await driver.executeScript(() =>
+        [...document.querySelectorAll('#products-list .kept-main')].map((n) => n.textContent),
+      );
+      return names.at(-1) === 'Steel bolts' ? true : null;
+    });
     await byId(driver, 'products-search').sendKeys('item 1999');
     await waitFor('the product found by typing', WAIT_MS, async () => {
       const names = await driver.executeScript(() =>
@@ -263,7 +275,7 @@ describe('parties and products remembered', () => {
     await openSettings(driver);
     await showTab(driver, 'products');
     await app.clickWithPointer(await byId(driver, 'add-products-btn'));
-    const form = () => driver.wait(until.elementLocated(By.css('#products-list .kept-edit')), WAIT_MS, 'no form');
+    const form = () => driver.wait(until.elementLocated(By.css('#products-editor .kept-edit')), WAIT_MS, 'no form');
     const formField = async (name) => (await form()).findElement(By.css(`[name="${name}"]`));
     assert.equal(await (await form()).getAttribute('aria-label'), 'New product');
     for (const [name, value] of Object.entries({

@@ -17,6 +17,7 @@ function fromValues({ text }, record) {
 export function bindAddressesTab() {
   bindKeptListTab({
     tab: 'addresses',
+    title: 'Kept addresses',
     list: parties,
     noun: ['address', 'addresses'],
     parts: (party) => ({ main: party.name, detail: partyDetail(party) }),

@@ -1,10 +1,10 @@
-// A Settings tab of a kept list (Addresses, Products): a search field, the
-// records that match (by name; the first few hundred drawn), each with an
-// edit and a delete button (Undo on the notice brings a deleted one back),
-// a button that adds one, and the list's CSV export and import. `tab` names
-// the elements (`${tab}-search`, `${tab}-count`, `${tab}-list`,
-// `add-${tab}-btn`, `export-${tab}-btn`, `import-${tab}-file`, and the panel
-// `tab-${tab}`).
+// A Settings tab of a kept list (Addresses, Products): a search field, every
+// record that matches (by name, in a windowed list), each with an edit and
+// a delete button (Undo on the notice brings a deleted one back), a button
+// that adds one, the form of the one added or edited over the list, and the
+// list's CSV export and import. `tab` names the elements (`${tab}-search`,
+// `${tab}-count`, `${tab}-editor`, `${tab}-list`, `add-${tab}-btn`,
+// `export-${tab}-btn`, `import-${tab}-file`, and the panel `tab-${tab}`).
 import { bookFailureNotice } from '../../core/book/quote-book.js';
 import { suggestionsFor } from '../../core/text/suggestions.js';
 import { keptImportNotice } from '../../core/text/kept-import-notice.js';
@@ -14,11 +14,12 @@ import { byId, newElement } from '../kit/dom.js';
 import { downloadText } from '../kit/download.js';
 import { readFileText } from '../kit/file-text.js';
 import { iconButton } from '../kit/icons.js';
+import { createWindowedList } from '../kit/windowed-list.js';
 import { showNotice } from '../kit/notice.js';
 import { recordEditor } from './kept-record-editor.js';
 
-// More rows than this are not drawn: typing narrows the list.
-const ROWS_DRAWN = 200;
+// A row's height (a name and a line of detail) until one is measured.
+const ROW_HEIGHT_PX = 56;
 const UNDO_SHOWN_MS = 10000;
 
 const byName = (a, b) => a.name.localeCompare(b.name);
@@ -26,7 +27,8 @@ const byName = (a, b) => a.name.localeCompare(b.name);
 const labelledButton = (className, icon, label) => iconButton(className, icon, label, label);
 
 /**
- * `kind`: { tab, list (kept-list-store.js), noun: [one, many], parts(record)
+ * `kind`: { tab, title (the list's name), list (kept-list-store.js), noun:
+ * [one, many], parts(record)
  * → { main, detail }, fieldsOf(record) (see kept-record-editor.js),
  * valuesOf(record), blank() → a new record's empty form, fromValues(values,
  * record) → { record } or { fault }, csvText(records), readCsv(text) →
@@ -35,8 +37,8 @@ const labelledButton = (className, icon, label) => iconButton(className, icon, l
 export function bindKeptListTab(kind) {
   const { tab, list, noun } = kind;
   const [one, many] = noun;
-  // The record whose row is a form: a kept one, or a new blank one (then
-  // `adding`), whose form stands above the list.
+  // The record in the form over the list: a kept one, or a new blank one
+  // (then `adding`).
   let editing = null;
   let adding = false;
   const stopEditing = () => {
@@ -52,18 +54,22 @@ export function bindKeptListTab(kind) {
         : bookFailureNotice(error, what, 'Nothing was changed.'),
     );
 
-  function row(record) {
-    const item = newElement('li', 'kept-row');
-    if (record === editing) {
-      item.append(
-        recordEditor(kind.fieldsOf(record), kind.valuesOf(record), {
-          label: adding ? `New ${one}` : `Edit ${record.name}`,
-          onSave: (values) => save(record, values),
-          onCancel: stopEditing,
-        }),
-      );
-      return item;
-    }
+  // The form over the list: the record being edited, or a new one.
+  function editor() {
+    if (!editing) return [];
+    const record = editing;
+    return [
+      recordEditor(kind.fieldsOf(record), kind.valuesOf(record), {
+        label: adding ? `New ${one}` : `Edit ${record.name}`,
+        onSave: (values) => save(record, values),
+        onCancel: stopEditing,
+      }),
+    ];
+  }
+
+  function row(index) {
+    const record = found[index];
+    const item = newElement('div', 'kept-row');
     const { main, detail } = kind.parts(record);
     const text = newElement('div', 'kept-text');
     text.append(newElement('div', 'kept-main', main), newElement('div', 'kept-detail', detail));
@@ -79,15 +85,23 @@ export function bindKeptListTab(kind) {
     return item;
   }
 
+  // Every match is a row of the windowed list; only the rows in view exist.
+  let found = [];
+  const rows = createWindowedList({
+    viewport: byId(`${tab}-list`),
+    buildRow: row,
+    label: kind.title,
+    estimatedRowHeight: ROW_HEIGHT_PX,
+  });
+
   function render() {
     const typed = byId(`${tab}-search`).value;
     const all = list.records();
-    const found = typed.trim() === '' ? [...all].sort(byName) : suggestionsFor(all, typed, Infinity);
-    const shown = found.slice(0, ROWS_DRAWN);
-    byId(`${tab}-list`).replaceChildren(...(adding ? [row(editing)] : []), ...shown.map(row));
+    found = typed.trim() === '' ? [...all].sort(byName) : suggestionsFor(all, typed, Infinity);
+    byId(`${tab}-editor`).replaceChildren(...editor());
+    rows.setCount(found.length);
     let count = `${countOf(found.length, one, many)}`;
     if (typed.trim() !== '') count = `${grouped(found.length)} of ${countOf(all.length, one, many)}`;
-    if (shown.length < found.length) count += `: the first ${ROWS_DRAWN} shown, type to narrow`;
     if (list.state() === 'failed') count = `The ${many} could not be opened in this run.`;
     byId(`${tab}-count`).textContent = count;
   }

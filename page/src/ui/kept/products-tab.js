@@ -73,6 +73,7 @@ function fromValues(values, record) {
 export function bindProductsTab() {
   bindKeptListTab({
     tab: 'products',
+    title: 'Kept products',
     list: products,
     noun: ['product', 'products'],
     parts: (product) => ({ main: product.name, detail: productMeasures(product) }),
