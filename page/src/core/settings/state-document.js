@@ -9,6 +9,7 @@ import { DEFAULT_BOL_SETTINGS } from '../bol/bol-number.js';
 import { DEFAULT_DOCK_ROUNDING, UNSTACKABLE_HEIGHT } from '../carrier/carrier-practice.js';
 import { DEFAULT_HISTORY_LIMIT, HISTORY_LIMITS } from '../book/quote-book.js';
 import { DEFAULT_BRAND_COLOR } from '../quote/layout/palette.js';
+import { BYTE_ORDER_MARK } from '../text/separated-values.js';
 
 export const STATE_KEY = 'tarnwickState';
 
@@ -44,9 +45,6 @@ export function defaultState() {
 
 const KNOWN_FIELDS = Object.keys(defaultState());
 
-// A byte-order mark some editors put in front of text they save.
-const BYTE_ORDER_MARK = '\uFEFF';
-
 // Reads stored text. Returns { state, unreadable, repairs, settingsLimit }:
 // `settingsLimit` is the history limit the record holds, or null when it holds
 // none (no record, or not a limit), so that the quote book can tell a chosen
@@ -66,7 +64,7 @@ export function readStateDocument(storedText) {
     noticeDue: unreadable || repairs.length > 0,
     settingsLimit,
   });
-  const text = storedText?.startsWith(BYTE_ORDER_MARK) ? storedText.slice(1) : storedText;
+  const text = storedText?.startsWith(BYTE_ORDER_MARK) ? storedText.slice(BYTE_ORDER_MARK.length) : storedText;
   if (text == null || text.trim() === '') return read(defaultState(), false);
   let stored;
   try {

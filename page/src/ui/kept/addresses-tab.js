@@ -11,7 +11,7 @@ function fromValues({ text }, record) {
   const party = partyFromText(text);
   if (!party) return { fault: 'it needs a name' };
   const fault = partyFault(party);
-  return fault ? { fault } : { record: keptParty(party, record.usedAt ?? new Date().toISOString()) };
+  return fault ? { fault } : { record: keptParty(party, record.usedAt) };
 }
 
 export function bindAddressesTab() {

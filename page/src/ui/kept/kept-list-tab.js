@@ -28,11 +28,10 @@ const labelledButton = (className, icon, label) => iconButton(className, icon, l
 
 /**
  * `kind`: { tab, title (the list's name), list (kept-list-store.js), noun:
- * [one, many], parts(record)
- * → { main, detail }, fieldsOf(record) (see kept-record-editor.js),
- * valuesOf(record), blank() → a new record's empty form, fromValues(values,
- * record) → { record } or { fault }, csvText(records), readCsv(text) →
- * { records, skipped, refusal } }.
+ * [one, many], parts(record) → { main, detail }, fieldsOf(record) (see
+ * kept-record-editor.js), valuesOf(record), blank() → a new record's empty
+ * form, fromValues(values, record) → { record } or { fault },
+ * csvText(records), readCsv(text) → { records, skipped, refusal } }.
  */
 export function bindKeptListTab(kind) {
   const { tab, list, noun } = kind;
@@ -41,6 +40,8 @@ export function bindKeptListTab(kind) {
   // (then `adding`).
   let editing = null;
   let adding = false;
+  // The records that match the search, in the list's order.
+  let found = [];
   const stopEditing = () => {
     editing = null;
     adding = false;
@@ -86,7 +87,6 @@ export function bindKeptListTab(kind) {
   }
 
   // Every match is a row of the windowed list; only the rows in view exist.
-  let found = [];
   const rows = createWindowedList({
     viewport: byId(`${tab}-list`),
     buildRow: row,
@@ -196,7 +196,8 @@ export function bindKeptListTab(kind) {
   byId(`${tab}-search`).addEventListener('input', render);
   byId(`export-${tab}-btn`).addEventListener('click', exportCsv);
   byId(`add-${tab}-btn`).addEventListener('click', () => {
-    editing = kind.blank();
+    // A new record counts as used when it is added.
+    editing = { ...kind.blank(), usedAt: new Date().toISOString() };
     adding = true;
     render();
   });

@@ -1,5 +1,5 @@
-// A kept record edited in its row of the Addresses or Products tab: a small
-// form of the fields a tab names ({ key, label, kind: 'text', 'lines',
+// A kept record edited, or a new one, over the list of the Addresses or
+// Products tab: a small form of the fields a tab names ({ key, label, kind: 'text', 'lines',
 // 'select' or 'check', options: each a value or [value, caption] }), saved
 // or cancelled by its buttons (Enter in a one-line field saves, Escape
 // cancels).

@@ -67,7 +67,7 @@ function fromValues(values, record) {
     product[field] = typeof value === 'string' ? value.trim() : value;
   }
   const fault = productFault(product);
-  return fault ? { fault } : { record: keptProduct(product, record.usedAt ?? new Date().toISOString()) };
+  return fault ? { fault } : { record: keptProduct(product, record.usedAt) };
 }
 
 export function bindProductsTab() {
