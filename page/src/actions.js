@@ -8,11 +8,13 @@ import { session } from './session.js';
 import { keepParties } from './kept-actions.js';
 import { evaluateShipment } from './core/classes/freight.js';
 import { buildHistoryEntry, entryScale, entryShipment, entryUnits } from './core/book/history-entry.js';
+import { keptPieces } from './core/book/sent-papers.js';
+import { nextFloor } from './core/book/issued-numbers.js';
+import { repeatedShipment } from './core/book/repeated-shipment.js';
 import { STATE_KEY } from './core/settings/state-document.js';
 import { bookFailureNotice, mayHaveCommitted, settingsMissingNotice } from './core/book/quote-book.js';
 import { formatTimestamp } from './core/book/history-summary.js';
 import { classAnnouncement } from './core/classes/announcement.js';
-import { LONG_ENTRY_LINES, collapsedLines } from './core/book/collapsed-lines.js';
 import { fieldText } from './core/measure/numbers.js';
 import { resultNotes } from './core/carrier/result-notes.js';
 import { carrierSettings } from './core/carrier/carrier-practice.js';
@@ -21,6 +23,7 @@ import { restoredScaleNotice } from './core/classes/density-scales.js';
 import { newShipment } from './core/shipment/shipment.js';
 import { withCommodity } from './core/shipment/nmfc.js';
 import { quoteReference } from './core/shipment/quote-number.js';
+import { offeredBolNumber } from './core/bol/bol-number.js';
 import { chosenScale, showChosenScale } from './ui/settings/density-scale.js';
 import { renderHistory } from './ui/book/history.js';
 import {
@@ -29,6 +32,7 @@ import {
   historyLimit,
   historyRecords,
   importToHistory,
+  issuedNumbers,
   openHistoryStore,
 } from './ui/book/history-store.js';
 import { showNotice } from './ui/kit/notice.js';
@@ -75,12 +79,37 @@ export async function openQuoteBook({ settingsLimit, found }) {
     return;
   }
   session.appState.historyLimit = historyLimit();
-  if (!found && historyCount() > 0) showNotice(settingsMissingNotice(historyCount(), historyLimit()));
+  const lifted = liftNumbering();
+  const missing = !found && historyCount() > 0 ? settingsMissingNotice(historyCount(), historyLimit()) : '';
+  if (missing || lifted) showNotice([missing, lifted].filter(Boolean).join(' '));
   if (documentHistory.length > 0) {
     session.appState.history = [];
     saveState();
   }
   renderHistory();
+}
+
+// Numbering never starts again below what the book holds: settings lost or
+// left behind (a write the end of the program cut short) go on after the
+// highest number handed out. Returns what a notice says of it, or ''.
+function liftNumbering() {
+  const { quote, bol } = session.appState;
+  const entries = historyRecords().map((record) => record.entry);
+  const previousOffer = offeredReference();
+  const quoteFloor = nextFloor('quote', quote, issuedNumbers(), entries);
+  const billFloor = nextFloor('bill', bol, issuedNumbers(), entries);
+  if (quote.next >= quoteFloor && bol.next >= billFloor) return '';
+  quote.next = Math.max(quote.next, quoteFloor);
+  bol.next = Math.max(bol.next, billFloor);
+  saveState();
+  followQuoteNumbering(previousOffer);
+  showBill();
+  const offers = [
+    offeredReference() && `the next quote is ${offeredReference()}`,
+    offeredBolNumber(bol) && `the next bill ${offeredBolNumber(bol)}`,
+  ].filter(Boolean);
+  const said = offers.length > 0 ? `: ${offers.join(' and ')}` : '';
+  return `Numbering goes on after the last numbers the quote book holds${said}.`;
 }
 
 // Checks the pieces; on success records the entry in the quote book, redraws
@@ -109,9 +138,7 @@ async function recordAndShow() {
     showPieceErrors(outcome.marks, outcome.message);
     return;
   }
-  // A long shipment is recorded with its identical neighbouring lines
-  // collapsed: the same class and density in far less of the book.
-  const recorded = pieces.length >= LONG_ENTRY_LINES ? { ...shipment, pieces: collapsedLines(pieces) } : shipment;
+  const recorded = { ...shipment, pieces: keptPieces(pieces) };
   const entry = buildHistoryEntry(recorded, outcome.density, outcome.cls, appState.units, new Date(), scale);
   markResultPending(true);
   let added;
@@ -128,6 +155,7 @@ async function recordAndShow() {
     markResultPending(false);
   }
   if (added) keepParties(shipment.details);
+  session.record = added ? added.record : null;
   renderHistory();
   showResult(entry.Density, outcome.cls, scale, outcome.density);
   showLineClasses();
@@ -148,21 +176,17 @@ function announceResult() {
   announce(classAnnouncement(classText, densityText));
 }
 
-// Puts the entry's shipment (a copy: editing it must not change the stored
+// Puts the quote's shipment (a copy: editing it must not change the stored
 // entry), units and result back as recorded, on the scale that gave its
 // class: values are not converted and the class is not recalculated or
-// recorded; the lines under it are taken from the restored pieces. When that
-// scale is not the chosen one, a notice says which one Calculate will use.
-export function restoreEntry(entry) {
-  const before = editorRecord();
-  Object.assign(session.appState.units, entryUnits(entry));
-  if (!saveState()) return;
-  recordPiecesChange(before);
-  session.shipment = entryShipment(entry);
-  applyUnitToggleUI();
-  renderPieces();
-  showDetails();
-  showBill();
+// recorded; the lines under it are taken from the restored pieces. A quote
+// whose papers went out comes back as they went, so they print again the
+// same. When that scale is not the chosen one, a notice says which one
+// Calculate will use.
+export function restoreQuote(record) {
+  const { entry } = record;
+  if (!putBack(entry, entryShipment(entry))) return;
+  session.record = record;
   const scale = entryScale(entry);
   showResult(fieldText(entry.Density), entry.Class, scale);
   showLineClasses();
@@ -170,11 +194,40 @@ export function restoreEntry(entry) {
     resultNotes(session.shipment.pieces, session.appState.units, scale, carrierSettings(session.appState)),
   );
   rememberResultBasis();
-  clearErrors();
-  revertAndClose();
   announceResult();
   const notice = restoredScaleNotice(scale, chosenScale());
   if (notice) showNotice(notice);
+}
+
+// A new shipment from a kept quote: its parties, lines and services, with
+// the numbers it is offered and none of what named the old one's pickup
+// (PRO, trailer, seal, date). It is calculated anew to be quoted.
+export function repeatQuote(record) {
+  const shipment = repeatedShipment(record.entry, offeredReference());
+  if (!putBack(record.entry, shipment)) return;
+  clearResult(chosenScale());
+  showLineClasses();
+  clearResultNotes();
+  showStaleLook();
+  const from = entryShipment(record.entry).details.reference;
+  showNotice(`A new shipment from ${from ? `quote ${from}` : 'a kept quote'}: calculate it to quote it.`);
+}
+
+// The shipment and the units of `entry` in the editor, the settings
+// dialog closed; false when the units could not be saved.
+function putBack(entry, shipment) {
+  const before = editorRecord();
+  Object.assign(session.appState.units, entryUnits(entry));
+  if (!saveState()) return false;
+  recordPiecesChange(before);
+  session.shipment = shipment;
+  applyUnitToggleUI();
+  renderPieces();
+  showDetails();
+  showBill();
+  clearErrors();
+  revertAndClose();
+  return true;
 }
 
 // The quote number a new shipment is offered.

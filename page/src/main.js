@@ -13,14 +13,16 @@ import {
   bookEntries,
   importEntries,
   openQuoteBook,
-  restoreEntry,
+  repeatQuote,
+  restoreQuote,
   showSavedState,
   startNewShipment,
   useCommodity,
   useDefaultPiece,
 } from './actions.js';
 import { bindCarrierSettings, showCarrierSettings } from './ui/settings/carrier-settings.js';
-import { keepParties, openKeptLists, saveProduct, useProduct } from './kept-actions.js';
+import { openKeptLists, saveProduct, useProduct } from './kept-actions.js';
+import { numberPaper, paperSent } from './paper-actions.js';
 import { bindAddressesTab } from './ui/kept/addresses-tab.js';
 import { bindProductsTab } from './ui/kept/products-tab.js';
 import { bindPartySuggestions } from './ui/kept/party-suggestions.js';
@@ -61,7 +63,7 @@ bindThemeToggle();
 bindSettings({ onUseDefault: useDefaultPiece });
 bindDensityScale({ onChange: followScale });
 bindCarrierSettings({ onChange: followCarrierSettings });
-bindHistory({ onRestore: restoreEntry });
+bindHistory({ onRestore: restoreQuote, onRepeat: repeatQuote });
 bindCsvExchange({ bookEntries, onEntriesRead: importEntries });
 bindPieceEditor({
   onCalculate: calculate,
@@ -81,8 +83,8 @@ bindBillSection();
 bindBolSettings({ onNumbering: followBolNumbering });
 bindCommodityLookup({ onChoose: pointAtClass, onUse: useCommodity });
 bindCopy();
-bindPdfExport({ onQuoteSent: keepParties });
-bindBillExport({ isStale: resultIsStale, onBillSent: keepParties });
+bindPdfExport({ numberPaper, paperSent });
+bindBillExport({ isStale: resultIsStale, numberPaper, paperSent });
 bindHostNotices();
 bindStaleResultLook();
 bindShortcuts();

@@ -17,6 +17,10 @@ export const session = {
   // while the pieces still match.
   result: null,
   resultBasis: null,
+  // The quote book's record ({ id, entry }) of the shown result, or null
+  // when it is not in the book: the papers made from the result are kept
+  // with it.
+  record: null,
   // While a calculation is being recorded, a promise that settles once it
   // has shown its result (or said why not), else null: Copy, PDF and Print
   // pressed meanwhile wait for it.

@@ -164,12 +164,20 @@ describe('a quote book of thousands', () => {
     const at = before.findIndex((entry) => entry.details?.reference === 'Q-000107');
     assert.equal(await search(driver, 'Q-000107'), '1 of 5,020 quotes');
     await driver.executeScript(() => document.querySelector('#history-list .history-item').focus());
-    await driver.switchTo().activeElement().sendKeys(Key.TAB);
-    const focused = await driver.executeScript(() => ({
-      className: document.activeElement.className,
-      name: document.activeElement.getAttribute('aria-label'),
-    }));
-    assert.deepEqual(focused, { className: 'history-delete', name: 'Delete quote Q-000107' });
+    const focused = [];
+    for (let i = 0; i < 2; i++) {
+      await driver.switchTo().activeElement().sendKeys(Key.TAB);
+      focused.push(
+        await driver.executeScript(() => ({
+          className: document.activeElement.className,
+          name: document.activeElement.getAttribute('aria-label'),
+        })),
+      );
+    }
+    assert.deepEqual(focused, [
+      { className: 'repeat-quote', name: 'Repeat quote Q-000107 as a new shipment' },
+      { className: 'history-delete', name: 'Delete quote Q-000107' },
+    ]);
     await driver.switchTo().activeElement().sendKeys(Key.ENTER);
     await driver.wait(async () => (await textOf(driver, 'history-count')) === '0 of 5,019 quotes', 5000);
     assert.equal(await textOf(driver, 'page-notice'), 'Quote Q-000107 deleted. Undo');
@@ -250,7 +258,7 @@ describe('a book of a few hundred quotes with the mouse and the keyboard', () =>
     assert.equal(await textOf(driver, 'page-notice'), `${name.replace('Delete quote', 'Quote')} deleted. Undo`);
   });
 
-  test('keyboard focus on a quote and on its bin is outlined inside the row', async () => {
+  test('keyboard focus on a quote, its repeat and its bin is outlined inside the row', async () => {
     const { driver } = app;
     await historyTab(driver);
     const ring = () =>
@@ -260,8 +268,10 @@ describe('a book of a few hundred quotes with the mouse and the keyboard', () =>
       });
     await byId(driver, 'history-search').sendKeys(Key.TAB);
     assert.equal(await ring(), 'history-item: solid 2px -2px');
-    await driver.switchTo().activeElement().sendKeys(Key.TAB);
-    assert.equal(await ring(), 'history-delete: solid 2px -2px');
+    for (const button of ['repeat-quote', 'history-delete']) {
+      await driver.switchTo().activeElement().sendKeys(Key.TAB);
+      assert.equal(await ring(), `${button}: solid 2px -2px`);
+    }
   });
 });
 

@@ -4,6 +4,7 @@ import {
   bolNumberFault,
   gs1CheckDigit,
   isStandardBolNumber,
+  maxSerial,
   nextAfterBill,
   offeredBolNumber,
   readBolSettings,
@@ -25,6 +26,8 @@ test('a new shipment is offered the company prefix or "04", the serial to 16 dig
     ['with a 10-digit prefix', { prefix: '1234567890', next: 42 }, '12345678900000425'],
     ['without a prefix', { prefix: '', next: 1 }, '04000000000000015'],
     ['without a prefix, a longer serial', { prefix: '', next: 1234 }, '04000000000012346'],
+    ['station 3 leads the serial', { prefix: '0614141', station: '3', next: 1 }, '06141413000000013'],
+    ['station 12 without a prefix', { prefix: '', station: '12', next: 7 }, '04120000000000070'],
   ];
   for (const [name, settings, number] of cases) {
     assert.equal(offeredBolNumber(settings), number, name);
@@ -52,24 +55,47 @@ test('the serial moves on after a bill with a number of these settings at or pas
   for (const [name, number, next] of cases) assert.equal(nextAfterBill(settings, number), next, name);
 });
 
+test('stations never share a number, and the last serial uses the range up rather than repeating it', () => {
+  const desks = ['1', '2'].map((station) => ({ prefix: '0614141999', station, next: 1 }));
+  assert.notEqual(offeredBolNumber(desks[0]), offeredBolNumber(desks[1]));
+  assert.equal(nextAfterBill(desks[0], offeredBolNumber(desks[1])), 1, "another station's number moves nothing");
+
+  const cases = [
+    ['a 10-digit prefix', { prefix: '0614141999', station: '', next: 999999 }],
+    ['a 10-digit prefix and a station', { prefix: '0614141999', station: '7', next: 99999 }],
+    ['no prefix', { prefix: '', station: '', next: 99999999999999 }],
+  ];
+  for (const [name, last] of cases) {
+    assert.equal(maxSerial(last), last.next, name);
+    const next = nextAfterBill(last, offeredBolNumber(last));
+    assert.equal(next, last.next + 1, name);
+    assert.equal(offeredBolNumber({ ...last, next }), '', `${name}: none offered`);
+    assert.deepEqual(readBolSettings({ ...last, next }), { ...last, next }, `${name}: kept as used up`);
+  }
+});
+
 test('stored settings: a wrong prefix or serial reads as the default', () => {
   const cases = [
-    [undefined, { prefix: '', next: 1 }],
+    [undefined, { prefix: '', station: '', next: 1 }],
     [
       { prefix: '0614141', next: 7 },
-      { prefix: '0614141', next: 7 },
+      { prefix: '0614141', station: '', next: 7 },
     ],
     [
-      { prefix: '123456', next: 7 },
-      { prefix: '', next: 7 },
+      { prefix: '123456', station: '4', next: 7 },
+      { prefix: '', station: '4', next: 7 },
     ],
     [
-      { prefix: '1234567890', next: 1000000 },
-      { prefix: '1234567890', next: 1 },
+      { prefix: '1234567890', next: 1000001 },
+      { prefix: '1234567890', station: '', next: 1 },
+    ],
+    [
+      { prefix: '0614141', station: '123', next: 5 },
+      { prefix: '0614141', station: '', next: 5 },
     ],
     [
       { prefix: 'ABCDEFG', next: 1.5 },
-      { prefix: '', next: 1 },
+      { prefix: '', station: '', next: 1 },
     ],
   ];
   for (const [stored, settings] of cases) assert.deepEqual(readBolSettings(stored), settings, JSON.stringify(stored));

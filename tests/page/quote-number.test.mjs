@@ -32,7 +32,14 @@ test('the counter advances past a quote that went out with one of its numbers, n
   ];
   for (const [name, reference, next] of cases) assert.equal(nextAfterQuote(settings, reference), next, name);
   assert.equal(nextAfterQuote({ prefix: '', next: 7 }, '7'), 8, 'an empty prefix');
-  assert.equal(nextAfterQuote({ prefix: 'Q-', next: 999999999 }, 'Q-999999999'), 999999999, 'at the top it stays');
+});
+
+test('past the last quote number none is offered, and the stored settings keep saying so', () => {
+  const next = nextAfterQuote({ prefix: 'Q-', next: 999999999 }, 'Q-999999999');
+  assert.equal(next, 1000000000);
+  assert.equal(quoteReference({ prefix: 'Q-', next }), '');
+  assert.equal(readQuoteSettings({ prefix: 'Q-', next, validDays: 30 }).next, next);
+  assert.equal(readQuoteSettings({ prefix: 'Q-', next: next + 1, validDays: 30 }).next, 1);
 });
 
 test('stored quote settings: a setting of the wrong kind reads as its default', () => {

@@ -10,7 +10,7 @@ import {
 const DEFAULT_TEXT =
   '{"theme":"light","branding":{"name":"","color":"#2563eb","logo":""},"history":[],' +
   '"units":{"dim":"in","wt":"lbs"},"defaults":{"L":"","W":"","H":"","Weight":""},"densityScale":"classic",' +
-  '"quote":{"prefix":"Q-","next":1,"validDays":30},"bol":{"prefix":"","next":1},"dockRounding":"inch","unstackableHeight":96,"historyLimit":50}';
+  '"quote":{"prefix":"Q-","next":1,"validDays":30},"bol":{"prefix":"","station":"","next":1},"dockRounding":"inch","unstackableHeight":96,"historyLimit":50}';
 
 const load = (text) => readStateDocument(text);
 
@@ -56,7 +56,7 @@ test('stored top-level fields replace the defaults; nested records whole', () =>
     serializeStateDocument(state),
     '{"theme":"dark","branding":{"name":"Acme","color":"#ff0000","logo":"","x":1},"history":[],' +
       '"units":{"dim":"cm","wt":"kg"},"defaults":{"L":"","W":"","H":"","Weight":""},"densityScale":"classic",' +
-      '"quote":{"prefix":"Q-","next":1,"validDays":30},"bol":{"prefix":"","next":1},"dockRounding":"inch","unstackableHeight":96,"historyLimit":50}',
+      '"quote":{"prefix":"Q-","next":1,"validDays":30},"bol":{"prefix":"","station":"","next":1},"dockRounding":"inch","unstackableHeight":96,"historyLimit":50}',
   );
 });
 
@@ -183,9 +183,9 @@ test('a field or entry of the wrong shape is repaired or dropped, the rest kept,
       'bill of lading settings of the wrong kind',
       { bol: { prefix: '123456', next: 0 } },
       'bol',
-      { prefix: '', next: 1 },
+      { prefix: '', station: '', next: 1 },
     ],
-    ['bill of lading settings that are no record', { bol: 7 }, 'bol', { prefix: '', next: 1 }],
+    ['bill of lading settings that are no record', { bol: 7 }, 'bol', { prefix: '', station: '', next: 1 }],
     ['branding null', { branding: null }, 'branding', { name: '', color: '#2563eb', logo: '' }],
     ['branding a string', { branding: 'Acme' }, 'branding', { name: '', color: '#2563eb', logo: '' }],
     [
@@ -291,7 +291,7 @@ test('records of the right shape need no repair', async (t) => {
       },
     ],
     ['quote settings', { quote: { prefix: 'ACME/', next: 124, validDays: 14 } }],
-    ['bill of lading settings', { bol: { prefix: '0614141', next: 42 } }],
+    ['bill of lading settings', { bol: { prefix: '0614141', station: '2', next: 42 } }],
   ];
   for (const [name, stored] of cases) {
     await t.test(name, () => {
@@ -303,6 +303,11 @@ test('records of the right shape need no repair', async (t) => {
       assert.deepEqual(result.state[field], JSON.parse(text)[field]);
     });
   }
+  await t.test('bill of lading settings of before stations: no station, no repair', () => {
+    const result = load(JSON.stringify({ bol: { prefix: '0614141', next: 42 } }));
+    assert.deepEqual(result.repairs, []);
+    assert.deepEqual(result.state.bol, { prefix: '0614141', station: '', next: 42 });
+  });
 });
 
 test('the notice names the first repairs and where the saved text is kept', () => {
@@ -344,7 +349,7 @@ test('unknown top-level fields are set aside, named in the repairs, and not writ
     text,
     '{"theme":"blue","branding":{"name":"","color":"#2563eb","logo":""},"history":[],' +
       '"units":{"dim":"cm","wt":"kg"},"defaults":{"L":"","W":"","H":"","Weight":""},"densityScale":"classic",' +
-      '"quote":{"prefix":"Q-","next":1,"validDays":30},"bol":{"prefix":"","next":1},"dockRounding":"inch","unstackableHeight":96,"historyLimit":50}',
+      '"quote":{"prefix":"Q-","next":1,"validDays":30},"bol":{"prefix":"","station":"","next":1},"dockRounding":"inch","unstackableHeight":96,"historyLimit":50}',
   );
   assert.deepEqual(load(text).repairs, []);
 });

@@ -9,8 +9,11 @@ import { MAX_QUANTITY, QTY_FIELD, storedQuantity } from '../measure/quantity.js'
 export const LONG_ENTRY_LINES = 1000;
 
 // Same fields with the same values (kind included: the text "48" and the
-// number 48 differ), the quantity aside.
+// number 48 differ), the quantity aside. A line's packages count for the
+// line, not for each unit: two lines of 16 cartons are 32 cartons, one line
+// of Qty 2 and 16 cartons is 16, so lines with packages stay apart.
 function sameLine(a, b) {
+  if (a.Packages || b.Packages) return false;
   const keys = Object.keys(a).filter((key) => key !== QTY_FIELD);
   const otherKeys = Object.keys(b).filter((key) => key !== QTY_FIELD);
   return keys.length === otherKeys.length && keys.every((key) => Object.hasOwn(b, key) && a[key] === b[key]);

@@ -30,12 +30,14 @@ export function historySummary(entry) {
   return `${count} pieces · ${totalWeightText(pieces)} ${wt} total`;
 }
 
-// "Q-000124 · Beta Ltd": the entry's quote number and its consignee's first
-// line, those it has; empty text for an entry without either.
+// "Q-000124 · BOL 04000000000000015 · Beta Ltd": the entry's quote number,
+// its bill's number and its consignee's first line, those it has; empty
+// text for an entry without any.
 export function historyQuoteLine(entry) {
-  const { reference, consignee } = entryShipment(entry).details;
+  const { reference, consignee, bill } = entryShipment(entry).details;
   const firstLine = consignee.split('\n').find((line) => line.trim() !== '') ?? '';
-  return [reference, firstLine.trim()].filter(Boolean).join(' · ');
+  const billNumber = bill?.number ? `BOL ${bill.number}` : '';
+  return [reference, billNumber, firstLine.trim()].filter(Boolean).join(' · ');
 }
 
 // Month abbreviation and day, then two-digit hour and minute, in the user's

@@ -28,12 +28,16 @@ function monthOfWord(word) {
 }
 
 // The fields of an entry a search reads, each with the words that name it
-// on a row ("Consignee: ", "NMFC "): the shipment's details and each line's
-// description and NMFC item, when the entry has them.
+// on a row ("Consignee: ", "NMFC "): the shipment's details, its bill's
+// number and PRO, and each line's description and NMFC item, when the
+// entry has them.
 export function searchedFields(entry) {
   const details = entry.details && typeof entry.details === 'object' ? entry.details : {};
+  const bill = details.bill && typeof details.bill === 'object' ? details.bill : {};
   const fields = [
     ['Quote ', details.reference],
+    ['BOL ', bill.number],
+    ['PRO ', bill.pro],
     ['Shipper: ', details.shipper],
     ['Consignee: ', details.consignee],
     ['Origin: ', details.origin],

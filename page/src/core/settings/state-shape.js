@@ -10,7 +10,7 @@ import { EDITOR_UNITS } from '../measure/units.js';
 import { TEXT_LIMITS, isTooLong } from '../text/text-limits.js';
 import { wrongLineFields } from '../shipment/line-fields.js';
 import { setDetails } from '../shipment/quote-details.js';
-import { QUOTE_SETTING_CHECKS, readQuoteSettings } from '../shipment/quote-number.js';
+import { STORED_QUOTE_CHECKS, readQuoteSettings } from '../shipment/quote-number.js';
 import { readBolSettings } from '../bol/bol-number.js';
 import { DOCK_ROUNDING_MODES, isRatedHeight } from '../carrier/carrier-practice.js';
 import { HISTORY_LIMITS } from '../book/quote-book.js';
@@ -75,7 +75,8 @@ function repairBranding(branding, fallback, note) {
 
 function repairBolSettings(bol, note) {
   const repaired = readBolSettings(bol);
-  const record = isRecord(bol) ? bol : {};
+  // A document of before stations has none: that is no station, not a fault.
+  const record = { station: '', ...(isRecord(bol) ? bol : {}) };
   const wrong = Object.keys(repaired).filter((key) => repaired[key] !== record[key]);
   if (wrong.length > 0) note(`the bill of lading settings: ${wrong.join(', ')} replaced by the default`);
   return repaired;
@@ -84,7 +85,7 @@ function repairBolSettings(bol, note) {
 function repairQuoteSettings(quote, note) {
   const repaired = readQuoteSettings(quote);
   const record = isRecord(quote) ? quote : {};
-  const wrong = Object.keys(QUOTE_SETTING_CHECKS).filter((key) => !QUOTE_SETTING_CHECKS[key](record[key]));
+  const wrong = Object.keys(STORED_QUOTE_CHECKS).filter((key) => !STORED_QUOTE_CHECKS[key](record[key]));
   if (wrong.length > 0) note(`the quote settings: ${wrong.join(', ')} replaced by the default`);
   return repaired;
 }

@@ -2,9 +2,9 @@
 // has shown its result, both refuse (a message box, or the field that must
 // be filled in marked), or draw the one bill from the shown result's scale,
 // the working shipment and its bill; the first saves it, the second hands
-// the very same document to the print dialog. A bill that goes out keeps its
-// number in the shipment, and a number of the settings' moves the serial on
-// (a saved one once the host says the file was written).
+// the very same document to the print dialog. The bill's number is settled
+// as it is made (a reprint keeps its number and date, a changed bill takes
+// the next number), and the bill is handed on once the quote book holds it.
 import { session } from '../../session.js';
 import { billFileName, billPlan, billProperties } from '../../core/bol/bill-layout.js';
 import { drawBill } from '../../core/bol/bill-draw.js';
@@ -13,13 +13,11 @@ import { billRefusal } from '../../core/bol/carrier-lines.js';
 import { helveticaMisses } from '../../core/bol/bill-shapes.js';
 import { BILL_TEXT_FIELDS } from '../../core/shipment/bill-fields.js';
 import { LINE_FIELDS } from '../../core/shipment/line-fields.js';
-import { nextAfterBill } from '../../core/bol/bol-number.js';
-import { quoteDates } from '../../core/shipment/quote-number.js';
-import { saveState } from '../saved/storage.js';
-import { afterSaved } from '../kit/saved-downloads.js';
+import { bolNumbersUsedUp, usedUpBolMessage } from '../../core/bol/bol-number.js';
+import { localDayText } from '../../core/text/local-day.js';
 import { printDocument } from '../kit/print-document.js';
 import { oneAtATime } from '../kit/one-at-a-time.js';
-import { billToMake, putBillField, refuseAtField, showBill } from './bill-section.js';
+import { billToMake, refuseAtField } from './bill-section.js';
 
 const DOING = 'making a bill of lading';
 const NO_LIBRARY_MESSAGE = 'PDF library not loaded. Please check your internet connection.';
@@ -46,6 +44,10 @@ function refusal(bill, isStale) {
   const misses = helveticaMisses(billTexts(bill));
   if (misses.length > 0)
     return `The bill of lading cannot print ${misses.join(' ')}: its font has no such characters. Write them in Latin letters.`;
+  if (bill.number === '' && bolNumbersUsedUp(session.appState.bol)) {
+    refuseAtField('bol-number', usedUpBolMessage(session.appState.bol));
+    return '';
+  }
   const refused = billRefusal(bill, session.shipment.pieces);
   if (refused?.field) {
     refuseAtField(refused.field, refused.message);
@@ -54,15 +56,25 @@ function refusal(bill, isStale) {
   return refused?.message ?? null;
 }
 
-// The bill drawn into a new document, or null after a refusal.
+// The handlers that number a paper and hand it on (paper-actions.js).
+let papers = null;
+
+// The bill drawn into a new document with its paper (see numberPaper), or
+// null after a refusal.
 async function drawnBill(isStale) {
   await session.calculation;
-  const bill = billToMake();
-  const message = refusal(bill, isStale);
+  const made = billToMake();
+  const message = refusal(made, isStale);
   if (message !== null) {
     if (message) alert(message);
     return null;
   }
+  const paper = papers.numberPaper('bill', made.number);
+  if (paper.number === '') {
+    refuseAtField('bol-number', usedUpBolMessage(session.appState.bol));
+    return null;
+  }
+  const bill = { ...made, number: paper.number };
   const jsPDF = pdfWriter();
   const doc = new jsPDF({ unit: 'mm', format: 'letter' });
   doc.setProperties(billProperties(bill.number));
@@ -75,43 +87,30 @@ async function drawnBill(isStale) {
       pieces,
       units: session.appState.units,
       scale: session.result.scale,
-      date: quoteDates(new Date(), 1).issued,
+      date: localDayText(paper.at),
       ...documentMeasures(doc),
     }),
   );
-  return { doc, number: bill.number };
+  return { doc, paper };
 }
 
-// The bill went out with `number`: the shipment keeps it, the settings'
-// serial moves past it, and the parties it names are kept.
-let onSent = () => {};
-
-function billSent(number) {
-  onSent({ ...session.shipment.details });
-  putBillField('number', number);
-  showBill();
-  const { bol } = session.appState;
-  const next = nextAfterBill(bol, number);
-  if (next === bol.next) return;
-  bol.next = next;
-  saveState();
-}
-
-// `isStale` tells whether the shown result no longer matches the pieces.
-// `onBillSent(details)` hears of every bill saved or printed.
-export function bindBillExport({ isStale, onBillSent }) {
-  onSent = onBillSent;
+// `isStale` tells whether the shown result no longer matches the pieces;
+// `numberPaper` and `paperSent` number a bill and hand it on
+// (paper-actions.js).
+export function bindBillExport({ isStale, numberPaper, paperSent }) {
+  papers = { numberPaper, paperSent };
   const inTurn = oneAtATime();
   const save = async () => {
     const made = await drawnBill(isStale);
     if (!made) return;
-    const name = billFileName(made.number);
-    afterSaved(name, () => billSent(made.number));
-    made.doc.save(name);
+    await paperSent(made.paper, 'The file is saved all the same.');
+    made.doc.save(billFileName(made.paper.number));
   };
   const print = async () => {
     const made = await drawnBill(isStale);
-    if (made && (await printDocument(made.doc, billFileName(made.number), 'Ctrl+B'))) billSent(made.number);
+    if (made && (await printDocument(made.doc, billFileName(made.paper.number), 'Ctrl+B'))) {
+      await paperSent(made.paper, 'It was printed all the same.');
+    }
   };
   document.getElementById('bol-btn').addEventListener('click', inTurn(save));
   document.getElementById('bol-print-btn').addEventListener('click', inTurn(print));

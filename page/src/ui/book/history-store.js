@@ -16,7 +16,8 @@ import {
   withoutDuplicates,
 } from '../../core/book/quote-book.js';
 import { matchesQuery, readQuery, searchKey } from '../../core/book/quote-search.js';
-import { openQuoteDatabase } from '../saved/quote-database.js';
+import { paperIndexKey, papersOf } from '../../core/book/sent-papers.js';
+import { ISSUED_KEY, openQuoteDatabase } from '../saved/quote-database.js';
 
 let database = null;
 let openFailed = false;
@@ -34,6 +35,15 @@ let nextId = 1;
 let queue = Promise.resolve();
 // Search keys are worked out when an entry is first searched, then kept.
 const searchKeys = new WeakMap();
+// Every paper a kept quote sent out, by kind and number (sent-papers.js);
+// a deleted quote's papers stay: their numbers went out all the same.
+const sentPapers = new Map();
+// The highest numbers handed out (core/book/issued-numbers.js).
+let issued = {};
+
+function learnPapers(entry) {
+  for (const [kind, paper] of papersOf(entry)) sentPapers.set(paperIndexKey(kind, paper.number), paper);
+}
 
 // Runs `change` after every change before it has ended, failed or not.
 function inTurn(change) {
@@ -72,6 +82,8 @@ export function openHistoryStore({ documentHistory = [], text = null, settingsLi
       countWhileOpening = await opened.countQuotes();
       onCounted();
       records = (await opened.readQuotes()).sort(newestFirst);
+      for (const record of records) learnPapers(record.entry);
+      issued = (await opened.readIssued()) ?? {};
       nextId = records.reduce((highest, record) => Math.max(highest, record.id), 0) + 1;
       if (documentHistory.length > 0) await moveDocumentHistory(opened, documentHistory, text);
       storedLimit = await opened.readLimit();
@@ -132,6 +144,37 @@ export function addToHistory(entry) {
   });
 }
 
+// The paper of `kind` the book knows went out with `number`, or undefined.
+export const sentPaper = (kind, number) => sentPapers.get(paperIndexKey(kind, number));
+
+// The highest numbers handed out, as the book counts them.
+export const issuedNumbers = () => issued;
+
+// Keeps `entry`, a quote holding a paper that goes out, in the place of
+// `record`, or as a new quote when `record` is null, with the numbers
+// handed out as `issue(issued)` counts them, in one transaction. A quote
+// deleted meanwhile is kept again: its paper went out. Resolves with the
+// record kept, or null when the book could not be opened.
+export function recordPaper(record, entry, issue) {
+  return inTurn(async () => {
+    if (!database) return null;
+    const kept = { id: record ? record.id : nextId, entry };
+    const others = records.filter((other) => other.id !== kept.id);
+    const merged = mergeWithin(others, [kept], bookLimit);
+    const counted = issue(issued);
+    await write({
+      put: merged.kept.includes(kept) ? [kept] : [],
+      remove: ids(merged.dropped),
+      meta: { key: ISSUED_KEY, value: counted },
+    });
+    records = merged.kept;
+    if (!record) nextId += 1;
+    issued = counted;
+    learnPapers(entry);
+    return kept;
+  });
+}
+
 // Deletes one record; resolves with the index it had.
 export function deleteFromHistory(record) {
   return inTurn(async () => {
@@ -188,6 +231,7 @@ export function importToHistory(entries, accept = () => true) {
     });
     records = kept;
     nextId += added.length;
+    for (const record of added) learnPapers(record.entry);
     return { duplicates, dropped: dropped.length };
   });
 }

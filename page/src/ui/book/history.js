@@ -24,7 +24,7 @@ import {
   searchHistory,
   searchKeyOf,
 } from './history-store.js';
-import { iconElement } from '../kit/icons.js';
+import { iconButton } from '../kit/icons.js';
 import { showNotice } from '../kit/notice.js';
 import { saveState } from '../saved/storage.js';
 import { createWindowedList } from '../kit/windowed-list.js';
@@ -119,16 +119,14 @@ function historyRow(index) {
   );
   item.append(details, result);
 
-  const remove = document.createElement('button');
-  remove.type = 'button';
-  remove.className = 'history-delete';
-  remove.setAttribute('aria-label', `Delete quote ${quoteName(entry)}`);
-  remove.title = 'Delete this quote';
-  remove.append(iconElement('trash-2'));
-
+  const name = quoteName(entry);
   const row = document.createElement('div');
   row.className = 'history-row';
-  row.append(item, remove);
+  row.append(
+    item,
+    iconButton('repeat-quote', 'copy-plus', `Repeat quote ${name} as a new shipment`, 'Repeat as new'),
+    iconButton('history-delete', 'trash-2', `Delete quote ${name}`, 'Delete this quote'),
+  );
   return row;
 }
 
@@ -260,8 +258,9 @@ async function changeLimit(select) {
 const itemIndex = (element) => Number(element.closest('[data-row-index]').dataset.rowIndex);
 
 // A click on an item, or Enter or Space on it, calls `onRestore` with its
-// entry; its delete button deletes it.
-export function bindHistory({ onRestore }) {
+// record (to check it or print its papers again); its repeat button calls
+// `onRepeat` with it (a new shipment from it); its delete button deletes it.
+export function bindHistory({ onRestore, onRepeat }) {
   byId('clear-history-btn').addEventListener('click', clearAllHistory);
   byId('history-search').addEventListener('input', renderHistory);
   byId('setting-history-limit').addEventListener('change', (event) => changeLimit(event.target));
@@ -272,13 +271,18 @@ export function bindHistory({ onRestore }) {
       deleteQuote(itemIndex(remove));
       return;
     }
+    const repeat = event.target.closest('.repeat-quote');
+    if (repeat) {
+      onRepeat(shown[itemIndex(repeat)]);
+      return;
+    }
     const item = event.target.closest('.history-item');
-    if (item) onRestore(shown[itemIndex(item)].entry);
+    if (item) onRestore(shown[itemIndex(item)]);
   });
   element.addEventListener('keydown', (event) => {
     const item = event.target.closest('.history-item');
     if (!item || (event.key !== 'Enter' && event.key !== ' ')) return;
     event.preventDefault();
-    onRestore(shown[itemIndex(item)].entry);
+    onRestore(shown[itemIndex(item)]);
   });
 }

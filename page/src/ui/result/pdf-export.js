@@ -2,16 +2,15 @@
 // both refuse with a message box, or draw the one quote
 // document from the shown result, the working shipment and the branding; PDF
 // downloads it, Print hands the very same document to the system's print
-// dialog. A quote that goes out with its quote number moves the counter on
-// (a saved one once the host says the file was written).
+// dialog. The quote's number is settled as it is made (a reprint keeps its
+// number and date, a changed quote takes the next number), and the quote is
+// handed on once the quote book holds it.
 // The embedded face for names outside Latin-1 is fetched only for a quote
 // that needs it.
 import { session } from '../../session.js';
 import { resultIsStale } from './stale-result.js';
-import { saveState } from '../saved/storage.js';
 import { LINES_PER_PART, documentMeasures, drawQuote, drawQuoteInParts } from '../../core/quote/pdf-draw.js';
 import { showNotice } from '../kit/notice.js';
-import { afterSaved } from '../kit/saved-downloads.js';
 import { printDocument } from '../kit/print-document.js';
 import { oneAtATime } from '../kit/one-at-a-time.js';
 import { quoteFileName, quotePlan, quoteProperties } from '../../core/quote/pdf-layout.js';
@@ -21,7 +20,7 @@ import {
   unprintableCharacters,
   unprintableMessage,
 } from '../../core/quote/quote-font.js';
-import { nextAfterQuote, quoteDates } from '../../core/shipment/quote-number.js';
+import { quoteDates } from '../../core/shipment/quote-number.js';
 import { grouped } from '../../core/measure/numbers.js';
 import { notesUnderClass } from '../../core/carrier/result-notes.js';
 
@@ -70,9 +69,13 @@ async function loadQuoteFont() {
   }
 }
 
-// The quote drawn into a new document, or null after the refusal's message.
-// A calculation being recorded is waited for: its result is the one meant,
-// and no message box may hold up its write.
+// The handlers that number a paper and hand it on (paper-actions.js).
+let papers = null;
+
+// The quote drawn into a new document with its paper (see numberPaper), or
+// null after the refusal's message. A calculation being recorded is waited
+// for: its result is the one meant, and no message box may hold up its
+// write.
 async function drawnQuote(doing) {
   await session.calculation;
   const jsPDF = pdfWriter();
@@ -81,11 +84,12 @@ async function drawnQuote(doing) {
     alert(message);
     return null;
   }
-  const now = new Date();
+  const { appState, shipment } = session;
+  const paper = papers.numberPaper('quote', shipment.details.reference);
+  const now = paper.at;
   const { classText, densityText, scale, notes } = session.result;
   const doc = new jsPDF({ unit: 'mm', format: 'letter' });
   doc.setProperties(quoteProperties(classText, densityText));
-  const { appState, shipment } = session;
   const plan = quotePlan({
     classText,
     densityText,
@@ -98,7 +102,7 @@ async function drawnQuote(doing) {
     branding: appState.branding,
     generated: generatedText(now),
     ...documentMeasures(doc),
-    details: shipment.details,
+    details: { ...shipment.details, reference: paper.number },
     dates: quoteDates(now, appState.quote.validDays),
     lineScale: scale,
   });
@@ -110,7 +114,7 @@ async function drawnQuote(doing) {
   const font = plan.fontNeeded ? await loadQuoteFont() : null;
   if (shipment.pieces.length <= LINES_PER_PART) drawQuote(doc, plan, font);
   else await drawInParts(doc, plan, font);
-  return { doc, classText, now };
+  return { doc, classText, paper };
 }
 
 const nextTurn = () => new Promise((resolve) => setTimeout(resolve, 0));
@@ -125,41 +129,27 @@ async function drawInParts(doc, plan, font) {
   showNotice(`The quote of ${grouped(plan.table.body.length)} lines is drawn.`);
 }
 
-// The quote went out with `details`: its parties are kept, and its number
-// is used (a new shipment is offered the next one).
-let onSent = () => {};
-
-function quoteSent(details) {
-  onSent(details);
-  const { quote } = session.appState;
-  const next = nextAfterQuote(quote, details.reference);
-  if (next === quote.next) return;
-  quote.next = next;
-  saveState();
-}
+const fileName = ({ classText, paper }) => quoteFileName(classText, paper.at, paper.number);
 
 async function savePdf() {
   const quote = await drawnQuote('exporting a PDF');
   if (!quote) return;
-  const details = { ...session.shipment.details };
-  const name = quoteFileName(quote.classText, quote.now, details.reference);
-  // A PDF the host could not write leaves the quote number where it was.
-  afterSaved(name, () => quoteSent(details));
-  quote.doc.save(name);
+  await papers.paperSent(quote.paper, 'The file is saved all the same.');
+  quote.doc.save(fileName(quote));
 }
 
 // A cancelled print dialog leaves the quote number where it was.
 async function printQuote() {
   const quote = await drawnQuote('printing');
-  if (!quote) return;
-  const details = { ...session.shipment.details };
-  const fileName = quoteFileName(quote.classText, quote.now, details.reference);
-  if (await printDocument(quote.doc, fileName, 'Ctrl+S')) quoteSent(details);
+  if (quote && (await printDocument(quote.doc, fileName(quote), 'Ctrl+S'))) {
+    await papers.paperSent(quote.paper, 'It was printed all the same.');
+  }
 }
 
-// `onQuoteSent(details)` hears of every quote saved or printed.
-export function bindPdfExport({ onQuoteSent }) {
-  onSent = onQuoteSent;
+// `numberPaper` and `paperSent` number a quote and hand it on
+// (paper-actions.js).
+export function bindPdfExport({ numberPaper, paperSent }) {
+  papers = { numberPaper, paperSent };
   // One quote at a time: a click while a long one is being drawn is ignored.
   const inTurn = oneAtATime();
   document.getElementById('pdf-btn').addEventListener('click', inTurn(savePdf));

@@ -1,8 +1,9 @@
 // The page's one database, for the quote book and what else it keeps:
 // IndexedDB in the web view's profile folder,
 // through `idb`'s promises. "quotes" holds one record { id, entry } per kept
-// quote (key `id`); "meta" keeps the book's limit (key "limit") and the text
-// of state documents whose history was moved into the book; "parties" and
+// quote (key `id`); "meta" keeps the book's limit (key "limit"), the
+// highest numbers handed out (key "issued numbers") and the text of state
+// documents whose history was moved into the book; "parties" and
 // "products" are the address book and the kept products (key `key`, see
 // ui/kept/kept-list-store.js). Every write is one transaction that resolves only
 // once it has completed (committed to disk). The page opens it once.
@@ -15,6 +16,8 @@ const DATABASE_VERSION = 2;
 const QUOTES = 'quotes';
 const META = 'meta';
 const LIMIT_KEY = 'limit';
+// The highest numbers handed out (core/book/issued-numbers.js).
+export const ISSUED_KEY = 'issued numbers';
 const STORES = [
   [QUOTES, { keyPath: 'id' }],
   [META, undefined],
@@ -63,6 +66,8 @@ export async function openQuoteDatabase() {
     readMovedDocuments: async () => (await db.getAll(META)).filter((kept) => typeof kept?.text === 'string'),
     // The limit, or undefined for a book of before it kept one.
     readLimit: () => db.get(META, LIMIT_KEY),
+    // The highest numbers handed out, or undefined before the first paper.
+    readIssued: () => db.get(META, ISSUED_KEY),
     // Removes the records of `remove` (ids), puts those of `put`, keeps
     // `limit` when given and, with `meta`, { key, value } beside them; with
     // `clear` every quote goes first. All or nothing. A write refused for
