@@ -78,8 +78,8 @@ function numberChangeNotice({ kind, number, renumbered }) {
 // `paper` (see numberPaper) went out: its number is the shipment's, the
 // serial moves past it, its parties are kept, and the book records the
 // quote as it went out. Resolves once the book holds it, or a notice said
-// why it does not, ending with `outcome` ("The file is saved all the
-// same."): the paper goes out either way.
+// why it does not, ending with `outcome` ("The file is being saved all
+// the same."): the paper goes out either way.
 export async function paperSent(paper, outcome) {
   const { kind, number, at, shipment, record } = paper;
   shipment.details = withNumber(kind, shipment.details, number);

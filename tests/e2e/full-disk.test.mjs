@@ -36,7 +36,7 @@ async function calculatePallet(driver) {
 }
 
 describe('a full disk', () => {
-  it('is named for a PDF, the theme and an import; the quote number stays', async () => {
+  it('is named for a PDF, the theme and an import; the quote number is not offered again', async () => {
     const disk = createProfileOnSmallDisk();
     await withApp({ profile: disk.profile, state: { historyLimit: 5000 } }, async (app) => {
       const { driver } = app;
@@ -65,9 +65,10 @@ describe('a full disk', () => {
         [],
         'no PDF, not even an empty one, is left',
       );
-      // A new shipment is offered the same number again.
+      // The number went to the host with the file: a new shipment is offered
+      // the next one, never one a paper may carry.
       await byId(driver, 'clear-btn').click();
-      assert.equal(await byId(driver, 'quote-reference').getAttribute('value'), 'Q-000001');
+      assert.equal(await byId(driver, 'quote-reference').getAttribute('value'), 'Q-000002');
 
       // Settings kept in local storage: the change is not said to be kept.
       await byId(driver, 'theme-toggle').click();

@@ -9,8 +9,17 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { By, Key } from 'selenium-webdriver';
 import { STATE_KEY, launch, useApp, waitFor } from './harness.mjs';
-import { pieceField } from './pieces.mjs';
-import { byId, isDialogOpen, openSettings, showTab, textOf } from './dialog.mjs';
+import { fillPieces, pieceField } from './pieces.mjs';
+import {
+  allowQuoteBookWrites,
+  byId,
+  closeIfOpen,
+  isDialogOpen,
+  openSettings,
+  refuseQuoteBookWrites,
+  showTab,
+  textOf,
+} from './dialog.mjs';
 
 const pdfText = (path) => execFileSync('pdftotext', ['-layout', path, '-'], { encoding: 'utf8', timeout: 60_000 });
 const pressWithCtrl = (driver, key) => driver.actions().keyDown(Key.CONTROL).sendKeys(key).keyUp(Key.CONTROL).perform();
@@ -90,14 +99,14 @@ describe('what went out is what the book keeps', () => {
     await unfold(driver, 'bill-of-lading');
     for (const [id, value] of BILL_FIELDS) await typeOver(driver, id, value);
     await byId(driver, 'bol-terms').sendKeys('Third');
+    // Cleared at once, before the host says the file is written: the number
+    // belongs to the bill made, the next shipment is offered the next.
     await pressWithCtrl(driver, 'b');
+    await byId(driver, 'clear-btn').click();
+    assert.deepEqual(await offered(driver), { quote: 'Q-000002', bill: '04000000000000022' });
     const billText = pdfText(await app.waitForDownload('bill-of-lading-04000000000000015.pdf'));
     assert.match(billText, PACKAGES_TOTAL);
     assert.match(billText, /PRO-5521/);
-
-    // Cleared at once, before anything else: the next numbers are offered.
-    await byId(driver, 'clear-btn').click();
-    assert.deepEqual(await offered(driver), { quote: 'Q-000002', bill: '04000000000000022' });
 
     // The whole program ends at once (the driver's session end kills every
     // process), then starts with its settings lost: the book still knows.
@@ -165,6 +174,22 @@ describe('what went out is what the book keeps', () => {
       assert.equal(again, billText, 'the same bill, read as a carrier reads it');
     } finally {
       await other.quit();
+    }
+  });
+
+  test('a paper the book cannot record is said so, and its file is still saved', async () => {
+    const { driver } = app;
+    await closeIfOpen(driver);
+    await fillPieces(driver, [{ L: '48', W: '40', H: '48', Weight: '640' }]);
+    await byId(driver, 'calculate-btn').click();
+    await waitFor('the class', 10_000, async () => (await byId(driver, 'class-result').getText()) !== '--');
+    await refuseQuoteBookWrites(driver);
+    try {
+      await byId(driver, 'pdf-btn').click();
+      await noticeSays(driver, /^The quote book could not keep this quote as it went out: .* The file is being saved/);
+      await app.waitForDownload(/^freight-class-.*\.pdf$/);
+    } finally {
+      await allowQuoteBookWrites(driver);
     }
   });
 });

@@ -103,7 +103,7 @@ export function bindBillExport({ isStale, numberPaper, paperSent }) {
   const save = async () => {
     const made = await drawnBill(isStale);
     if (!made) return;
-    await paperSent(made.paper, 'The file is saved all the same.');
+    await paperSent(made.paper, 'The file is being saved all the same.');
     made.doc.save(billFileName(made.paper.number));
   };
   const print = async () => {

@@ -134,7 +134,7 @@ const fileName = ({ classText, paper }) => quoteFileName(classText, paper.at, pa
 async function savePdf() {
   const quote = await drawnQuote('exporting a PDF');
   if (!quote) return;
-  await papers.paperSent(quote.paper, 'The file is saved all the same.');
+  await papers.paperSent(quote.paper, 'The file is being saved all the same.');
   quote.doc.save(fileName(quote));
 }
 
