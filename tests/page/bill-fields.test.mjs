@@ -1,6 +1,14 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { billBeyond, billTextFault, orderRows, readBill, setBill } from '../../page/src/core/shipment/bill-fields.js';
+import {
+  billBeyond,
+  billTextFault,
+  orderAmounts,
+  orderRows,
+  ordersFault,
+  readBill,
+  setBill,
+} from '../../page/src/core/shipment/bill-fields.js';
 import { buildHistoryEntry, entryShipment } from '../../page/src/core/book/history-entry.js';
 import { newShipment } from '../../page/src/core/shipment/shipment.js';
 import { detailsBeyond } from '../../page/src/core/shipment/quote-details.js';
@@ -69,4 +77,31 @@ test('customer orders are read one a line, parts by semicolons', () => {
     { number: 'PO-1', packages: '4', weight: '800', palletSlip: 'Y', info: 'fragile; top load' },
     { number: 'PO-2', packages: '2', weight: '', palletSlip: '', info: '' },
   ]);
+});
+
+test("an order's packages and weight are read as every count and weight; the weight in pounds", () => {
+  const packagesFault = (line, text) =>
+    `Customer orders, line ${line}: type the packages as a whole number (12 or 1,250), not "${text}".`;
+  const weightFault = (line, text) =>
+    `Customer orders, line ${line}: type the weight in pounds (800, 1,250 or 1,250 lbs), not "${text}".`;
+  // [packages, weight, amounts read, the fault of the order as line 1]
+  const cases = [
+    ['1,200', '1,250 lbs', { packages: 1200, weight: 1250 }, null],
+    ['4', '800', { packages: 4, weight: 800 }, null],
+    ['4', '1,250lbs', { packages: 4, weight: 1250 }, null],
+    ['4', '22,500.5 LB', { packages: 4, weight: 22500.5 }, null],
+    ['', '', { packages: 0, weight: 0 }, null],
+    ['12 ctn', '800', { packages: NaN, weight: 800 }, packagesFault(1, '12 ctn')],
+    ['2.5', '800', { packages: NaN, weight: 800 }, packagesFault(1, '2.5')],
+    ['4', '500 kg', { packages: 4, weight: NaN }, weightFault(1, '500 kg')],
+    ['4', 'lbs', { packages: 4, weight: NaN }, weightFault(1, 'lbs')],
+    ['4', '1,25 lbs', { packages: 4, weight: NaN }, weightFault(1, '1,25 lbs')],
+    ['4', '0', { packages: 4, weight: NaN }, weightFault(1, '0')],
+  ];
+  for (const [packages, weight, amounts, fault] of cases) {
+    const line = `PO-1; ${packages}; ${weight}; Y`;
+    assert.deepEqual(orderAmounts(orderRows(line)[0]), amounts, line);
+    assert.equal(ordersFault(line), fault, line);
+  }
+  assert.equal(ordersFault('PO-1; 4; 800\n\nPO-3; 2 pallets'), packagesFault(3, '2 pallets'), 'lines of the field');
 });

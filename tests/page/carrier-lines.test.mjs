@@ -4,6 +4,8 @@ import { billRefusal, carrierRows, carrierTotals } from '../../page/src/core/bol
 import { basicDescription } from '../../page/src/core/shipment/line-fields.js';
 import { readBill } from '../../page/src/core/shipment/bill-fields.js';
 import { CLASSIC_SCALE } from '../../page/src/core/classes/density-scales.js';
+import { readProductsCsv } from '../../page/src/core/products/products-csv.js';
+import { pieceWithProduct } from '../../page/src/core/products/product.js';
 
 const LBS = { dim: 'in', wt: 'lbs' };
 const PAINT = { Hazmat: true, UnNumber: 'UN1263', ShippingName: 'Paint', HazardClass: '3', PackingGroup: 'II' };
@@ -63,11 +65,54 @@ test("each carrier row: units, packages, the line's weight, HM, the commodity, N
     { L: '48', W: '40', H: '60', Weight: '226.8', Stack: false },
   ];
   assert.deepEqual(carrierRows(pieces, LBS, CLASSIC_SCALE), [
-    ['3', 'Pallet', '12', 'carton', '1500 lbs', '', 'Bolts', '156600', '100'],
+    ['3', 'Pallet', '12', 'carton', '1,500 lbs', '', 'Bolts', '156600', '100'],
     ['1', 'Drum', '1', 'drum', '150 lbs', 'X', 'UN1263, Paint, 3, PG II, Latex', '', '250'],
     ['1', 'Pallet', '', '', '226.8 lbs', '', 'not stackable', '', '250'],
   ]);
-  assert.deepEqual(carrierTotals(pieces, LBS), { handlingUnits: 5, packages: 13, weight: '1876.8 lbs' });
+  assert.deepEqual(carrierTotals(pieces, LBS), { handlingUnits: 5, packages: 13, weight: '1,876.8 lbs' });
+});
+
+test("a line's packages are printed as they are counted; text that is no whole number makes no bill", () => {
+  const pallet = { L: '48', W: '40', H: '48', Weight: '500' };
+  // [packages typed, printed, counted in the total with a line of 8]
+  const cases = [
+    ['1,250', '1,250', 1258],
+    ['1250', '1,250', 1258],
+    [' 12 ', '12', 20],
+    ['', '', 8],
+    ['12 ctn', null],
+    ['1,25', null],
+    ['2.5', null],
+    ['-4', null],
+  ];
+  for (const [packages, printed, total] of cases) {
+    const pieces = [
+      { ...pallet, Packages: '8' },
+      { ...pallet, Packages: packages },
+    ];
+    const refusal = billRefusal(readBill({ number: '04000000000000015' }), pieces);
+    if (printed === null) {
+      assert.deepEqual(refusal, { message: 'Line 2 packages: type a whole number of packages.', line: 1 }, packages);
+      continue;
+    }
+    assert.equal(refusal, null, packages);
+    assert.equal(carrierRows(pieces, LBS, CLASSIC_SCALE)[1][2], printed, packages);
+    assert.equal(carrierTotals(pieces, LBS).packages, total, packages);
+  }
+});
+
+test('weights are printed grouped by thousands, to a tenth of a pound', () => {
+  const cases = [
+    ['500', '1', '500 lbs'],
+    ['500', '2', '1,000 lbs'],
+    ['11250', '2', '22,500 lbs'],
+    ['1234.56', '1', '1,234.6 lbs'],
+  ];
+  for (const [weight, qty, printed] of cases) {
+    const pieces = [{ L: '48', W: '40', H: '48', Weight: weight, Qty: qty }];
+    assert.equal(carrierRows(pieces, LBS, CLASSIC_SCALE)[0][4], printed, weight);
+    assert.equal(carrierTotals(pieces, LBS).weight, printed, weight);
+  }
 });
 
 test('kilograms are billed in pounds, the line weighing its units together', () => {
@@ -90,10 +135,22 @@ test('a bill is refused, naming what is missing', () => {
     ],
     ['hazmat with emergency number', { emergencyPhone: '800-424-9300' }, [{ ...pallet, ...PAINT }], null],
     [
+      'hazmat with an emergency number of blanks',
+      { emergencyPhone: '   ' },
+      [{ ...pallet, ...PAINT }],
+      { field: 'bol-emergency-phone', message: /Emergency response telephone number/ },
+    ],
+    [
       'a hazardous line without its UN number',
       { emergencyPhone: '1' },
       [pallet, { ...pallet, ...PAINT, UnNumber: '1263' }],
       { line: 1, message: /Line 2 is hazardous: give its UN number/ },
+    ],
+    [
+      'a UN number with a digit too many',
+      { emergencyPhone: '1' },
+      [{ ...pallet, ...PAINT, UnNumber: 'UN12634' }],
+      { line: 0, message: /Line 1 is hazardous: give its UN number/ },
     ],
     [
       'a hazardous line without its class',
@@ -111,6 +168,13 @@ test('a bill is refused, naming what is missing', () => {
       { field: 'bol-orders', message: /room for 8; 9 were given/ },
     ],
     ['as many orders as page 1 holds', { orders: 'PO\n'.repeat(8) }, [pallet], null],
+    ['orders that read', { orders: 'PO-1; 1,200; 1,250 lbs\nPO-2; 4; 800' }, [pallet], null],
+    [
+      'an order whose weight is no number',
+      { orders: 'PO-1; 4; 800\nPO-2; 2; about 90' },
+      [pallet],
+      { field: 'bol-orders', message: /^Customer orders, line 2: type the weight in pounds/ },
+    ],
   ];
   for (const [name, bill, pieces, expected] of cases) {
     const refusal = billRefusal(readBill({ number: '04000000000000015', ...bill }), pieces);
@@ -121,5 +185,22 @@ test('a bill is refused, naming what is missing', () => {
     const { message, ...where } = expected;
     assert.match(refusal?.message ?? '', message, name);
     assert.deepEqual({ ...refusal, message: undefined }, { ...where, message: undefined }, name);
+  }
+});
+
+test("a product file's packing group other than I, II, III or none makes no bill", () => {
+  const header = 'Description,L,W,H,Weight,Hazmat,UN number,Proper shipping name,Hazard class,Packing group';
+  const cases = [
+    ['II', null],
+    ['', null],
+    ['IV', /Line 1 is hazardous: its packing group is I, II, III or none/],
+    ['2', /Line 1 is hazardous: its packing group is I, II, III or none/],
+  ];
+  for (const [group, refused] of cases) {
+    const { products } = readProductsCsv(`${header}\nPaint,48,40,48,500,yes,UN1263,Paint,3,${group}\n`, LBS);
+    const line = pieceWithProduct({ Qty: '1' }, products[0], LBS);
+    const refusal = billRefusal(readBill({ number: '04000000000000015', emergencyPhone: '800-424-9300' }), [line]);
+    if (refused === null) assert.equal(refusal, null, group);
+    else assert.match(refusal?.message ?? '', refused, group);
   }
 });

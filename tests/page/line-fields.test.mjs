@@ -1,6 +1,12 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { lineFields, lineTextFault, putLineField, setLineFields } from '../../page/src/core/shipment/line-fields.js';
+import {
+  lineFields,
+  lineTextFault,
+  packagesFault,
+  putLineField,
+  setLineFields,
+} from '../../page/src/core/shipment/line-fields.js';
 import { entryPieces } from '../../page/src/core/book/history-entry.js';
 import { copyListedPiece } from '../../page/src/core/shipment/shipment.js';
 
@@ -64,4 +70,18 @@ test('a description past 100 characters or an NMFC item past 20 is refused', () 
     ['Nmfc', 21, 'Piece 3 NMFC item can hold at most 20 characters; 21 were given. Shorten it.'],
   ];
   for (const [field, length, fault] of cases) assert.equal(lineTextFault(field, 'x'.repeat(length), 3), fault);
+});
+
+test('packages are a whole number as the page writes one; a kind of package typed with them is refused', () => {
+  const refused = 'Piece 2 packages: type a whole number (12 or 1,250); the kind of package goes in Package type.';
+  const cases = [
+    ['', null],
+    ['12', null],
+    ['1,250', null],
+    ['12 ctn', refused],
+    ['1,25', refused],
+    ['1,', refused],
+    ['2.5', refused],
+  ];
+  for (const [text, fault] of cases) assert.equal(packagesFault(text, 2), fault, text);
 });

@@ -1,6 +1,15 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { toNumber, shortest, fixed, round2, fieldText, grouped } from '../../page/src/core/measure/numbers.js';
+import {
+  toNumber,
+  shortest,
+  fixed,
+  round2,
+  fieldText,
+  grouped,
+  typedCount,
+  typedNumber,
+} from '../../page/src/core/measure/numbers.js';
 
 test('reading as a number', async (t) => {
   const cases = [
@@ -110,4 +119,34 @@ test('amounts are grouped by thousands in their whole part only', async (t) => {
     [1e21, '1e+21'],
   ];
   for (const [x, text] of cases) await t.test(String(x), () => assert.equal(grouped(x), text));
+});
+
+test('a typed count or weight is one number, plain or grouped by thousands, or none', async (t) => {
+  // [text, as a number, as a count]
+  const cases = [
+    ['1,250', 1250, 1250],
+    ['1250', 1250, 1250],
+    ['  12 ', 12, 12],
+    ['1,234,567', 1234567, 1234567],
+    ['22,500.5', 22500.5, NaN],
+    ['0', 0, 0],
+    ['', NaN, 0],
+    ['   ', NaN, 0],
+    ['12 ctn', NaN, NaN],
+    ['ctn 12', NaN, NaN],
+    ['1,25', NaN, NaN],
+    ['12,5', NaN, NaN],
+    ['1,2500', NaN, NaN],
+    [',250', NaN, NaN],
+    ['1 250', NaN, NaN],
+    ['2.5', 2.5, NaN],
+    ['-3', -3, NaN],
+    ['12 12', NaN, NaN],
+  ];
+  for (const [text, number, count] of cases) {
+    await t.test(JSON.stringify(text), () => {
+      assert.equal(typedNumber(text), number);
+      assert.equal(typedCount(text), count);
+    });
+  }
 });

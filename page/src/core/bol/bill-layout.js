@@ -17,10 +17,11 @@ import {
   tableShapes,
 } from './bill-tables.js';
 import { carrierRows, carrierTotals, hasHazmat } from './carrier-lines.js';
-import { orderRows } from '../shipment/bill-fields.js';
+import { orderLines } from './order-lines.js';
 import { closingShapes, closingHeight } from './bill-closing.js';
 import { QUIET_ZONE_MODULES, code128Bars } from './barcode.js';
 import { isStandardBolNumber } from './bol-number.js';
+import { grouped } from '../measure/numbers.js';
 
 const MARGIN = 8;
 const TOP = 18;
@@ -152,20 +153,9 @@ const TOP_BLOCKS_END = TOP + Object.values(BLOCKS).reduce((sum, h) => sum + h, 0
 
 function ordersTable(orders, width, wrap) {
   const cols = orderColumns(width);
-  const listed = orderRows(orders);
-  const rows = (listed.length > 0 ? listed : [{ number: '', packages: '', weight: '', palletSlip: '', info: '' }]).map(
-    (order) => measuredRow([order.number, order.packages, order.weight, order.palletSlip, order.info], cols, wrap),
-  );
-  const packages = listed.reduce((sum, order) => sum + (Number(order.packages) || 0), 0);
-  const weight = listed.reduce((sum, order) => sum + (Number(order.weight) || 0), 0);
-  const total = [
-    'Grand total',
-    listed.length > 0 ? String(packages) : '',
-    listed.length > 0 ? String(weight) : '',
-    '',
-    '',
-  ];
-  return { title: 'CUSTOMER ORDER INFORMATION', cols, rows, total };
+  const { rows, total } = orderLines(orders);
+  const shown = (rows.length > 0 ? rows : [['', '', '', '', '']]).map((cells) => measuredRow(cells, cols, wrap));
+  return { title: 'CUSTOMER ORDER INFORMATION', cols, rows: shown, total };
 }
 
 // Everything the bill draws: `pages`, each a list of elements in drawing
@@ -179,9 +169,9 @@ export function billPlan({ bill, details, pieces, units, scale, date, pageWidth,
   const rows = carrierRows(pieces, units, scale).map((cells) => measuredRow(cells, cols, wrap));
   const totals = carrierTotals(pieces, units);
   const total = [
-    String(totals.handlingUnits),
+    grouped(totals.handlingUnits),
     '',
-    String(totals.packages),
+    grouped(totals.packages),
     '',
     totals.weight,
     '',

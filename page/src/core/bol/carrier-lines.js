@@ -2,13 +2,13 @@
 // packages, the line's weight, the hazardous mark, the commodity as the
 // carrier must read it, NMFC item and the line's own class) and the grand
 // total; and what must be said before a bill can be made.
-import { fixed, shortest, toNumber } from '../measure/numbers.js';
+import { fixed, grouped, shortest, toNumber, typedCount } from '../measure/numbers.js';
 import { storedQuantity } from '../measure/quantity.js';
 import { wtFactor } from '../measure/units.js';
 import { lineClass } from '../classes/line-classes.js';
 import { PACKING_GROUPS, basicDescription, lineFields } from '../shipment/line-fields.js';
 import { bolNumberFault } from './bol-number.js';
-import { MAX_ORDERS, orderRows } from '../shipment/bill-fields.js';
+import { MAX_ORDERS, orderRows, ordersFault } from '../shipment/bill-fields.js';
 
 const UN_NUMBER = /^(UN|NA)\d{4}$/;
 
@@ -26,19 +26,20 @@ function hazmatLineFault(piece, lineNumber) {
   return null;
 }
 
-// Packages are counted in whole numbers; an empty count is none given.
-const packageCount = (text) => (text.trim() === '' ? 0 : toNumber(text));
-const wholeCount = (n) => Number.isInteger(n) && n >= 0;
+// Packages are counted in whole numbers, read as the field takes them; an
+// empty count is none given. A line kept before the field refused other
+// text may still hold some: the bill is not made with it.
+const packageCount = (piece) => typedCount(lineFields(piece).Packages);
 
 function packagesFault(piece, lineNumber) {
-  const count = packageCount(lineFields(piece).Packages);
-  return wholeCount(count) ? null : `Line ${lineNumber} packages: type a whole number of packages.`;
+  return Number.isNaN(packageCount(piece)) ? `Line ${lineNumber} packages: type a whole number of packages.` : null;
 }
 
 // The line's weight in pounds: a unit's weight times the handling units.
 const linePounds = (piece, units) => toNumber(piece.Weight) * wtFactor(units) * storedQuantity(piece);
 
-const weightText = (pounds) => `${shortest(Number(fixed(pounds, 1)))} lbs`;
+// A weight as the bill prints it, grouped as every amount the page writes.
+export const weightText = (pounds) => `${grouped(Number(fixed(pounds, 1)))} lbs`;
 
 // The commodity as printed: a hazardous line's basic description first,
 // then what the line says it is; "not stackable" as the quote says it.
@@ -67,7 +68,7 @@ export function carrierRows(pieces, units, scale) {
     return [
       String(storedQuantity(piece)),
       fields.Type,
-      fields.Packages.trim(),
+      fields.Packages.trim() === '' ? '' : grouped(packageCount(piece)),
       fields.PackageType,
       weightText(linePounds(piece, units)),
       fields.Hazmat ? 'X' : '',
@@ -85,7 +86,7 @@ export function carrierTotals(pieces, units) {
   let pounds = 0;
   for (const piece of pieces) {
     handlingUnits += storedQuantity(piece);
-    packages += packageCount(lineFields(piece).Packages) || 0;
+    packages += packageCount(piece);
     pounds += linePounds(piece, units);
   }
   return { handlingUnits, packages, weight: weightText(pounds) };
@@ -110,6 +111,8 @@ export function billRefusal(bill, pieces) {
       message: `Customer orders: the bill has room for ${MAX_ORDERS}; ${orders} were given. Put the others in the special instructions.`,
       field: 'bol-orders',
     };
+  const orderFault = ordersFault(bill.orders);
+  if (orderFault) return { message: orderFault, field: 'bol-orders' };
   for (let i = 0; i < pieces.length; i += 1) {
     const message = hazmatLineFault(pieces[i], i + 1) ?? packagesFault(pieces[i], i + 1);
     if (message) return { message, line: i };

@@ -12,6 +12,36 @@ export function toNumber(value) {
   return match ? Number(match[1]) : NaN;
 }
 
+// A number as the page's number fields take it: a point for decimals, no
+// grouping; and one whose whole part is grouped by commas, as the page
+// writes every amount ("1,250", "22,500.5").
+const PLAIN_NUMBER = /^[+-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?$/;
+const COMMA_THOUSANDS = /^[+-]?\d{1,3}(?:,\d{3})+(?:\.\d+)?$/;
+
+// The text of one number, plain or (unless `thousands` is false) grouped by
+// thousands, without its commas: "1,250" gives "1250". Null for text that
+// is not one number: a word after it ("12 ctn"), a comma out of place
+// ("1,25"), blanks.
+export function numberText(text, { thousands = true } = {}) {
+  if (PLAIN_NUMBER.test(text)) return text;
+  return thousands && COMMA_THOUSANDS.test(text) ? text.replaceAll(',', '') : null;
+}
+
+// A count or a weight typed in a field, read the one way every such field
+// is read (numberText, blanks around it ignored); NaN for anything else.
+export function typedNumber(text) {
+  const plain = numberText(text.trim());
+  return plain === null ? NaN : Number(plain);
+}
+
+// A count typed in a field: a whole number, an empty field counting none;
+// NaN for anything else.
+export function typedCount(text) {
+  if (text.trim() === '') return 0;
+  const n = typedNumber(text);
+  return Number.isSafeInteger(n) && n >= 0 ? n : NaN;
+}
+
 // The shortest decimal text that reads back as the same double (121.92,
 // 226.8, 10); the engine's number-to-text conversion is exactly that.
 export function shortest(x) {

@@ -2,6 +2,7 @@
 // the carrier and the references, the freight charge terms, COD, declared
 // value, the emergency number and the customer's orders. Like the details, a
 // stored bill keeps only the fields that are set.
+import { typedCount, typedNumber } from '../measure/numbers.js';
 
 const TERMS = ['prepaid', 'collect', 'third-party'];
 const COD_FEE_TERMS = ['collect', 'prepaid'];
@@ -84,12 +85,48 @@ export const MAX_ORDERS = 8;
 
 // Customer orders, one a line: "number; packages; weight; Y or N (pallet or
 // slip); additional information". Parts left out are empty.
+function orderRow(line) {
+  const [number = '', packages = '', weight = '', palletSlip = '', ...info] = line.split(';').map((p) => p.trim());
+  return { number, packages, weight, palletSlip, info: info.join('; ') };
+}
+
+const isBlank = (line) => line.trim() === '';
+
 export function orderRows(orders) {
   return orders
     .split('\n')
-    .filter((line) => line.trim() !== '')
-    .map((line) => {
-      const [number = '', packages = '', weight = '', palletSlip = '', ...info] = line.split(';').map((p) => p.trim());
-      return { number, packages, weight, palletSlip, info: info.join('; ') };
-    });
+    .filter((line) => !isBlank(line))
+    .map(orderRow);
+}
+
+// An order's weight is in pounds, as every weight on the bill: its unit may
+// be written ("1,250 lbs"); a weight in another unit is not taken, as the
+// bill would print a number the clerk did not write.
+const POUNDS_WORD = /\s*lbs?$/i;
+
+function orderPounds(weight) {
+  if (weight === '') return 0;
+  const pounds = typedNumber(weight.replace(POUNDS_WORD, ''));
+  return Number.isFinite(pounds) && pounds > 0 ? pounds : NaN;
+}
+
+// An order's packages and weight as numbers, read as every count and
+// weight the page takes: a part left out is 0, one that is no number NaN.
+export const orderAmounts = ({ packages, weight }) => ({ packages: typedCount(packages), weight: orderPounds(weight) });
+
+// The message for the first order whose packages or weight is no number,
+// naming its line of the field, or null.
+export function ordersFault(orders) {
+  const lines = orders.split('\n');
+  for (let i = 0; i < lines.length; i += 1) {
+    if (isBlank(lines[i])) continue;
+    const order = orderRow(lines[i]);
+    const amounts = orderAmounts(order);
+    const where = `Customer orders, line ${i + 1}`;
+    if (Number.isNaN(amounts.packages))
+      return `${where}: type the packages as a whole number (12 or 1,250), not "${order.packages}".`;
+    if (Number.isNaN(amounts.weight))
+      return `${where}: type the weight in pounds (800, 1,250 or 1,250 lbs), not "${order.weight}".`;
+  }
+  return null;
 }

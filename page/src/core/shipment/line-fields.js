@@ -7,6 +7,7 @@
 // lading adds its own: the packages on the line (`Packages`, `PackageType`)
 // and a hazardous line's description (`UnNumber`, `ShippingName`,
 // `HazardClass`, `PackingGroup`).
+import { typedCount } from '../measure/numbers.js';
 
 export const LINE_TYPES = ['Pallet', 'Skid', 'Crate', 'Carton', 'Drum', 'Bundle', 'Roll', 'Loose', 'Other'];
 
@@ -89,6 +90,14 @@ export function lineTextFault(field, text, pieceNumber) {
   const limit = LINE_TEXT_LIMITS[field];
   if (limit === undefined || text.length <= limit) return null;
   return `Piece ${pieceNumber} ${LINE_FIELD_NAMES[field]} can hold at most ${limit} characters; ${text.length} were given. Shorten it.`;
+}
+
+// The message for packages that are no whole number of packages (a kind of
+// package typed with them, "12 ctn", counts none), or null. Checked once the
+// field is left: "1," on the way to "1,250" is no number yet.
+export function packagesFault(text, pieceNumber) {
+  if (!Number.isNaN(typedCount(text))) return null;
+  return `Piece ${pieceNumber} packages: type a whole number (12 or 1,250); the kind of package goes in Package type.`;
 }
 
 // Of a stored piece, the line fields of the wrong kind, to be removed.

@@ -1,17 +1,22 @@
 // The numbers a pasted cell holds, commas read as decimal marks or digit
 // grouping as the text's kind asks, and which pastes a number field takes
 // as its own.
+import { numberText } from '../measure/numbers.js';
+
 // No number a field takes is longer than this.
 const LONGEST_FIELD_VALUE = 100;
 
-// A number as the editor's number fields take it: a point for decimals, no
-// grouping, no leading plus, no dangling point.
-const PLAIN_NUMBER = /^[+-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?$/;
-const COMMA_THOUSANDS = /^[+-]?\d{1,3}(?:,\d{3})+(?:\.\d+)?$/;
 const POINT_THOUSANDS_DECIMAL_COMMA = /^[+-]?\d{1,3}(?:\.\d{3})+,\d+$/;
 const DECIMAL_COMMA = /^[+-]?\d*,\d+$/;
 // Blanks a spreadsheet groups digits with: space, no-break and thin spaces.
 const DIGIT_GROUP_BLANKS = /(?<=\d)[\u0020\u00a0\u2009\u202f](?=\d{3}(?:\D|$))/g;
+
+// A number written with a decimal comma, its whole part plain or grouped by
+// points ("48,5", "1.250,5"), as the number's text with a point; or null.
+function decimalCommaText(text) {
+  if (POINT_THOUSANDS_DECIMAL_COMMA.test(text)) return text.replaceAll('.', '').replace(',', '.');
+  return DECIMAL_COMMA.test(text) ? text.replace(',', '.') : null;
+}
 
 // How a cell's commas are read: `decimalComma` in tab and semicolon text
 // ("48,5"); `thousandsComma` where a comma before exactly three digits
@@ -20,11 +25,7 @@ const DIGIT_GROUP_BLANKS = /(?<=\d)[\u0020\u00a0\u2009\u202f](?=\d{3}(?:\D|$))/g
 export function cellNumber(cell, { decimalComma, thousandsComma }) {
   if (cell.length > LONGEST_FIELD_VALUE) return null;
   const text = cell.replace(DIGIT_GROUP_BLANKS, '');
-  let plain = null;
-  if (PLAIN_NUMBER.test(text)) plain = text;
-  else if (thousandsComma && COMMA_THOUSANDS.test(text)) plain = text.replaceAll(',', '');
-  else if (decimalComma && POINT_THOUSANDS_DECIMAL_COMMA.test(text)) plain = text.replaceAll('.', '').replace(',', '.');
-  else if (decimalComma && DECIMAL_COMMA.test(text)) plain = text.replace(',', '.');
+  const plain = numberText(text, { thousands: thousandsComma }) ?? (decimalComma ? decimalCommaText(text) : null);
   if (plain === null) return null;
   return plain.replace(/^\+/, '').replace(/\.(?=$|[eE])/, '');
 }

@@ -2,7 +2,8 @@
 // bill (the offered number while the bill has none), and every edit stored
 // back into it. A text past its field's limit, a SCAC that is not 2 to 4
 // capital letters and a 17-digit number whose check digit is wrong are
-// refused at the field.
+// refused at the field; so is a customer order whose packages or weight is
+// no number, and the bill is not made with it.
 import { session } from '../../session.js';
 import {
   BILL_CHOICES,
@@ -11,6 +12,7 @@ import {
   billBeyond,
   billTextFault,
   emptyBill,
+  ordersFault,
 } from '../../core/shipment/bill-fields.js';
 import { bolNumberFault, offeredBolNumber } from '../../core/bol/bol-number.js';
 import { acceptText, refuseText } from '../kit/field-limit.js';
@@ -63,7 +65,8 @@ export function refuseAtField(id, message) {
 let textAtFocus = '';
 
 // Text past the limit is refused as it is typed; a malformed number or
-// SCAC once the field is left, going back to what it held before.
+// SCAC once the field is left, going back to what it held before; an order
+// that is no number once the field is left.
 function storeText(input, key, committed) {
   const fault = billTextFault(key, input.value);
   const tooLong = fault && input.value.length > BILL_TEXT_FIELDS.find((field) => field.key === key).limit;
@@ -77,8 +80,12 @@ function storeText(input, key, committed) {
     refuseText(input, textAtFocus, commitFault, messageLine());
     return;
   }
-  acceptText(input, messageLine());
   putBillField(key, input.value);
+  // An order that is no number is marked with its text kept: going back
+  // would cost every other order typed with it. The bill refuses it too.
+  const orderFault = committed && key === 'orders' ? ordersFault(input.value) : null;
+  if (orderFault) refuseText(input, input.value, orderFault, messageLine());
+  else acceptText(input, messageLine());
 }
 
 function storeChoice(control) {

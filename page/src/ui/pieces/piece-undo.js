@@ -96,3 +96,6 @@ export function undoKeys(event) {
 export function rememberFieldStart(input) {
   fieldHistory.set(input, { value: input.value, badInput: input.validity.badInput, redoable: 0 });
 }
+
+// What the field held as it took the focus.
+export const fieldStart = (input) => fieldHistory.get(input)?.value ?? '';

@@ -4,7 +4,7 @@
 // focus are handed on.
 import { session } from '../../session.js';
 import { emptyPiece } from '../../core/measure/piece.js';
-import { LINE_FIELDS, lineTextFault, putLineField } from '../../core/shipment/line-fields.js';
+import { LINE_FIELDS, lineTextFault, packagesFault, putLineField } from '../../core/shipment/line-fields.js';
 import { copyListedPiece } from '../../core/shipment/shipment.js';
 import { defaultPieceInUnits, hasDefaultPiece } from '../../core/measure/units.js';
 import { acceptText, refuseText } from '../kit/field-limit.js';
@@ -23,7 +23,7 @@ import {
   renderPieces,
   typedStates,
 } from './piece-rows.js';
-import { TYPED_FIELDS, UNDO_ACTION, fieldTyping, rememberFieldStart, undoKeys } from './piece-undo.js';
+import { TYPED_FIELDS, UNDO_ACTION, fieldStart, fieldTyping, rememberFieldStart, undoKeys } from './piece-undo.js';
 import { pasteIntoRows } from './piece-paste.js';
 import { applyUnitToggleUI, switchUnit } from './unit-switch.js';
 import { grouped } from '../../core/measure/numbers.js';
@@ -107,9 +107,23 @@ function storeTyped(event) {
   pieces()[index] = changed;
 }
 
+// Packages that are no whole number are refused once the field is left
+// ("1," on the way to "1,250" is typed, not refused), the field and its
+// piece going back to what they held as it took the focus.
+function commitPackages(control) {
+  const index = pieceIndexOf(control);
+  const fault = packagesFault(control.value, index + 1);
+  if (!fault) return;
+  const before = fieldStart(control);
+  const changed = { ...pieces()[index] };
+  putLineField(changed, 'Packages', before);
+  pieces()[index] = changed;
+  refuseText(control, before, fault, byId('piece-line-message'));
+}
+
 // The rows are drawn through the windowed list, so their inputs and buttons
 // are served by listeners on the container. An input's value is stored as
-// it changes; nothing is checked or saved. Enter in an input and the
+// it changes (packages are checked once left); nothing is saved. Enter in an input and the
 // Calculate button call `onCalculate`; the Clear button calls `onClear`; a
 // field of another piece taking the focus calls `onPieceFocus` with that
 // piece's index; `onChange` follows every change of the shipment made other
@@ -124,6 +138,7 @@ export function bindPieceEditor({ onCalculate, onClear, onPieceFocus, onChange, 
   // the arrow keys, as an input.
   container.addEventListener('change', (event) => {
     if (event.target.matches('input[type="checkbox"][data-field], select[data-field]')) storeTyped(event);
+    else if (event.target.matches('input[data-field="Packages"]')) commitPackages(event.target);
   });
   container.addEventListener('focusin', (event) => {
     const index = pieceIndexOf(event.target);
