@@ -1,8 +1,8 @@
 // The bill of lading on the user's road: typed by keyboard, refused where a
-// field must be filled in, saved with Ctrl+B and read back as a clerk would
-// (pdftotext for the text, zbarimg for the barcode on the rendered page),
-// printed as the same document, and kept through restore, Clear and the
-// history file.
+// field must be filled in or holds no number, saved with Ctrl+B and read
+// back as a clerk would (pdftotext for the text, zbarimg for the barcode on
+// the rendered page), printed as the same document, and kept through
+// restore, Clear and the history file.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
@@ -42,6 +42,28 @@ const fieldState = (driver, id) =>
       message: document.getElementById('bol-message').textContent,
     };
   }, id);
+
+// A field's text, its mark and the message it is described by.
+const markedField = (driver, field) =>
+  driver.executeScript(
+    (element) => ({
+      value: element.value,
+      invalid: element.getAttribute('aria-invalid') === 'true',
+      message: document.getElementById(element.getAttribute('aria-describedby'))?.textContent ?? '',
+    }),
+    field,
+  );
+
+// Typed over what a field holds, line by line (Return pressed through X,
+// as below), then left with Tab.
+async function typeOver(app, field, lines) {
+  await field.sendKeys(Key.chord(Key.CONTROL, 'a'));
+  for (const [k, line] of lines.entries()) {
+    if (k > 0) await app.pressKeys('Return');
+    await field.sendKeys(line);
+  }
+  await field.sendKeys(Key.TAB);
+}
 
 const LINES = [BOLTS_LINE, PAINT_LINE];
 const PACKING_GROUPS = ['', 'I', 'II', 'III'];
@@ -103,6 +125,38 @@ describe('the bill of lading', () => {
       focused: false,
       message: 'BOL number: the check digit of 0400000000000001 is 5, not 9.',
     });
+    // Counts and weights are read one way: text that is no number is refused
+    // once its field is left (a line's packages going back to what they
+    // were, the orders kept as typed), and numbers grouped by thousands count.
+    const paintPackages = () => pieceField(driver, 1, 'Packages');
+    const orders = () => byId(driver, 'bol-orders');
+    const refusals = [
+      [
+        paintPackages,
+        ['12 ctn'],
+        {
+          value: '4',
+          message: 'Piece 2 packages: type a whole number (12 or 1,250); the kind of package goes in Package type.',
+        },
+      ],
+      [
+        orders,
+        ['PO-7; 1,200; 1,250 lbs', 'PO-8; 2 pallets; 800'],
+        {
+          value: 'PO-7; 1,200; 1,250 lbs\nPO-8; 2 pallets; 800',
+          message: 'Customer orders, line 2: type the packages as a whole number (12 or 1,250), not "2 pallets".',
+        },
+      ],
+    ];
+    for (const [field, typed, kept] of refusals) {
+      await typeOver(app, await field(), typed);
+      assert.deepEqual(await markedField(driver, await field()), { ...kept, invalid: true }, typed.join('\n'));
+    }
+    await typeOver(app, await paintPackages(), ['1,250']);
+    await typeOver(app, await orders(), ['PO-7; 1,200; 1,250 lbs', 'PO-8; 4; 800']);
+    for (const field of [paintPackages, orders])
+      assert.equal((await markedField(driver, await field())).invalid, false, 'taken once it reads');
+
     await byId(driver, 'bol-carrier').sendKeys('Old Dominion');
     await byId(driver, 'bol-scac').sendKeys('ODFL');
     await byId(driver, 'bol-terms').sendKeys('Third');
@@ -124,6 +178,18 @@ describe('the bill of lading', () => {
     assert.match(phone.message, /^Emergency response telephone number/);
     await byId(driver, 'bol-emergency-phone').sendKeys('800-424-9300');
 
+    // Letters the bill's font has not: refused with a message naming them,
+    // never printed as "?".
+    const instructions = await byId(driver, 'bol-special-instructions');
+    await instructions.sendKeys('Dock 4, Łódź');
+    await byId(driver, 'bol-btn').click();
+    assert.equal(
+      await messageBox(driver),
+      'The bill of lading cannot print Ł ź: its font has no such characters. Write them in Latin letters.',
+    );
+    await instructions.sendKeys(Key.chord(Key.CONTROL, 'a'));
+    await instructions.sendKeys(Key.BACK_SPACE);
+
     await pressWithCtrl(driver, 'b');
     const saved = await app.waitForDownload(/^bill-of-lading-04000000000000015\.pdf$/);
     assert.equal(scanned(saved), '04000000000000015');
@@ -137,9 +203,16 @@ describe('the bill of lading', () => {
     ]) {
       assert.ok(text.includes(expected), `"${expected}" in\n${text}`);
     }
-    assert.match(text, /\b2\s+Pallet\s+8\s+carton\s+1000 lbs\s+Bolts\s+156600\s+100\b/);
-    assert.match(text, /\b1\s+Pallet\s+4\s+pail\s+150 lbs\s+X\s+UN1263, Paint, 3, PG II\s+250\b/);
-    assert.match(text, /\b3\s+12\s+1150 lbs\s+Grand total/);
+    // Every count and weight printed as it is counted, grouped by thousands.
+    for (const row of [
+      /\bPO-7\s+1,200\s+1,250 lbs\b/,
+      /\bPO-8\s+4\s+800 lbs\b/,
+      /Grand total\s+1,204\s+2,050 lbs\b/,
+      /\b2\s+Pallet\s+8\s+carton\s+1,000 lbs\s+Bolts\s+156600\s+100\b/,
+      /\b1\s+Pallet\s+1,250\s+pail\s+150 lbs\s+X\s+UN1263, Paint, 3, PG II\s+250\b/,
+      /\b3\s+1,258\s+1,150 lbs\s+Grand total/,
+    ])
+      assert.match(text, row);
     assert.match(text, /Emergency response telephone number: 800-424-9300/);
 
     // Print hands the very same document to the host.
@@ -171,8 +244,10 @@ describe('the bill of lading', () => {
       ['bol-emergency-phone', '800-424-9300'],
     ])
       assert.equal((await fieldState(driver, id)).value, value, id);
-    // The file writes a line of two units as two lines: the paint is the third.
-    assert.equal(await pieceField(driver, 2, 'UnNumber').getAttribute('value'), 'UN1263');
+    // Each line comes back as it went: the bolts' two units one line, their
+    // cartons once; the paint the second.
+    assert.equal(await pieceField(driver, 0, 'Qty').getAttribute('value'), '2');
     assert.equal(await pieceField(driver, 0, 'Packages').getAttribute('value'), '8');
+    assert.equal(await pieceField(driver, 1, 'UnNumber').getAttribute('value'), 'UN1263');
   });
 });

@@ -3,6 +3,7 @@
 // spreadsheet would run, and a file too large for the storage.
 import { afterEach, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -19,6 +20,7 @@ import {
   showTab,
   textOf,
 } from './dialog.mjs';
+import { pieceField } from './pieces.mjs';
 import { palletEntry } from '../support/pallet-entry.mjs';
 
 const HEADER = '"Timestamp","Pieces","Total Weight (lbs)","Density (lb/ft³)","Freight Class"';
@@ -288,4 +290,44 @@ describe('files no spreadsheet of ours writes, and imports that would remove you
       }
     }
   });
+});
+
+// Our own export of a quote without a quote number, saved again by
+// LibreOffice Calc (how: tests/page/csv-shipment.test.mjs), imported into an
+// empty book and restored: every field where it was, the line of Qty 2 one
+// line again, and the bill made from it counts 25 packages as the one that
+// went out did (the file of version 1.3.0 gave 47, the consignee as the
+// quote number).
+describe('a quote book file saved again by LibreOffice Calc', () => {
+  const app = useApp();
+  afterEach(async () => closeIfOpen(app.driver));
+
+  const fieldValues = (driver, ids) =>
+    driver.executeScript((list) => list.map((id) => document.getElementById(id).value), ids);
+  const FIELDS = ['quote-reference', 'quote-consignee', 'quote-destination', 'bol-number', 'bol-pro', 'bol-terms'];
+  const pdfText = (path) => execFileSync('pdftotext', ['-layout', path, '-'], { encoding: 'utf8', timeout: 60_000 });
+
+  for (const name of ['calc-7.4-resaved-book-1.3.csv', 'calc-7.4-resaved-book.csv']) {
+    test(name, async () => {
+      const { driver } = app;
+      await historyTab(driver);
+      await clearHistory(driver);
+      assert.equal(await importFile(app, new URL(name, FIXTURES).pathname), 'Imported 1 entry.');
+      await driver.executeScript(() => document.querySelector('#history-list .history-item').click());
+      await closeIfOpen(driver);
+      assert.deepEqual(await fieldValues(driver, FIELDS), [
+        '',
+        'Beta Supply',
+        'Denver, CO',
+        '04000000000000015',
+        '0012345678',
+        'collect',
+      ]);
+      const line = (index, field) => pieceField(driver, index, field).then((input) => input.getAttribute('value'));
+      assert.deepEqual([await line(0, 'Qty'), await line(0, 'Packages'), await line(1, 'Packages')], ['2', '22', '3']);
+      await driver.actions().keyDown(Key.CONTROL).sendKeys('b').keyUp(Key.CONTROL).perform();
+      const bill = await app.waitForDownload(/^bill-of-lading-04000000000000015( \(\d+\))?\.pdf$/);
+      assert.match(pdfText(bill), /\b3\s+25\s+1,250 lbs\s+Grand total/);
+    });
+  }
 });

@@ -12,7 +12,6 @@ import {
   READ_STEP,
   readHistoryCsv,
   readHistoryCsvInSteps,
-  splitColumns,
 } from '../../page/src/core/book/csv-reading.js';
 import { importNotice, readingNotice } from '../../page/src/core/book/csv-notices.js';
 import { evaluateShipment } from '../../page/src/core/classes/freight.js';
@@ -328,8 +327,9 @@ const quirks = [
     `${HEADER}\n"${T1}","p1:1x1x1/1LBS P2:48x40x48/500lbs","0","9.38","100"`,
     [one()],
   ],
-  ['a lone opening quote starts an unquoted column', `${HEADER}\n"${T1},P1:48x40x48/500lbs,500,9.38,100`, [one()]],
-  ['an empty field on a five-field line leaves too few columns', `${HEADER}\n${T1},P1:48x40x48/500lbs,,9.38,100`, []],
+  ['a quote that never closes holds the rest of the line', `${HEADER}\n"${T1},P1:48x40x48/500lbs,500,9.38,100`, []],
+  // A spreadsheet leaves an empty cell unquoted; the total weight is not read.
+  ['an empty field keeps its place', `${HEADER}\n${T1},P1:48x40x48/500lbs,,9.38,100`, [one()]],
   ['fewer than five columns', `${HEADER}\n"${T1}","P1:48x40x48/500lbs","500","9.38"`, []],
   [
     'a class column without a number is skipped',
@@ -353,9 +353,9 @@ const quirks = [
   ],
   ['an empty time stays empty', `${HEADER}\n${pallet('')}`, [one({ timestamp: '' })]],
   [
-    'text after a closing quote makes its own column',
+    'text after a closing quote is no part of the cell, nor a cell of its own',
     `${HEADER}\n"${T1}"x,"P1:48x40x48/500lbs","500","9.38","100"`,
-    [],
+    [one()],
   ],
   ['columns after the fifth are ignored', `${HEADER}\n${pallet(T1, '"500","9.38","100","extra"')}`, [one()]],
   [
@@ -386,9 +386,9 @@ test('lines whose class, density, pieces or time no calculation gives are skippe
     ],
     ['a density that is no number', pallet(T1, '"500","about 9","100"'), 'the density is not a number'],
     [
-      'an empty field yields no column, moving the rest forward',
-      `"${T1}","P1:48x40x48/500lbs",,"9.38","100","7"`,
-      'class 7 is not on the Classic (18 classes) scale',
+      'an empty class cell, the scale named after it',
+      `"${T1}","P1:48x40x48/500lbs",,"9.38",,"nmfc2025"`,
+      'the class is not a number',
     ],
     ['a time that is no date', pallet('x'), 'the time "x" is not a date'],
     [
@@ -663,38 +663,6 @@ test('export: nothing to export for an empty history; the file starts with a byt
   // Decoding UTF-8 (as reading a file as text does) removes the mark.
   assert.equal(new TextDecoder('utf-8').decode(bytes), historyToCsv([one()]));
   assert.deepEqual(csvToEntries(document), [readBack(one())]);
-});
-
-// The scan stands for this pattern; random lines over the characters that
-// matter must split alike.
-test('column splitting matches the column pattern on random lines', () => {
-  const pattern = (separator) => new RegExp(`"(?:[^"]|"")*"|[^${separator}]+`, 'g');
-  const clean = (c) => c.replace(/^"/, '').replace(/"$/, '').replace(/""/g, '"');
-  let seed = 7;
-  const random = (n) => {
-    seed = (seed * 1103515245 + 12345) % 2147483648;
-    return seed % n;
-  };
-  for (let i = 0; i < 5000; i++) {
-    const line = Array.from({ length: random(12) }, () => '",;a '[random(5)]).join('');
-    for (const separator of [',', ';']) {
-      const expected = (line.match(pattern(separator)) ?? []).map(clean);
-      assert.deepEqual(splitColumns(line, separator), expected, JSON.stringify([line, separator]));
-    }
-  }
-});
-
-test('column splitting', () => {
-  const cases = [
-    ['"a","b"', ['a', 'b']],
-    ['"a,b",c', ['a,b', 'c']],
-    ['"say ""hi""",x', ['say "hi"', 'x']],
-    ['a,,b', ['a', 'b']],
-    ['"open,b', ['open', 'b']],
-    ['"a"tail,b', ['a', 'tail', 'b']],
-    ['', []],
-  ];
-  for (const [line, columns] of cases) assert.deepEqual(splitColumns(line), columns, line);
 });
 
 test('quantities are written as that many pieces, so a reader of five columns takes the same totals', async (t) => {

@@ -9,7 +9,7 @@ import {
   readTablePieces,
 } from '../../page/src/core/shipment/pasted-pieces.js';
 import { cellNumber, holdsSeveralCells, isFieldPaste } from '../../page/src/core/shipment/pasted-cells.js';
-import { splitCells } from '../../page/src/core/text/separated-values.js';
+import { separatorOf, splitCells } from '../../page/src/core/text/separated-values.js';
 
 const calcCopy = readFileSync(new URL('fixtures/calc-7.4-copy.html', import.meta.url), 'utf8');
 
@@ -40,6 +40,8 @@ test('separators and the number forms each of them allows', () => {
     ['+48\t40.\t36\t5e2', [['48', '40', '36', '5e2']]],
     // CRLF ends and empty trailing lines
     ['48\t40\t36\t500\r\n\r\n\r\n', [['48', '40', '36', '500']]],
+    // blanks around values, typed or inside quotes
+    [' 48 , 40 ,36," 500 "', [['48', '40', '36', '500']]],
   ];
   for (const [text, expected] of cases) {
     const read = readPastedPieces(text);
@@ -126,8 +128,24 @@ test('cells keep their places; quotes hold separators and doubled quotes', () =>
     ['"say ""hi""";2', ';', ['say "hi"', '2']],
     ['48,', ',', ['48', '']],
     ['"open', ',', ['open']],
+    // blanks are the cell's; its readers decide what they mean
+    [' 48 ," Crate, wood\n",', ',', [' 48 ', ' Crate, wood\n', '']],
   ];
   for (const [line, separator, expected] of cases) assert.deepEqual(splitCells(line, separator), expected, line);
+});
+
+test('the separator: a tab anywhere, else what the first line holds more of outside quotes', () => {
+  const cases = [
+    ['48,5\t40;1', '\t'],
+    ['\n\nName;Address\nAcme, Inc.,1 Main St', ';'],
+    ['Bolts, steel;48;40', ';'],
+    // commas inside quotes are the cell's: a semicolon file whatever they number
+    ['"Acme, Inc.";12 Main St', ';'],
+    ['"say ""a, b""";1', ';'],
+    ['48,40;36', ','],
+    ['48', null],
+  ];
+  for (const [text, separator] of cases) assert.equal(separatorOf(text), separator, JSON.stringify(text));
 });
 
 test('a header names its columns in any order, case and blanks aside, with unit words', () => {

@@ -6,58 +6,14 @@ import { CLASSIC_SCALE, DENSITY_SCALES } from '../classes/density-scales.js';
 import { importedEntryFault, importedTime } from './imported-entry-check.js';
 import { finishedSteps } from '../text/sliced-work.js';
 import { readShipmentColumns, shipmentLayout } from './csv-shipment.js';
-import { LINE_END, commaOrSemicolon, quotedRunClose } from '../text/separated-values.js';
+import { linesOfUnits } from './file-lines.js';
+import { LINE_END, commaOrSemicolon, quotedRunClose, splitCells } from '../text/separated-values.js';
 
 // How much the reader takes between two reports of its progress: so many
 // lines, or lines of so many characters, whichever comes first (the writer
 // counts lines only).
 export const READ_STEP = Object.freeze({ lines: 256, characters: 256 * 1024 });
 const WHOLE = { lines: Infinity, characters: Infinity };
-
-// a scan so that its cost stays linear whatever the line holds.
-// A column is a quoted run (inner quotes doubled) or an unquoted run up to
-// the next separator. Separators between columns are skipped, so an empty
-// field gives no column, and a quote that is never closed falls back to an
-// unquoted column; when the line ends inside a quoted run, the run closes at
-// the last doubled quote, as the pattern's backtracking would.
-export function splitColumns(line, separator = ',') {
-  const columns = [];
-  let at = 0;
-  while (at < line.length) {
-    if (line[at] === separator) {
-      at += 1;
-      continue;
-    }
-    const end = (line[at] === '"' && quotedRunEnd(line, at)) || unquotedRunEnd(line, at, separator);
-    columns.push(cleanColumn(line.slice(at, end)));
-    at = end;
-  }
-  return columns;
-}
-
-// End of the quoted run opened at `start`, or 0 when there is none.
-function quotedRunEnd(line, start) {
-  let lastPair = -1;
-  let quote = line.indexOf('"', start + 1);
-  while (quote !== -1) {
-    if (line[quote + 1] !== '"') return quote + 1;
-    lastPair = quote;
-    quote = line.indexOf('"', quote + 2);
-  }
-  return lastPair === -1 ? 0 : lastPair + 1;
-}
-
-function unquotedRunEnd(line, start, separator) {
-  const end = line.indexOf(separator, start);
-  return end === -1 ? line.length : end;
-}
-
-// One quote off each end where present, then doubled quotes made single.
-function cleanColumn(column) {
-  const start = column.startsWith('"') ? 1 : 0;
-  const end = column.length > start && column.endsWith('"') ? column.length - 1 : column.length;
-  return column.slice(start, end).replaceAll('""', '"');
-}
 
 // The piece encoding as this program writes it, and as spreadsheets and
 // people also write it: letters in any case, blanks around the numbers, and
@@ -108,7 +64,7 @@ export const MAX_FIELD_LENGTH = 1024 * 1024;
 // stored as null and break every later reader of the entry. So is an entry
 // no calculation could have recorded (imported-entry-check.js).
 function readLine(line, shape, layout) {
-  const columns = splitColumns(line, shape.separator);
+  const columns = splitCells(line, shape.separator);
   if (columns.some((column) => column.length > MAX_FIELD_LENGTH))
     return { reason: 'a field is longer than a megabyte' };
   if (columns.length < 5) return { reason: 'it has fewer than 5 fields' };
@@ -120,9 +76,9 @@ function readLine(line, shape, layout) {
   const timestamp = importedTime(timestampText.trim());
   if (timestamp === null) return { reason: `the time "${timestampText.slice(0, 40)}" is not a date` };
   const scale = scaleOfColumn(columns[5]);
-  const shipment = layout ? readShipmentColumns(columns, layout) : { details: {}, lines: [] };
+  const shipment = layout ? readShipmentColumns(columns, layout) : { details: {}, units: [] };
   const entry = {
-    pieces: pieces.map((piece, i) => ({ ...piece, ...shipment.lines[i] })),
+    pieces: linesOfUnits(pieces, shipment.units),
     ...copyPiece(pieces[0]),
     Density: shape.number(densityText),
     Class,
@@ -231,7 +187,7 @@ export function* readHistoryCsvInSteps(text, step = READ_STEP) {
     // The header line decides the shape and is not read.
     if (shape === null) {
       shape = fileShape(line);
-      layout = shipmentLayout(splitColumns(line, shape.separator));
+      layout = shipmentLayout(splitCells(line, shape.separator));
     } else if (!isEmptyRow(line)) takeLine(line);
     lineNumber += lines - 1;
     stepLines += lines;

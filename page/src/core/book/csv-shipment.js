@@ -5,7 +5,8 @@
 import { ACCESSORIALS, accessorialLabel, emptyDetails, readDetails, setDetails } from '../shipment/quote-details.js';
 import { setLineFields } from '../shipment/line-fields.js';
 import { guardText, unguardText } from '../text/separated-values.js';
-import { setBill } from '../shipment/bill-fields.js';
+import { BILL_HEADERS, billColumns, readBillColumns } from './csv-bill.js';
+import { fileLineUnits } from './file-lines.js';
 
 const TEXT_COLUMNS = [
   ['Reference', 'reference'],
@@ -18,17 +19,15 @@ const TEXT_COLUMNS = [
 const ACCESSORIALS_HEADER = 'Accessorials';
 const NOTES_HEADER = 'Notes';
 // Each written piece's line fields, as JSON: a list in the order of the
-// piece column's parts (a piece of Qty n is n parts).
+// piece column's parts (a piece of Qty n is n parts, see file-lines.js).
 const LINES_HEADER = 'Lines';
-// The bill of lading's fields that are set, as a JSON object.
-const BILL_HEADER = 'Bill of Lading';
 
 export const SHIPMENT_HEADERS = [
   ...TEXT_COLUMNS.map(([header]) => header),
   ACCESSORIALS_HEADER,
   NOTES_HEADER,
   LINES_HEADER,
-  BILL_HEADER,
+  ...BILL_HEADERS,
 ];
 
 // A line break inside a field is written as it is, inside the field's
@@ -46,8 +45,8 @@ export function hasShipmentFields(entry, pieces) {
 
 const hasLineFields = (piece) => Object.keys(setLineFields(piece)).length > 0;
 
-// The columns of one entry; `pieces` are the pieces as written (quantities
-// expanded), each with its line fields.
+// The columns of one entry; `pieces` are its lines, each with its quantity
+// and line fields.
 export function shipmentColumns(entry, pieces) {
   const details = readDetails(entry.details);
   const labels = details.accessorials.map(accessorialLabel);
@@ -55,8 +54,8 @@ export function shipmentColumns(entry, pieces) {
     ...TEXT_COLUMNS.map(([, key]) => guardText(details[key])),
     labels.join('; '),
     guardText(details.notes),
-    pieces.some(hasLineFields) ? JSON.stringify(pieces.map(setLineFields)) : '',
-    details.bill ? JSON.stringify(setBill(details.bill)) : '',
+    pieces.some(hasLineFields) ? JSON.stringify(fileLineUnits(pieces)) : '',
+    ...billColumns(details.bill),
   ];
 }
 
@@ -77,34 +76,26 @@ function readAccessorials(text) {
   );
 }
 
-// The line fields of each written piece, or none for a column that holds no
+// The object of each written piece, or none for a column that holds no
 // readable list.
-function readLines(text) {
+function readLineUnits(text) {
   try {
-    const lines = JSON.parse(text);
-    return Array.isArray(lines) ? lines.map((line) => setLineFields(line ?? {})) : [];
+    const units = JSON.parse(text);
+    return Array.isArray(units) ? units.map((unit) => (typeof unit === 'object' && unit !== null ? unit : {})) : [];
   } catch {
     return [];
   }
 }
 
-// The bill's fields that are set, or none for a column that holds no object.
-function readBillColumn(text) {
-  try {
-    return setBill(JSON.parse(text));
-  } catch {
-    return {};
-  }
-}
-
-// { details, lines } of one line's columns: the details that are set, and
-// the line fields of each piece in order.
+// { details, units } of one line's columns: the details that are set, and
+// the Lines column's object of each written piece in order (file-lines.js
+// makes lines of them).
 export function readShipmentColumns(columns, layout) {
   const at = (header) => (layout[header] === undefined ? '' : (columns[layout[header]] ?? '').replace(/\r$/, ''));
   const details = emptyDetails();
   for (const [header, key] of TEXT_COLUMNS) details[key] = readText(at(header));
   details.accessorials = readAccessorials(at(ACCESSORIALS_HEADER));
   details.notes = readText(at(NOTES_HEADER));
-  details.bill = readBillColumn(at(BILL_HEADER));
-  return { details: setDetails(details), lines: readLines(at(LINES_HEADER)) };
+  details.bill = readBillColumns(at);
+  return { details: setDetails(details), units: readLineUnits(at(LINES_HEADER)) };
 }

@@ -2,16 +2,14 @@
 // The file carries no units: every entry is written in inches and pounds
 // (converted when it was recorded in centimetres or kilograms, see
 // file-pieces.js), and every entry read back counts as inches and pounds.
-// Nor does it carry quantities:
-// a piece of Qty n is written as n pieces, so any reader of the file takes
-// the same totals from it.
+// Its piece column carries no quantities: a piece of Qty n is written as n
+// pieces, so any reader of the file takes the same totals from it (the
+// Lines column says which pieces are one line, see file-lines.js).
 import { fieldText } from '../measure/numbers.js';
 import { entryPieces, entryScale } from './history-entry.js';
 import { pieceTexts } from '../measure/piece.js';
-import { setLineFields } from '../shipment/line-fields.js';
 import { totalWeightText } from './history-summary.js';
 import { filePieces } from './file-pieces.js';
-import { storedQuantity } from '../measure/quantity.js';
 import { CLASSIC_SCALE } from '../classes/density-scales.js';
 import { finishedSteps } from '../text/sliced-work.js';
 import { READ_STEP } from './csv-reading.js';
@@ -27,13 +25,6 @@ const SCALE_HEADER = 'Density Scale';
 function pieceCode(piece, number) {
   const [l, w, h, weight] = pieceTexts(piece);
   return `P${number}:${l}x${w}x${h}/${weight}lbs`;
-}
-
-// Each unit's line fields, in the order filePieces writes the units.
-function unitLineFields(entry) {
-  return entryPieces(entry).flatMap((piece) =>
-    Array.from({ length: storedQuantity(piece) }, () => setLineFields(piece)),
-  );
 }
 
 function entryFields(entry) {
@@ -62,7 +53,7 @@ export const csvHeaderLine = ({ withScale, withShipment }) =>
 const entryColumns = (entry, { withScale, withShipment }) => [
   ...entryFields(entry),
   ...(withScale ? [entryScale(entry).id] : []),
-  ...(withShipment ? shipmentColumns(entry, unitLineFields(entry)) : []),
+  ...(withShipment ? shipmentColumns(entry, entryPieces(entry)) : []),
 ];
 
 export const csvEntryLine = (entry, columns) => csvLine(entryColumns(entry, columns));
@@ -103,5 +94,3 @@ export const NOTHING_TO_EXPORT_MESSAGE = 'The quote book is empty: there is noth
 export function csvExportRefusal(history) {
   return history.length === 0 ? NOTHING_TO_EXPORT_MESSAGE : null;
 }
-
-// Splits a line into columns the way a global match of

@@ -9,7 +9,7 @@ import { countOf, skippedLinesSentence } from '../text/skipped-lines.js';
 import { finishedSteps } from '../text/sliced-work.js';
 import { UNIT_NAMES } from '../measure/units.js';
 import { cellNumber } from './pasted-cells.js';
-import { separatorOf, splitCells, textLines } from '../text/separated-values.js';
+import { separatorOf, textLines, trimmedCells } from '../text/separated-values.js';
 import {
   DESC_FIELD,
   FIELD_NAMES,
@@ -76,7 +76,7 @@ export function readPastedPieces(text) {
 export function* readPastedPiecesInSteps(text) {
   const separator = separatorOf(text);
   function* lineCells() {
-    for (const line of textLines(text)) yield splitCells(line, separator);
+    for (const line of textLines(text)) yield trimmedCells(line, separator);
   }
   return yield* readRowsInSteps(lineCells(), separator);
 }

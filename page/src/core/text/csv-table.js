@@ -8,8 +8,8 @@ import {
   csvLine,
   guardText,
   separatorOf,
-  splitCells,
   textLines,
+  trimmedCells,
   unguardText,
 } from './separated-values.js';
 
@@ -26,7 +26,7 @@ export function readCsvTable(text) {
   let line = 0;
   for (const raw of textLines(body)) {
     line += 1;
-    const cells = splitCells(raw, separator).map(unguardText);
+    const cells = trimmedCells(raw, separator).map(unguardText);
     if (cells.some((cell) => cell !== '')) rows.push({ line, cells });
   }
   return { rows, separator };

@@ -66,11 +66,14 @@ export function separatorOf(text) {
   return commaOrSemicolon(first);
 }
 
-// The cells of a line, empty ones kept in their place (a missing weight is
-// an empty cell, not a shift of the columns). A cell that starts with a
-// quote runs to its closing quote, doubled quotes inside standing for one.
+// The cells of a line as written, empty ones kept in their place (a missing
+// weight is an empty cell, not a shift of the columns; a spreadsheet leaves
+// an empty cell unquoted). A cell that starts with a quote runs to its
+// closing quote, doubled quotes inside standing for one. Blanks are the
+// cell's: readers of typed lists trim them (below), the quote book keeps its
+// texts as they were typed.
 export function splitCells(line, separator) {
-  if (separator === null) return [line.trim()];
+  if (separator === null) return [line];
   const cells = [];
   let at = 0;
   for (;;) {
@@ -87,10 +90,14 @@ export function splitCells(line, separator) {
       cell = line.slice(at, next === -1 ? line.length : next);
       at = next === -1 ? line.length + 1 : next + 1;
     }
-    cells.push(cell.trim());
+    cells.push(cell);
     if (at > line.length) return cells;
   }
 }
+
+// The cells of a typed or pasted list, where blanks around a value are
+// nobody's data.
+export const trimmedCells = (line, separator) => splitCells(line, separator).map((cell) => cell.trim());
 
 // A line of cells written for a spreadsheet: each quoted, quotes inside
 // doubled.
