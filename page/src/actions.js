@@ -324,13 +324,15 @@ export function useDefaultPiece() {
 export const bookEntries = () => historyRecords().map((record) => record.entry);
 
 // Imported entries join the quote book, newest first by time, once `accept`
-// agrees (see importToHistory); resolves with { duplicates, dropped, limit }
+// agrees (see importToHistory), and numbering goes on after theirs; resolves with { duplicates, dropped, limit }
 // or { declined: true }, or null when the book could not write them (a
 // notice says so).
 export async function importEntries(entries, accept) {
   try {
     const kept = await importToHistory(entries, accept);
     if (kept.declined) return kept;
+    // The import's own notice follows; the offered numbers show the lift.
+    liftNumbering();
     renderHistory();
     return { ...kept, limit: historyLimit() };
   } catch (error) {

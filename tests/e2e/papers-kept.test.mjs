@@ -167,6 +167,7 @@ describe('what went out is what the book keeps', () => {
       await showTab(other.driver, 'history');
       await byId(other.driver, 'import-history-file').sendKeys(bookFile);
       const imported = await historyRow(other.driver, '04000000000000015');
+      assert.deepEqual(await offered(other.driver), { quote: 'Q-000002', bill: '04000000000000039' });
       await other.clickWithPointer(await imported.findElement(By.css('.history-item')));
       await pressWithCtrl(other.driver, 'b');
       const again = pdfText(await other.waitForDownload('bill-of-lading-04000000000000015.pdf'));
