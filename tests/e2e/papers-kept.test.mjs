@@ -8,7 +8,7 @@ import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { By, Key } from 'selenium-webdriver';
-import { STATE_KEY, launch, useApp, waitFor } from './harness.mjs';
+import { STATE_KEY, launch, useApp, waitFor, withApp } from './harness.mjs';
 import { fillPieces, pieceField } from './pieces.mjs';
 import {
   allowQuoteBookWrites,
@@ -192,5 +192,54 @@ describe('what went out is what the book keeps', () => {
     } finally {
       await allowQuoteBookWrites(driver);
     }
+  });
+});
+
+describe('the last numbers', () => {
+  const LAST = {
+    quote: { prefix: 'Q-', next: 999999999, validDays: 30 },
+    bol: { prefix: '0614141999', next: 999999 },
+  };
+
+  test('go out once; then none is offered, a bill is refused at its number, and a station gives new ones', async () => {
+    await withApp({ state: LAST }, async (app) => {
+      const { driver } = app;
+      const calculate = async () => {
+        await fillPieces(driver, [{ L: '48', W: '40', H: '48', Weight: '500' }]);
+        await byId(driver, 'calculate-btn').click();
+        await waitFor('the class', 10_000, async () => (await byId(driver, 'class-result').getText()) !== '--');
+      };
+      await calculate();
+      assert.deepEqual(await offered(driver), { quote: 'Q-999999999', bill: '06141419999999994' });
+      await pressWithCtrl(driver, 'b');
+      await app.waitForDownload('bill-of-lading-06141419999999994.pdf');
+      await noticeSays(driver, /^Every BOL number starting 0614141999 has been handed out/);
+      await byId(driver, 'pdf-btn').click();
+      await app.waitForDownload(/-Q-999999999\.pdf$/);
+      await noticeSays(driver, /^Every quote number of prefix Q- has been handed out/);
+
+      await calculate();
+      assert.deepEqual(await offered(driver), { quote: '', bill: '' });
+      await unfold(driver, 'bill-of-lading');
+      await pressWithCtrl(driver, 'b');
+      const refused = await driver.executeScript(() => {
+        const field = document.getElementById('bol-number');
+        return {
+          invalid: field.getAttribute('aria-invalid'),
+          message: document.getElementById('bol-message').textContent,
+        };
+      });
+      assert.equal(refused.invalid, 'true');
+      assert.match(refused.message, /^Every BOL number starting 0614141999 has been handed out: set a new/);
+
+      // A station takes the leading digits of a fresh serial.
+      await openSettings(driver);
+      await showTab(driver, 'defaults');
+      await typeOver(driver, 'setting-bol-next', '1');
+      await typeOver(driver, 'setting-bol-station', '2');
+      assert.equal((await app.storedState()).bol.station, '2');
+      await closeIfOpen(driver);
+      assert.equal(await valueOf(driver, 'bol-number'), '06141419992000017');
+    });
   });
 });
