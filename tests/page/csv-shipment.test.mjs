@@ -8,6 +8,7 @@ import { evaluateShipment } from '../../page/src/core/classes/freight.js';
 import { carrierTotals } from '../../page/src/core/bol/carrier-lines.js';
 import { splitCells } from '../../page/src/core/text/separated-values.js';
 import { setLineFields } from '../../page/src/core/shipment/line-fields.js';
+import { paperNumbering, papersOf, withPaper } from '../../page/src/core/book/sent-papers.js';
 
 const PIECE = { L: '48', W: '40', H: '48', Weight: '500' };
 const ENTRY = { pieces: [PIECE], ...PIECE, Density: '9.38', Class: 100, timestamp: '2026-12-13T10:00:00.000Z' };
@@ -97,10 +98,10 @@ test('the new columns follow the known ones; formulas are guarded and line break
     header,
     '"Timestamp","Pieces","Total Weight (lbs)","Density (lb/ft³)","Freight Class","Density Scale",' +
       '"Reference","Shipper","Consignee","Origin","Destination","Pickup Date","Accessorials","Notes","Lines","Bill of Lading",' +
-      '"BOL Number","Carrier","SCAC","PRO","Freight Terms"',
+      '"BOL Number","Carrier","SCAC","PRO","Freight Terms","Papers"',
   );
   // The bill's plain columns, for a clerk's filter, after its object.
-  assert.ok(row.endsWith(',"04000000000000015","\'=Old Dominion","","0012345678","Third party"'), row);
+  assert.ok(row.endsWith(',"04000000000000015","\'=Old Dominion","","0012345678","Third party",""'), row);
   // A spreadsheet shows the shipper's address lines one under another.
   assert.ok(row.includes('"Acme, Inc.\nDock ""4""\n=Unit 7"'), row);
   assert.ok(!row.includes('\u2028'), row);
@@ -378,4 +379,30 @@ test("the bill's plain columns fill what its object leaves unset, as the file's 
       assert.deepEqual(entries[0].details?.bill, bill);
     });
   }
+});
+
+test('the papers a quote sent come back from its file, keyed by what the file says, even saved again by a spreadsheet', () => {
+  const at = new Date('2026-12-14T15:00:00Z');
+  const bill = { number: '04000000000000015', carrier: 'Old Dominion' };
+  const entry = withPaper(
+    withPaper({ ...ENTRY, details: { ...DETAILS, bill } }, 'quote', DETAILS.reference, at),
+    'bill',
+    bill.number,
+    at,
+  );
+  const text = historyToCsv([entry]);
+  assert.ok(text.includes('"Papers"'));
+  assert.ok(!text.includes('"key'), 'no key in the file');
+  // A spreadsheet rewrites numbers ("500.0" as 500); the papers still name
+  // what the file holds.
+  const resaved = text.replace('"500.0"', '500');
+  const [read] = readHistoryCsv(resaved).entries;
+  assert.deepEqual(
+    papersOf(read).map(([kind, paper]) => [kind, paper.number, paper.at]),
+    [
+      ['quote', DETAILS.reference, at.toISOString()],
+      ['bill', bill.number, at.toISOString()],
+    ],
+  );
+  for (const [kind, paper] of papersOf(read)) assert.equal(paperNumbering(kind, paper, read).how, 'reprint', kind);
 });

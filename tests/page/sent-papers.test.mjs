@@ -93,7 +93,7 @@ test('numbering starts again no lower than the book: its counted numbers, the qu
       42,
       8,
     ],
-    ['a quote calculated with its numbers', {}, [sent()], 2, 2],
+    ['a quote calculated with the offered number, its bill sent', {}, [sent()], 1, 2],
     [
       'a paper whose quote now says another number',
       {},

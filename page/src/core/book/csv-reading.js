@@ -6,6 +6,7 @@ import { CLASSIC_SCALE, DENSITY_SCALES } from '../classes/density-scales.js';
 import { importedEntryFault, importedTime } from './imported-entry-check.js';
 import { finishedSteps } from '../text/sliced-work.js';
 import { readShipmentColumns, shipmentLayout } from './csv-shipment.js';
+import { withFiledPapers } from './sent-papers.js';
 import { linesOfUnits } from './file-lines.js';
 import { LINE_END, commaOrSemicolon, quotedRunClose, splitCells } from '../text/separated-values.js';
 
@@ -76,8 +77,8 @@ function readLine(line, shape, layout) {
   const timestamp = importedTime(timestampText.trim());
   if (timestamp === null) return { reason: `the time "${timestampText.slice(0, 40)}" is not a date` };
   const scale = scaleOfColumn(columns[5]);
-  const shipment = layout ? readShipmentColumns(columns, layout) : { details: {}, units: [] };
-  const entry = {
+  const shipment = layout ? readShipmentColumns(columns, layout) : { details: {}, units: [], papers: null };
+  const read = {
     pieces: linesOfUnits(pieces, shipment.units),
     ...copyPiece(pieces[0]),
     Density: shape.number(densityText),
@@ -86,6 +87,7 @@ function readLine(line, shape, layout) {
     ...(scale === CLASSIC_SCALE ? {} : { scale: scale.id }),
     ...(Object.keys(shipment.details).length > 0 ? { details: shipment.details } : {}),
   };
+  const entry = withFiledPapers(read, shipment.papers);
   const fault = importedEntryFault(entry, scale);
   return fault ? { reason: fault } : { entry };
 }

@@ -7,6 +7,7 @@ import { setLineFields } from '../shipment/line-fields.js';
 import { guardText, unguardText } from '../text/separated-values.js';
 import { BILL_HEADERS, billColumns, readBillColumns } from './csv-bill.js';
 import { fileLineUnits } from './file-lines.js';
+import { papersOf } from './sent-papers.js';
 
 const TEXT_COLUMNS = [
   ['Reference', 'reference'],
@@ -21,6 +22,11 @@ const NOTES_HEADER = 'Notes';
 // Each written piece's line fields, as JSON: a list in the order of the
 // piece column's parts (a piece of Qty n is n parts, see file-lines.js).
 const LINES_HEADER = 'Lines';
+// The papers the quote sent out, as JSON: { quote: { number, at }, bill: … }.
+// Their keys are not written: a spreadsheet that saves the file again
+// rewrites numbers ("10.90" as 10.9), so the reader takes the key of what
+// it reads (sent-papers.js).
+const PAPERS_HEADER = 'Papers';
 
 export const SHIPMENT_HEADERS = [
   ...TEXT_COLUMNS.map(([header]) => header),
@@ -28,6 +34,7 @@ export const SHIPMENT_HEADERS = [
   NOTES_HEADER,
   LINES_HEADER,
   ...BILL_HEADERS,
+  PAPERS_HEADER,
 ];
 
 // A line break inside a field is written as it is, inside the field's
@@ -40,7 +47,17 @@ const readText = (text) => unguardText(text).replace(FIELD_LINE_BREAKS, '\n');
 
 // Whether an entry has anything for these columns.
 export function hasShipmentFields(entry, pieces) {
-  return Object.keys(setDetails(entry.details)).length > 0 || pieces.some((piece) => hasLineFields(piece));
+  return (
+    Object.keys(setDetails(entry.details)).length > 0 ||
+    pieces.some((piece) => hasLineFields(piece)) ||
+    papersOf(entry).length > 0
+  );
+}
+
+function papersColumn(entry) {
+  const papers = papersOf(entry);
+  if (papers.length === 0) return '';
+  return JSON.stringify(Object.fromEntries(papers.map(([kind, { number, at }]) => [kind, { number, at }])));
 }
 
 const hasLineFields = (piece) => Object.keys(setLineFields(piece)).length > 0;
@@ -56,6 +73,7 @@ export function shipmentColumns(entry, pieces) {
     guardText(details.notes),
     pieces.some(hasLineFields) ? JSON.stringify(fileLineUnits(pieces)) : '',
     ...billColumns(details.bill),
+    papersColumn(entry),
   ];
 }
 
@@ -87,9 +105,19 @@ function readLineUnits(text) {
   }
 }
 
-// { details, units } of one line's columns: the details that are set, and
-// the Lines column's object of each written piece in order (file-lines.js
-// makes lines of them).
+// The Papers column's { kind: { number, at } }, or null.
+function readPapers(text) {
+  try {
+    const papers = JSON.parse(text);
+    return typeof papers === 'object' && papers !== null && !Array.isArray(papers) ? papers : null;
+  } catch {
+    return null;
+  }
+}
+
+// { details, units, papers } of one line's columns: the details that are
+// set, the Lines column's object of each written piece in order
+// (file-lines.js makes lines of them), and the papers it names, or null.
 export function readShipmentColumns(columns, layout) {
   const at = (header) => (layout[header] === undefined ? '' : (columns[layout[header]] ?? '').replace(/\r$/, ''));
   const details = emptyDetails();
@@ -97,5 +125,9 @@ export function readShipmentColumns(columns, layout) {
   details.accessorials = readAccessorials(at(ACCESSORIALS_HEADER));
   details.notes = readText(at(NOTES_HEADER));
   details.bill = readBillColumns(at);
-  return { details: setDetails(details), units: readLineUnits(at(LINES_HEADER)) };
+  return {
+    details: setDetails(details),
+    units: readLineUnits(at(LINES_HEADER)),
+    papers: readPapers(at(PAPERS_HEADER)),
+  };
 }

@@ -22,13 +22,16 @@ export function withIssued(issued, kind, number, settings) {
   return { ...issued, [kind]: { ...counts, [where]: value } };
 }
 
-// The numbers of `kind` an entry holds: the one its details name (a quote
-// is calculated with its number) and its papers'.
+// The numbers of `kind` an entry shows went out: its papers', and a bill's
+// number kept in its details (a bill holds one only once it went out, or
+// when typed, as in quotes kept before papers were). A quote number in the
+// details proves nothing: every quote is calculated with the one offered.
 function numbersIn(kind, entry) {
-  const details = entry?.details ?? {};
-  const named = kind === 'quote' ? details.reference : details.bill?.number;
-  const sent = papersOf(entry).filter(([paperKind]) => paperKind === kind);
-  return [named, ...sent.map(([, paper]) => paper.number)].filter((number) => typeof number === 'string');
+  const sent = papersOf(entry)
+    .filter(([paperKind]) => paperKind === kind)
+    .map(([, paper]) => paper.number);
+  const billNumber = kind === 'bill' ? entry?.details?.bill?.number : undefined;
+  return [billNumber, ...sent].filter((number) => typeof number === 'string');
 }
 
 // The lowest next number of `kind` under `settings` that the book allows:

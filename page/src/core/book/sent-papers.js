@@ -114,6 +114,18 @@ export function papersOf(entry) {
   return PAPER_KINDS.filter((kind) => isPaper(papers[kind])).map((kind) => [kind, papers[kind]]);
 }
 
+// `entry` read from a file with the papers it names ({ kind: { number, at } }),
+// each keyed by what the entry says: the file holds the quote as it went out.
+export function withFiledPapers(entry, papers) {
+  let kept = entry;
+  for (const kind of PAPER_KINDS) {
+    const paper = papers?.[kind];
+    if (typeof paper?.number === 'string' && paper.number !== '' && !Number.isNaN(Date.parse(paper.at)))
+      kept = withPaper(kept, kind, paper.number, new Date(paper.at));
+  }
+  return kept;
+}
+
 export const paperIndexKey = (kind, number) => `${kind} ${number}`;
 
 // How a paper of `kind` about to go out with `number` is numbered, given
