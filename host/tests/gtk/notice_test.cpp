@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
+
+#include "main_loop.hpp"
 
 namespace tarnwick {
 namespace {
@@ -65,6 +68,32 @@ TEST(Notice, ALongReasonWrapsWithinTheWindow) {
     EXPECT_LE(wrapped.width, narrowestWindow) << text;
     EXPECT_GT(wrapped.height, brief.height) << text;
   }
+}
+
+// The page shows its own notices, with their Undo, at the bottom of the
+// view; the host's notice over the view stands clear of them, in the top half.
+TEST(Notice, StandsClearOfThePagesNotices) {
+  constexpr int windowHeight = 700;
+  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_default_size(GTK_WINDOW(window), 800, windowHeight);
+  GtkWidget* overlay = gtk_overlay_new();
+  gtk_container_add(GTK_CONTAINER(overlay), gtk_drawing_area_new());
+  GtkWidget* notice = shell::gtk::createNotice();
+  gtk_overlay_add_overlay(GTK_OVERLAY(overlay), notice);
+  gtk_container_add(GTK_CONTAINER(window), overlay);
+  gtk_widget_show_all(window);
+  ASSERT_TRUE(testing::runUntil([&] {
+    return gtk_widget_get_allocated_height(overlay) == windowHeight;
+  })) << "the window never took its size";
+  shell::gtk::showNotice(notice, "Saved freight-class-100.pdf in Downloads", GTK_MESSAGE_INFO);
+  // The bar slides in; it stands where it ends.
+  testing::runFor(std::chrono::milliseconds(600));
+  GtkAllocation area{};
+  gtk_widget_get_allocation(notice, &area);
+  EXPECT_GT(area.height, 1) << "the notice was never shown";
+  EXPECT_LE(area.y + area.height, windowHeight / 2)
+      << "the notice at " << area.y << ", " << area.height << " px tall";
+  gtk_widget_destroy(window);
 }
 
 }  // namespace

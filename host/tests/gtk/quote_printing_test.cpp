@@ -6,9 +6,11 @@
 #include <gtk/gtk.h>
 #include <gtk/gtkunixprint.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "main_loop.hpp"
 #include "shell/gtk/downloads.hpp"
@@ -100,6 +102,7 @@ TEST(QuotePrintDialog, OpensOnLetterAndPrintsToFileUnderTheQuotesNameInDownloads
   std::ofstream(taken) << "%PDF";
   const shell::gtk::QuoteDocument quote{.pdf = shell::gtk::GBytesPtr(g_bytes_new("%PDF", 4)),
                                         .fileName = quoteName,
+                                        .title = {},
                                         .pageWidthMm = 215.9,
                                         .pageHeightMm = 279.4};
   GtkWidget* widget = shell::gtk::quotePrintDialog(nullptr, quote);
@@ -137,14 +140,17 @@ class PrintingPage : public ::testing::Test {
     })) << "the page did not load";
   }
 
-  // Hands the quote over; the answer lands in `printed`.
-  void print() {
+  // Hands the quote over, with the message's `more` fields; the answer
+  // lands in `printed`.
+  void print(const std::string& more = "") {
     evaluate(view_,
              "window.printed = 'waiting';"
              "window.webkit.messageHandlers.printQuote.postMessage({pdf: btoa('%PDF-1.3'),"
-             "  fileName: 'freight-class-100.pdf', pageWidth: 215.9, pageHeight: 279.4})"
-             "  .then((answer) => { window.printed = String(answer); });"
-             "'sent'");
+             "  fileName: 'freight-class-100.pdf', pageWidth: 215.9, pageHeight: 279.4, " +
+                 more +
+                 "})"
+                 "  .then((answer) => { window.printed = String(answer); });"
+                 "'sent'");
   }
 
   std::string printed() { return evaluate(view_, "window.printed"); }
@@ -167,6 +173,23 @@ TEST_F(PrintingPage, ACancelledDialogTellsThePageNothingWasPrinted) {
   EXPECT_TRUE(runUntil([&] { return printed() != "waiting"; }, 10s)) << "no answer";
   EXPECT_EQ(printed(), "false");
   EXPECT_EQ(openPrintDialog(), nullptr);
+}
+
+// The dialog says which paper it prints: a bill by its name, a quote as one.
+TEST_F(PrintingPage, TheDialogIsTitledWithTheDocumentsName) {
+  const shell::gtk::SignalConnection printing = shell::gtk::printQuotes(view(), {window(), {}});
+  load();
+  const std::array<std::pair<std::string, std::string>, 2> cases{{
+      {"title: 'Bill of lading 04000000000000015'", "Bill of lading 04000000000000015"},
+      {"", "Freight quote"},
+  }};
+  for (const auto& [more, title] : cases) {
+    print(more);
+    ASSERT_TRUE(runUntil([] { return openPrintDialog() != nullptr; }, 30s)) << "no print dialog";
+    EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(openPrintDialog())), title.c_str()) << more;
+    gtk_dialog_response(GTK_DIALOG(openPrintDialog()), GTK_RESPONSE_CANCEL);
+    EXPECT_TRUE(runUntil([&] { return printed() == "false"; }, 10s)) << "no answer";
+  }
 }
 
 TEST_F(PrintingPage, PrintingToAFileTellsThePageItWasPrinted) {

@@ -56,9 +56,11 @@ GtkWidget* createNotice() {
   gtk_info_bar_set_show_close_button(bar, TRUE);
   nameButtons(notice, nullptr);
   gtk_info_bar_set_revealed(bar, FALSE);
+  // At the top: the page shows its own notices, with their Undo, at the
+  // bottom of the view, and a "Saved" said there covered them.
   gtk_widget_set_halign(notice, GTK_ALIGN_CENTER);
-  gtk_widget_set_valign(notice, GTK_ALIGN_END);
-  gtk_widget_set_margin_bottom(notice, margin);
+  gtk_widget_set_valign(notice, GTK_ALIGN_START);
+  gtk_widget_set_margin_top(notice, margin);
   gtk_widget_set_no_show_all(notice, TRUE);
 
   GtkWidget* label = gtk_label_new(nullptr);

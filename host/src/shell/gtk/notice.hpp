@@ -6,7 +6,7 @@
 
 namespace tarnwick::shell::gtk {
 
-// A short message at the bottom of the window that the user may close and
+// A short message at the top of the window that the user may close and
 // that goes away by itself after a few seconds; it never blocks the page.
 GtkWidget* createNotice();
 

@@ -19,7 +19,8 @@ namespace tarnwick::shell::gtk {
 namespace {
 
 constexpr const char* messageName = "printQuote";
-constexpr const char* jobTitle = "Freight quote";
+// The dialog's and the job's title when the page names none.
+constexpr const char* quoteTitle = "Freight quote";
 // A named paper is the quote's when its sides are within this of the
 // quote's (mm): the page's figures and GTK's table round differently.
 constexpr double paperTolerance = 0.5;
@@ -43,15 +44,20 @@ double numberProperty(JSCValue* message, const char* name) {
 // such record.
 QuoteDocument quoteOf(JSCValue* message) {
   if (jsc_value_is_object(message) == FALSE) {
-    return {.pdf = GBytesPtr(g_bytes_new(nullptr, 0)), .fileName = {}};
+    return {.pdf = GBytesPtr(g_bytes_new(nullptr, 0)), .fileName = {}, .title = {}};
   }
   const std::string text = stringProperty(message, "pdf");
   gsize size = 0;
   guchar* data = g_base64_decode(text.c_str(), &size);
   return {.pdf = GBytesPtr(g_bytes_new_take(data, size)),
           .fileName = stringProperty(message, "fileName"),
+          .title = stringProperty(message, "title"),
           .pageWidthMm = numberProperty(message, "pageWidth"),
           .pageHeightMm = numberProperty(message, "pageHeight")};
+}
+
+const char* titleOf(const QuoteDocument& quote) {
+  return quote.title.empty() ? quoteTitle : quote.title.c_str();
 }
 
 bool writeFile(const std::string& path, GBytes* document) {
@@ -68,7 +74,8 @@ void jobDone(GtkPrintJob* /*job*/, gpointer file, const GError* /*error*/) {
 // The PDF goes to the chosen printer as it is (printers and "Print to File"
 // take PDF); the temporary copy goes when the job is done. Whether the job
 // was handed over.
-bool sendToPrinter(GtkPrintUnixDialog* dialog, GBytes* document) {
+bool sendToPrinter(GtkPrintUnixDialog* dialog, const QuoteDocument& quote) {
+  GBytes* document = quote.pdf.get();
   GtkPrinter* printer = gtk_print_unix_dialog_get_selected_printer(dialog);
   if (printer == nullptr) {
     return false;
@@ -86,7 +93,7 @@ bool sendToPrinter(GtkPrintUnixDialog* dialog, GBytes* document) {
   }
   const GObjectPtr<GtkPrintSettings> settings = adopt(gtk_print_unix_dialog_get_settings(dialog));
   const GObjectPtr<GtkPrintJob> job = adopt(gtk_print_job_new(
-      jobTitle, printer, settings.get(), gtk_print_unix_dialog_get_page_setup(dialog)));
+      titleOf(quote), printer, settings.get(), gtk_print_unix_dialog_get_page_setup(dialog)));
   if (gtk_print_job_set_source_file(job.get(), path.get(), nullptr) == FALSE) {
     g_unlink(path.get());
     return false;
@@ -128,8 +135,8 @@ void answer(const PrintRequest& request, bool printed) {
 }
 
 void responded(GtkWidget* dialog, gint response, PrintRequest* request) {
-  const bool printed = response == GTK_RESPONSE_OK &&
-                       sendToPrinter(GTK_PRINT_UNIX_DIALOG(dialog), request->quote.pdf.get());
+  const bool printed =
+      response == GTK_RESPONSE_OK && sendToPrinter(GTK_PRINT_UNIX_DIALOG(dialog), request->quote);
   answer(*request, printed);
   // The request goes with the dialog's handlers.
   gtk_widget_destroy(dialog);
@@ -165,7 +172,7 @@ gboolean printRequested(WebKitUserContentManager* /*manager*/, JSCValue* message
 }  // namespace
 
 GtkWidget* quotePrintDialog(GtkWindow* window, const QuoteDocument& quote) {
-  GtkWidget* widget = gtk_print_unix_dialog_new(jobTitle, window);
+  GtkWidget* widget = gtk_print_unix_dialog_new(titleOf(quote), window);
   auto* dialog = GTK_PRINT_UNIX_DIALOG(widget);
   // Only printers that take a PDF file as it is are offered.
   gtk_print_unix_dialog_set_manual_capabilities(

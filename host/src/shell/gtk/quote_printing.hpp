@@ -19,10 +19,12 @@ struct QuotePrinter {
 };
 
 // A quote as the page hands it over: the PDF file, the name the page saves
-// it under, and its page size in millimetres.
+// it under, the title its dialog and print job show (a bill's own name; empty
+// for the quote's), and its page size in millimetres.
 struct QuoteDocument {
   GBytesPtr pdf;
   std::string fileName;
+  std::string title;
   double pageWidthMm = 0;
   double pageHeightMm = 0;
 };
@@ -34,7 +36,7 @@ struct QuoteDocument {
 GtkWidget* quotePrintDialog(GtkWindow* window, const QuoteDocument& quote);
 
 // The page hands its quote over as the "printQuote" script message ({ pdf:
-// the PDF file in base64, fileName, pageWidth, pageHeight in mm }); it is
+// the PDF file in base64, fileName, title, pageWidth, pageHeight in mm }); it is
 // printed as it stands, so the printed quote is the saved one. The message's
 // promise resolves true once the quote went to the printer, false when the
 // dialog was cancelled or the quote could not be sent: the page moves its

@@ -1,4 +1,5 @@
-// The bill's closing blocks under the freight lines: COD and declared value,
+// The bill's closing blocks under the freight lines: COD with the
+// non-recourse clause the shipper may sign, declared value,
 // the liability note and receipt terms, the shipper's certification with the
 // emergency number when a line is hazardous, and the signature boxes.
 import { box, text, textLines, tick, wrapped } from './bill-shapes.js';
@@ -6,22 +7,30 @@ import {
   CARRIER_RECEIPT,
   HAZMAT_CERTIFICATION,
   LIABILITY_NOTE,
+  NON_RECOURSE,
   RECEIPT_TERMS,
   declaredValueText,
 } from './bill-texts.js';
 
 const SIZE = 6.3;
 const STEP = 2.6;
-const HEIGHTS = { cod: 9, note: 16, hazmat: 13, signatures: 27 };
+const HEIGHTS = { cod: 17, note: 16, hazmat: 13, signatures: 27 };
 
 export const closingHeight = (hazmat) =>
   HEIGHTS.cod + HEIGHTS.note + (hazmat ? HEIGHTS.hazmat : 0) + HEIGHTS.signatures;
 
-function codBlock(bill, x, y, width) {
+// The COD amount and its fee terms; under them the non-recourse clause with
+// the line the shipper signs.
+function codBlock(bill, x, y, width, wrap) {
   const baseline = y + 5.6;
   const amount = bill.codAmount.trim() === '' ? '________' : bill.codAmount.trim();
+  const clauseWidth = width * 0.62;
+  const signLeft = x + clauseWidth + 6;
   return [
     box(x, y, width, HEIGHTS.cod),
+    ...textLines(wrapped(NON_RECOURSE, clauseWidth - 4, SIZE, wrap), x + 2, y + 9.4, STEP, { size: SIZE }),
+    { kind: 'box', x: signLeft, y: y + HEIGHTS.cod - 4.5, width: x + width - 2 - signLeft, height: 0, fill: null },
+    text('Shipper signature', signLeft, y + HEIGHTS.cod - 1.8, { size: 6 }),
     text(`COD amount: ${amount}`, x + 2, baseline, { size: 7.5, bold: true }),
     text('Fee terms:', x + 62, baseline, { size: 7 }),
     ...tick('Collect', x + 76, baseline, bill.codAmount !== '' && bill.codFeeTerms === 'collect'),
@@ -79,7 +88,7 @@ function signatureBlock(x, y, width, wrap) {
 
 export function closingShapes({ bill, hazmat }, x, top, width, wrap) {
   let y = top;
-  const shapes = [...codBlock(bill, x, y, width)];
+  const shapes = [...codBlock(bill, x, y, width, wrap)];
   y += HEIGHTS.cod;
   shapes.push(...noteBlock(bill, x, y, width, wrap));
   y += HEIGHTS.note;

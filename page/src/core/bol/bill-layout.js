@@ -22,6 +22,7 @@ import { closingShapes, closingHeight } from './bill-closing.js';
 import { QUIET_ZONE_MODULES, code128Bars } from './barcode.js';
 import { isStandardBolNumber } from './bol-number.js';
 import { grouped } from '../measure/numbers.js';
+import { accessorialsText, readDetails } from '../shipment/quote-details.js';
 
 const MARGIN = 8;
 const TOP = 18;
@@ -29,6 +30,9 @@ const BODY = 7.5;
 const STEP = 3.3;
 // The parties' and the carrier's blocks, left and right, top to bottom.
 const BLOCKS = { shipFrom: 28, shipTo: 32, billTo: 20, instructions: 16 };
+// What the dock and the carrier's billing look a shipment up by is printed
+// large: the numbers, SCAC, PRO, the ship-to location and the orders.
+const KEY = { size: 12, bold: true };
 // Bars at least half an inch tall, modules a third of a millimetre wide.
 const BARCODE = { height: 13.5, module: 0.33 };
 
@@ -44,12 +48,15 @@ function pageHeader(title, { date, page, pages, pageWidth }) {
   ];
 }
 
-// A titled box with lines of text; the lines are made smaller to fit.
-function textBlock(title, lines, x, y, width, height, wrap) {
+// A titled box with lines of text, the lines made smaller to fit; `foot`,
+// when given, a party's reference at the bottom ({ content, style }) beside
+// the FOB box the shipper marks by hand.
+function textBlock(title, lines, x, y, width, height, wrap, foot = null) {
   const inner = width - 4;
+  const keyRoom = foot ? 5.5 : 0;
   let size = BODY;
   let all = lines.flatMap((line) => wrapped(line, inner, size, wrap));
-  const room = Math.floor((height - BAR_HEIGHT - 2) / STEP);
+  const room = Math.floor((height - keyRoom - BAR_HEIGHT - 2) / STEP);
   if (all.length > room) {
     size = 6;
     all = lines.flatMap((line) => wrapped(line, inner, size, wrap));
@@ -58,25 +65,37 @@ function textBlock(title, lines, x, y, width, height, wrap) {
   return [
     box(x, y, width, height),
     ...titleBar(title, x, y, width),
-    ...textLines(all.slice(0, Math.floor((height - BAR_HEIGHT - 2) / step)), x + 2, y + BAR_HEIGHT + 3.4, step, {
-      size,
-    }),
+    ...textLines(
+      all.slice(0, Math.floor((height - keyRoom - BAR_HEIGHT - 2) / step)),
+      x + 2,
+      y + BAR_HEIGHT + 3.4,
+      step,
+      { size },
+    ),
+    ...(foot
+      ? [
+          text(foot.content, x + 2, y + height - 1.8, foot.style),
+          ...tick('FOB', x + width - 13, y + height - 1.8, false),
+        ]
+      : []),
   ];
 }
 
 function partyBlocks({ bill, details }, x, width, wrap) {
-  const shipFrom = [details.shipper, `SID#: ${bill.sid}`];
-  const shipTo = [details.consignee, `Location #: ${bill.location}`, `CID#: ${bill.cid}`];
+  const shipFrom = [details.shipper];
+  const shipTo = [details.consignee, `CID#: ${bill.cid}`];
   const b = BLOCKS;
   let y = TOP;
   const shapes = [];
-  for (const [title, lines, height] of [
-    ['SHIP FROM', shipFrom, b.shipFrom],
-    ['SHIP TO', shipTo, b.shipTo],
+  for (const [title, lines, height, foot] of [
+    ['SHIP FROM', shipFrom, b.shipFrom, { content: `SID#: ${bill.sid}`, style: { size: BODY } }],
+    ['SHIP TO', shipTo, b.shipTo, { content: `Location #: ${bill.location}`, style: KEY }],
     ['THIRD PARTY FREIGHT CHARGES BILL TO', [bill.billTo], b.billTo],
-    ['SPECIAL INSTRUCTIONS', [bill.specialInstructions], b.instructions],
+    // The services asked for go to the dock with the instructions: a driver
+    // sent without a liftgate cannot deliver.
+    ['SPECIAL INSTRUCTIONS', [accessorialsText(details) ?? '', bill.specialInstructions], b.instructions],
   ]) {
-    shapes.push(...textBlock(title, lines, x, y, width, height, wrap));
+    shapes.push(...textBlock(title, lines, x, y, width, height, wrap, foot));
     y += height;
   }
   return shapes;
@@ -86,7 +105,7 @@ function partyBlocks({ bill, details }, x, width, wrap) {
 // zones; a carrier's own number is printed as text only.
 function numberBlock(number, x, y, width, height) {
   const shapes = [box(x, y, width, height), ...titleBar('BILL OF LADING NUMBER', x, y, width)];
-  shapes.push(text(number, x + width / 2, y + BAR_HEIGHT + 4.5, { size: 10, bold: true, align: 'center' }));
+  shapes.push(text(number, x + width / 2, y + BAR_HEIGHT + 5, { ...KEY, align: 'center' }));
   const symbol = isStandardBolNumber(number) ? code128Bars(number) : null;
   if (!symbol) return shapes;
   const left = x + (width - symbol.modules * BARCODE.module) / 2;
@@ -103,17 +122,13 @@ function numberBlock(number, x, y, width, height) {
 }
 
 function carrierBlock(bill, x, y, width, height) {
-  const lines = [
-    `Carrier name: ${bill.carrier}`,
-    `Trailer number: ${bill.trailer}`,
-    `Seal number(s): ${bill.seal}`,
-    `SCAC: ${bill.scac}`,
-    `Pro number: ${bill.pro}`,
-  ];
+  const lines = [`Carrier name: ${bill.carrier}`, `Trailer number: ${bill.trailer}`, `Seal number(s): ${bill.seal}`];
+  const top = y + BAR_HEIGHT + 4;
   return [
     box(x, y, width, height),
     ...titleBar('CARRIER', x, y, width),
-    ...textLines(lines, x + 2, y + BAR_HEIGHT + 4.2, 4.6, { size: BODY }),
+    ...textLines(lines, x + 2, top, 4, { size: BODY }),
+    ...textLines([`SCAC: ${bill.scac}`, `Pro number: ${bill.pro}`], x + 2, top + 8 + 5.6, 5.6, KEY),
   ];
 }
 
@@ -160,10 +175,22 @@ function ordersTable(orders, width, wrap) {
 
 // Everything the bill draws: `pages`, each a list of elements in drawing
 // order. `input`: `bill` (bill-fields.js, full), `details` (the quote
-// details), `pieces`, `units`, `scale` (the shown result's), `date`
-// ("2026-12-16"), the page size and `wrap` (text, width in mm, size → lines).
-export function billPlan({ bill, details, pieces, units, scale, date, pageWidth, pageHeight, wrap = roughWrap }) {
+// details), `pieces`, `units`, `scale` (the shown result's), `date` (the
+// day the paper was first made, "2026-12-16"; the pickup date, when set, is
+// the bill's date instead), the page size and `wrap` (text, width in mm, size → lines).
+export function billPlan({
+  bill,
+  details: given,
+  pieces,
+  units,
+  scale,
+  date,
+  pageWidth,
+  pageHeight,
+  wrap = roughWrap,
+}) {
   const width = pageWidth - 2 * MARGIN;
+  const details = readDetails(given);
   const input = { bill, details };
   const cols = carrierColumns(width);
   const rows = carrierRows(pieces, units, scale).map((cells) => measuredRow(cells, cols, wrap));
@@ -196,7 +223,8 @@ export function billPlan({ bill, details, pieces, units, scale, date, pageWidth,
   }
   const pages = chunks.length;
   const title = 'CARRIER INFORMATION';
-  const header = (page, heading) => pageHeader(heading, { date, page, pages, pageWidth });
+  const billDate = details.pickupDate || date;
+  const header = (page, heading) => pageHeader(heading, { date: billDate, page, pages, pageWidth });
   const carrier = tableShapes({ title, cols, rows: chunks[0], total }, MARGIN, carrierTop);
   const first = [...header(1, BILL_TITLE), ...topBlocks(input, pageWidth, wrap), ...orders.shapes, ...carrier.shapes];
   if (pages > 1) {

@@ -5,7 +5,7 @@
 import { pdfText } from '../quote/layout/text-element.js';
 
 const INK = [30, 41, 59];
-const WHITE = [255, 255, 255];
+export const WHITE = [255, 255, 255];
 export const SHADE = [241, 245, 249];
 
 export function text(content, x, y, { size = 7.5, bold = false, align = 'left', color = INK } = {}) {

@@ -1,5 +1,6 @@
 // The fixed texts of the bill: the receipt terms, the liability note, the
-// shipper's certification for hazardous materials and the carrier's receipt.
+// non-recourse clause, the shipper's certification for hazardous materials
+// and the carrier's receipt.
 // Where the law gives no wording they are said in our own words; the
 // certification keeps the wording 49 CFR 172.204(a)(1) prescribes.
 
@@ -18,6 +19,13 @@ export function declaredValueText(value, unit) {
   const amount = value.trim() === '' ? '________' : value.trim();
   return `The agreed or declared value of the property is stated by the shipper to be not exceeding ${amount} ${unit}.`;
 }
+
+// Section 7 of the uniform bill of lading terms: a shipper who signs it is
+// not answerable for the charges, so the carrier collects them first.
+export const NON_RECOURSE =
+  'Without recourse: where this shipment is to be delivered to the consignee without recourse on the ' +
+  'shipper, the shipper signs here, and the carrier shall then not deliver it until the freight and all ' +
+  'other lawful charges are paid.';
 
 export const HAZMAT_CERTIFICATION =
   'This is to certify that the above-named materials are properly classified, described, packaged, ' +

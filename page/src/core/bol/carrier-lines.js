@@ -41,10 +41,24 @@ const linePounds = (piece, units) => toNumber(piece.Weight) * wtFactor(units) * 
 // A weight as the bill prints it, grouped as every amount the page writes.
 export const weightText = (pounds) => `${grouped(Number(fixed(pounds, 1)))} lbs`;
 
+// Words alone, in one case, each between blanks: "Paint " and "PAINT" say
+// the same, and "Pain" is not found in "Paint".
+const wordsOf = (content) =>
+  ` ${
+    content
+      .toLowerCase()
+      .match(/[a-z0-9.]+/g)
+      ?.join(' ') ?? ''
+  } `;
+
 // The commodity as printed: a hazardous line's basic description first,
-// then what the line says it is; "not stackable" as the quote says it.
+// then what the line says it is, unless the description already says it
+// ("Paint" after "UN1263, Paint, 3, PG II" would read as a second item);
+// "not stackable" as the quote says it.
 function commodityText(fields) {
-  const parts = [fields.Hazmat ? basicDescription(fields) : '', fields.Desc, fields.Stack ? '' : 'not stackable'];
+  const basic = fields.Hazmat ? basicDescription(fields) : '';
+  const repeats = basic !== '' && wordsOf(basic).includes(wordsOf(fields.Desc));
+  const parts = [basic, repeats ? '' : fields.Desc, fields.Stack ? '' : 'not stackable'];
   return parts.filter(Boolean).join(', ');
 }
 
@@ -79,7 +93,8 @@ export function carrierRows(pieces, units, scale) {
   });
 }
 
-// The grand total: handling units, packages and weight of every line.
+// The grand total: handling units, packages and weight of every line (in
+// pounds, and as printed).
 export function carrierTotals(pieces, units) {
   let handlingUnits = 0;
   let packages = 0;
@@ -89,7 +104,7 @@ export function carrierTotals(pieces, units) {
     packages += packageCount(piece);
     pounds += linePounds(piece, units);
   }
-  return { handlingUnits, packages, weight: weightText(pounds) };
+  return { handlingUnits, packages, pounds, weight: weightText(pounds) };
 }
 
 export const hasHazmat = (pieces) => pieces.some((piece) => lineFields(piece).Hazmat);

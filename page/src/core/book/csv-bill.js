@@ -6,7 +6,7 @@
 // PRO's leading zeros, so the object decides: a plain column gives only a
 // field the object leaves unset (a PRO typed into the sheet later, or a file
 // without the object), and only what the bill's field would take.
-import { billTextFault, readBill, setBill } from '../shipment/bill-fields.js';
+import { TERMS_WORDS, billTextFault, readBill, setBill } from '../shipment/bill-fields.js';
 import { guardText, unguardText } from '../text/separated-values.js';
 
 const BILL_HEADER = 'Bill of Lading';
@@ -18,11 +18,6 @@ const PLAIN_TEXT_COLUMNS = [
 ];
 // The freight charge terms in the words the bill's section shows.
 const TERMS_HEADER = 'Freight Terms';
-const TERMS_WORDS = [
-  ['prepaid', 'Prepaid'],
-  ['collect', 'Collect'],
-  ['third-party', 'Third party'],
-];
 
 export const BILL_HEADERS = [BILL_HEADER, ...PLAIN_TEXT_COLUMNS.map(([header]) => header), TERMS_HEADER];
 

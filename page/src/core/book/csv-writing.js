@@ -12,6 +12,7 @@ import { totalWeightText } from './history-summary.js';
 import { filePieces } from './file-pieces.js';
 import { CLASSIC_SCALE } from '../classes/density-scales.js';
 import { finishedSteps } from '../text/sliced-work.js';
+import { dayFileName } from '../text/local-day.js';
 import { READ_STEP } from './csv-reading.js';
 import { BYTE_ORDER_MARK, csvLine, guardText } from '../text/separated-values.js';
 import { SHIPMENT_HEADERS, hasShipmentFields, shipmentColumns } from './csv-shipment.js';
@@ -82,11 +83,7 @@ export const historyCsvDocument = (history) => finishedSteps(historyCsvDocumentI
 
 export const historyToCsv = (history) => historyCsvDocument(history).slice(BYTE_ORDER_MARK.length);
 
-// The date is the UTC one, so an export just after local midnight can carry
-// yesterday's or tomorrow's date.
-export function csvFileName(now) {
-  return `freight-history-${now.toISOString().slice(0, 10)}.csv`;
-}
+export const csvFileName = (now) => dayFileName('freight-history', now, 'csv');
 
 export const NOTHING_TO_EXPORT_MESSAGE = 'The quote book is empty: there is nothing to export.';
 

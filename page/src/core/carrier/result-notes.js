@@ -4,6 +4,7 @@
 // the pieces, their units and the carrier settings.
 import { classHint } from '../classes/class-hints.js';
 import { carrierLines } from './carrier-view.js';
+import { volumeShareLine } from './volume-share.js';
 import { carrierSettings } from './carrier-practice.js';
 import { restackHint } from './restack.js';
 import { densityOf, shipmentTotals, totalsLine } from '../classes/shipment-totals.js';
@@ -33,16 +34,17 @@ function nextClassHint(pieces, units, scale, totals, settings) {
   return `As the carrier bills it (class ${shortest(carrier)}), ${hint.charAt(0).toLowerCase()}${hint.slice(1)}`;
 }
 
-// { totalsText, hint, warnings, lines, carrier }: `lines` says how far apart
-// the lines' own classes lie, when they differ; `carrier` is the carrier's
-// view. Pieces that give no density (possible only for a restored entry read
+// { totalsText, hint, warnings, lines, carrier, share }: `lines` says how far
+// apart the lines' own classes lie, when they differ; `carrier` is what the
+// carrier bills and `share` the line that pulls the density down, together
+// the carrier's view. Pieces that give no density (possible only for a restored entry read
 // from a file) give none of them. `settings` defaults to the carrier
 // settings of a record that has none.
 export function resultNotes(pieces, units, scale, settings = carrierSettings({})) {
   const totals = shipmentTotals(pieces, units);
   const density = totals.pounds / totals.cubicFeet;
   if (!(Number.isFinite(density) && density > 0)) {
-    return { totalsText: null, hint: null, warnings: [], lines: null, carrier: [] };
+    return { totalsText: null, hint: null, warnings: [], lines: null, carrier: [], share: null };
   }
   return {
     totalsText: totalsLine(totals, units),
@@ -50,8 +52,15 @@ export function resultNotes(pieces, units, scale, settings = carrierSettings({})
     warnings: shipmentWarnings(pieces, units, density),
     lines: lineRangeText(pieces, units, scale),
     carrier: carrierLines(pieces, units, scale, totals, settings),
+    share: volumeShareLine(pieces, units),
   };
 }
+
+// The carrier's view as the card and the quote show it: what the carrier
+// bills, then which line pulls the density down. That line is advice for the
+// shipper (what to pack or measure again), so the copy a carrier reads
+// leaves it out.
+export const carrierView = ({ carrier, share }) => (share ? [...carrier, share] : carrier);
 
 // The notes under the class in the one order the card shows them (its
 // markup) and Copy and the PDF quote follow: the hint about the next class,

@@ -4,12 +4,13 @@
 // is written in the editor's units (products kept in the other ones
 // converted); a file is read in the units its header names, or else the
 // editor's.
-import { csvTable, headerName, readCsvTable } from '../text/csv-table.js';
+import { csvTable, headerName, headerSample, readCsvTable } from '../text/csv-table.js';
 import { DESC_FIELD, FIELD_NAMES, headerUnits, readHeader } from '../shipment/pasted-header.js';
 import { cellNumber } from '../shipment/pasted-cells.js';
 import { PIECE_FIELDS } from '../measure/piece.js';
 import { LINE_DEFAULTS, LINE_TYPES, lineFields } from '../shipment/line-fields.js';
 import { PRODUCT_LINE_FIELDS, keptProduct, pieceWithProduct, productFault } from './product.js';
+import { headerRoles } from '../parties/parties-csv.js';
 
 // Line-field columns, which the piece import leaves out, and the names
 // they are read by.
@@ -94,6 +95,14 @@ const emptyProduct = (units) => ({
   ...Object.fromEntries(PRODUCT_LINE_FIELDS.map((field) => [field, LINE_DEFAULTS[field]])),
 });
 
+// Why a first line without a Description column is no products' header: an
+// address list (a name and no measure) is named as one.
+function noDescription(cells, header) {
+  const measured = header.some(({ field }) => PIECE_FIELDS.includes(field));
+  if (measured || !headerRoles(cells)) return 'the first line names no Description column';
+  return `the file is a list of addresses (its first line names ${headerSample(cells)}): import it under Addresses`;
+}
+
 // Reads a file: { products (kept records, in file order), skipped, refusal }.
 // `editorUnits`: the units of columns whose header names none.
 export function readProductsCsv(text, editorUnits) {
@@ -102,7 +111,7 @@ export function readProductsCsv(text, editorUnits) {
   if (rows.length === 0) return { ...none, refusal: 'the file is empty' };
   const header = readColumns(rows[0].cells);
   if (!header.some(({ field }) => field === DESC_FIELD)) {
-    return { ...none, refusal: 'the first line names no Description column' };
+    return { ...none, refusal: noDescription(rows[0].cells, header) };
   }
   const named = headerUnits(header);
   if (named.refusal) return { ...none, refusal: named.refusal };

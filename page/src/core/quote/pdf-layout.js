@@ -6,6 +6,7 @@ import { textColorOn } from './contrast.js';
 import { QUOTE_FONT_FAMILY, unprintableCharacters } from './quote-font.js';
 import { CLASSIC_SCALE } from '../classes/density-scales.js';
 import { emptyDetails } from '../shipment/quote-details.js';
+import { localDayText } from '../text/local-day.js';
 import { DEFAULT_BRAND_COLOR, FOOTER_GREY, INK, MUTED, asArray, hexToRgb } from './layout/palette.js';
 import { FIRST_NOTE_Y, SECTION_TITLE_Y, SIDE_MARGIN, TABLE_TOP } from './layout/page-grid.js';
 import { text } from './layout/text-element.js';
@@ -127,14 +128,14 @@ export function quoteProperties(classText, densityText) {
   };
 }
 
-// Download name; the date is today's in UTC. A quote number is added,
+// Download name, dated by the day the quote prints. A quote number is added,
 // reduced to letters, digits and "-" (anything else becomes "-", a run of
 // "-" one, none at either end); one with nothing left adds nothing.
 export function quoteFileName(classText, now, reference = '') {
-  const day = now.toISOString().slice(0, 10);
   const kept = reference
     .replace(/[^A-Za-z0-9-]+/g, '-')
     .replace(/-{2,}/g, '-')
     .replace(/^-|-$/g, '');
+  const day = localDayText(now);
   return kept ? `freight-class-${classText}-${day}-${kept}.pdf` : `freight-class-${classText}-${day}.pdf`;
 }

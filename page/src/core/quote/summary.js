@@ -41,10 +41,11 @@ function detailLines(details, dates) {
   ];
 }
 
-// A piece of several units says how many; a single unit says nothing more.
+// A line of several units says its weight is each unit's, as the quote's
+// "Weight each" column does, and how many; a single unit says nothing more.
 function quantityText(piece) {
   const quantity = storedQuantity(piece);
-  return quantity === 1 ? '' : `, Qty ${quantity}`;
+  return quantity === 1 ? '' : ` each, Qty ${quantity}`;
 }
 
 // The carrier's view under its own heading, each line indented like a piece.
@@ -57,9 +58,14 @@ function lineClassPart(piece, units, scale) {
   return text ? `, ${text}` : '';
 }
 
+// The carrier reads the copy: the hints meant for the shipper, ways to a
+// cheaper class ("add 102 lbs…"), stay on the card, as a carrier given them
+// would read them as the class being open to argument.
+const forCarrier = (notes) => notes.filter(({ kind }) => kind !== 'hint');
+
 // `scale`, when given, names the scale that gave the class under the
 // density and rates each line on it; the `notes` under the class
-// (notesUnderClass: the totals among them) follow the pieces, then the
+// (notesUnderClass: the totals among them, the hint left out) follow the lines, then the
 // `carrier` lines; `details` of the quote, with its
 // `dates` ({ issued, validUntil }), stand between the class and the pieces,
 // its notes at the end.
@@ -73,7 +79,7 @@ export function buildSummary(
   const pieceLines = pieces.map((piece, i) => {
     const [l, w, h, weight] = pieceTexts(piece);
     const measures = `${l}×${w}×${h} ${units.dim}, ${weight} ${units.wt}${quantityText(piece)}`;
-    return `  Piece ${i + 1}: ${measures}${lineClassPart(piece, units, scale)}${lineText(piece)}`;
+    return `  Line ${i + 1}: ${measures}${lineClassPart(piece, units, scale)}${lineText(piece)}`;
   });
   const scaleLines = scale ? [`Density scale: ${scale.label}`] : [];
   const noteLines = details.notes.trim() ? [`Notes: ${details.notes}`] : [];
@@ -83,7 +89,7 @@ export function buildSummary(
     ...scaleLines,
     ...detailLines(details, dates),
     ...pieceLines,
-    ...notes.map(({ kind, text }) => (kind === 'totals' ? `Total: ${text}` : text)),
+    ...forCarrier(notes).map(({ kind, text }) => (kind === 'totals' ? `Total: ${text}` : text)),
     ...carrierText(carrier),
     ...noteLines,
   ].join('\n');

@@ -42,9 +42,3 @@ export function setAsideSummary(sizes) {
     `(${sizeText(total)} of the storage).`
   );
 }
-
-// "tarnwickState.unreadable.2" on 13 December 2026 gives
-// "tarnwickState.unreadable.2-2026-12-13.txt": the text may be no JSON at all.
-export function setAsideFileName(key, now) {
-  return `${key}-${now.toISOString().slice(0, 10)}.txt`;
-}

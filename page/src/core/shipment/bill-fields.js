@@ -4,7 +4,14 @@
 // stored bill keeps only the fields that are set.
 import { typedCount, typedNumber } from '../measure/numbers.js';
 
-const TERMS = ['prepaid', 'collect', 'third-party'];
+// The freight charge terms, each with the words a reader sees for it (the
+// bill's section, the quote book file, the copied text).
+export const TERMS_WORDS = [
+  ['prepaid', 'Prepaid'],
+  ['collect', 'Collect'],
+  ['third-party', 'Third party'],
+];
+const TERMS = TERMS_WORDS.map(([value]) => value);
 const COD_FEE_TERMS = ['collect', 'prepaid'];
 const DECLARED_VALUE_UNITS = ['per pound', 'per shipment'];
 
@@ -24,7 +31,9 @@ export const BILL_TEXT_FIELDS = [
   { key: 'specialInstructions', id: 'bol-special-instructions', label: 'Special instructions', limit: 200 },
   { key: 'codAmount', id: 'bol-cod-amount', label: 'COD amount', limit: 20 },
   { key: 'declaredValue', id: 'bol-declared-value', label: 'Declared value', limit: 20 },
-  { key: 'emergencyPhone', id: 'bol-emergency-phone', label: 'Emergency response telephone number', limit: 30 },
+  // The number with the registrant's name and contract number, as 49 CFR
+  // 172.604 asks: "800-424-9300 (CHEMTREC, CCN 778899)".
+  { key: 'emergencyPhone', id: 'bol-emergency-phone', label: 'Emergency response telephone number', limit: 60 },
   { key: 'orders', id: 'bol-orders', label: 'Customer orders', limit: 1000 },
 ];
 
@@ -76,7 +85,7 @@ export function billTextFault(key, text) {
   const { label, limit } = BILL_TEXT_FIELDS.find((field) => field.key === key);
   if (text.length > limit)
     return `${label} can hold at most ${limit} characters; ${text.length} were given. Shorten it.`;
-  if (key === 'scac' && text !== '' && !SCAC.test(text)) return 'SCAC: type 2 to 4 capital letters (as ODFL).';
+  if (key === 'scac' && text !== '' && !SCAC.test(text)) return 'SCAC: type 2 to 4 letters (as ODFL).';
   return null;
 }
 

@@ -3,7 +3,7 @@
 // commas (CSV text). Columns go L, W, H, Weight, then Qty and a description,
 // unless a first line names them. What each line gave, or why it gave
 // nothing, is told back so that nothing is dropped in silence.
-import { LINE_TEXT_LIMITS } from './line-fields.js';
+import { LINE_FIELD_NAMES, LINE_TEXT_LIMITS } from './line-fields.js';
 import { MAX_QUANTITY, readQuantity } from '../measure/quantity.js';
 import { countOf, skippedLinesSentence } from '../text/skipped-lines.js';
 import { finishedSteps } from '../text/sliced-work.js';
@@ -140,11 +140,21 @@ function* readRowsInSteps(lineCells, separator) {
   return result;
 }
 
-// Values of one column, one per line, for one field: the number texts, and
-// the lines whose value is no number.
+// Values of one column, one per line, for one field: the number texts (a
+// line field's texts, as they are), and the lines whose value the field
+// does not take.
 export function readColumnValues(column, field) {
   const values = [];
   const skipped = [];
+  const limit = LINE_TEXT_LIMITS[field];
+  if (limit !== undefined) {
+    for (const { line, text } of column) {
+      // Refused rather than cut, as the field does with typing.
+      if (text.length <= limit) values.push(text);
+      else skipped.push({ line, reason: `the ${LINE_FIELD_NAMES[field]} is longer than ${limit} characters` });
+    }
+    return { values, skipped };
+  }
   const rules = { decimalComma: true, thousandsComma: field === 'Weight' };
   for (const { line, text } of column) {
     const number = cellNumber(text, rules);

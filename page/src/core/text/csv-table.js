@@ -34,3 +34,9 @@ export function readCsvTable(text) {
 
 // Folded words of a header cell joined: "NMFC item" gives "nmfcitem".
 export const headerName = (cell) => cell.toLowerCase().replace(/[^a-z0-9]+/g, '');
+
+// The first columns of a header as a message names them: "Name", "Address 1"…
+export function headerSample(cells) {
+  const quoted = cells.slice(0, 2).map((cell) => `"${cell}"`);
+  return `${quoted.join(', ')}…`;
+}

@@ -17,10 +17,10 @@ import { bolNumbersUsedUp, usedUpBolMessage } from '../../core/bol/bol-number.js
 import { localDayText } from '../../core/text/local-day.js';
 import { printDocument } from '../kit/print-document.js';
 import { oneAtATime } from '../kit/one-at-a-time.js';
-import { billToMake, refuseAtField } from './bill-section.js';
+import { billToMake, refuseAtField, showOrdersNote } from './bill-section.js';
+import { NO_PDF_WRITER_MESSAGE } from '../kit/pdf-writer.js';
 
 const DOING = 'making a bill of lading';
-const NO_LIBRARY_MESSAGE = 'PDF library not loaded. Please check your internet connection.';
 
 const pdfWriter = () => window.jspdf?.jsPDF ?? null;
 
@@ -39,7 +39,7 @@ function billTexts(bill) {
 // marks that field instead.
 function refusal(bill, isStale) {
   if (!session.result) return `Please calculate a freight class before ${DOING}.`;
-  if (!pdfWriter()) return NO_LIBRARY_MESSAGE;
+  if (!pdfWriter()) return NO_PDF_WRITER_MESSAGE;
   if (isStale()) return `Piece values have changed since the last calculation. Please recalculate before ${DOING}.`;
   const misses = helveticaMisses(billTexts(bill));
   if (misses.length > 0)
@@ -63,6 +63,7 @@ let papers = null;
 // null after a refusal.
 async function drawnBill(isStale) {
   await session.calculation;
+  showOrdersNote();
   const made = billToMake();
   const message = refusal(made, isStale);
   if (message !== null) {
@@ -108,7 +109,9 @@ export function bindBillExport({ isStale, numberPaper, paperSent }) {
   };
   const print = async () => {
     const made = await drawnBill(isStale);
-    if (made && (await printDocument(made.doc, billFileName(made.paper.number), 'Ctrl+B'))) {
+    if (!made) return;
+    const { title } = billProperties(made.paper.number);
+    if (await printDocument(made.doc, billFileName(made.paper.number), 'Ctrl+B', title)) {
       await paperSent(made.paper, 'It was printed all the same.');
     }
   };

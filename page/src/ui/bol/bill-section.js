@@ -1,7 +1,7 @@
 // The "Bill of lading" section: its fields drawn from the working shipment's
 // bill (the offered number while the bill has none), and every edit stored
 // back into it. A text past its field's limit, a SCAC that is not 2 to 4
-// capital letters and a 17-digit number whose check digit is wrong are
+// letters (typed in any case, kept in capitals) and a 17-digit number whose check digit is wrong are
 // refused at the field; so is a customer order whose packages or weight is
 // no number, and the bill is not made with it.
 import { session } from '../../session.js';
@@ -15,6 +15,7 @@ import {
   ordersFault,
 } from '../../core/shipment/bill-fields.js';
 import { bolNumberFault, offeredBolNumber } from '../../core/bol/bol-number.js';
+import { ordersWeightNote } from '../../core/bol/order-lines.js';
 import { acceptText, refuseText } from '../kit/field-limit.js';
 import { byId } from '../kit/dom.js';
 
@@ -38,6 +39,15 @@ const storedText = (key) => session.shipment.details.bill?.[key] ?? '';
 
 const messageLine = () => byId('bol-message');
 
+// Beside the orders, their weight against the freight lines' when the two
+// part: said, never refused.
+export function showOrdersNote() {
+  const { details, pieces } = session.shipment;
+  const note = ordersWeightNote(details.bill?.orders ?? '', pieces, session.appState.units);
+  byId('bol-orders-note').textContent = note ?? '';
+  byId('bol-orders-note').hidden = note === null;
+}
+
 // The fields show the bill; the section is unfolded when the bill says more
 // than a new shipment's.
 export function showBill() {
@@ -49,6 +59,7 @@ export function showBill() {
   for (const { key, id } of BILL_CHOICES) byId(id).value = bill[key];
   byId(CUSTOMER_CHECK.id).checked = bill[CUSTOMER_CHECK.key];
   byId('bill-of-lading').open = billBeyond(bill, offeredNumber());
+  showOrdersNote();
 }
 
 // Marks a field with the message why the bill was not made, and takes the
@@ -64,10 +75,20 @@ export function refuseAtField(id, message) {
 // goes back to it once the field is left.
 let textAtFocus = '';
 
+// A SCAC is written in capitals: "odfl" is taken as ODFL, the caret kept.
+function inCapitals(input) {
+  const upper = input.value.toUpperCase();
+  if (upper === input.value) return;
+  const { selectionStart, selectionEnd } = input;
+  input.value = upper;
+  input.setSelectionRange(selectionStart, selectionEnd);
+}
+
 // Text past the limit is refused as it is typed; a malformed number or
 // SCAC once the field is left, going back to what it held before; an order
 // that is no number once the field is left.
 function storeText(input, key, committed) {
+  if (key === 'scac') inCapitals(input);
   const fault = billTextFault(key, input.value);
   const tooLong = fault && input.value.length > BILL_TEXT_FIELDS.find((field) => field.key === key).limit;
   if (tooLong) {
@@ -86,6 +107,7 @@ function storeText(input, key, committed) {
   const orderFault = committed && key === 'orders' ? ordersFault(input.value) : null;
   if (orderFault) refuseText(input, input.value, orderFault, messageLine());
   else acceptText(input, messageLine());
+  if (committed && key === 'orders') showOrdersNote();
 }
 
 function storeChoice(control) {
@@ -98,6 +120,10 @@ const textField = (target) => BILL_TEXT_FIELDS.find(({ id }) => id === target.id
 
 export function bindBillSection() {
   const section = byId('bill-of-lading');
+  // The lines may have changed while the section was folded.
+  section.addEventListener('toggle', () => {
+    if (section.open) showOrdersNote();
+  });
   section.addEventListener('focusin', (event) => {
     if (textField(event.target)) textAtFocus = event.target.value;
   });

@@ -28,7 +28,7 @@ export function bindAddressesTab() {
     csvText: partiesCsv,
     readCsv: (text) => {
       const read = readPartiesCsv(text);
-      return { records: read.parties, skipped: read.skipped, refusal: null };
+      return { records: read.parties, skipped: read.skipped, refusal: read.refusal };
     },
   });
 }

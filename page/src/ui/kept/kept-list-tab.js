@@ -9,6 +9,7 @@ import { bookFailureNotice } from '../../core/book/quote-book.js';
 import { suggestionsFor } from '../../core/text/suggestions.js';
 import { keptImportNotice } from '../../core/text/kept-import-notice.js';
 import { countOf } from '../../core/text/skipped-lines.js';
+import { dayFileName } from '../../core/text/local-day.js';
 import { grouped } from '../../core/measure/numbers.js';
 import { byId, newElement } from '../kit/dom.js';
 import { downloadText } from '../kit/download.js';
@@ -160,7 +161,7 @@ export function bindKeptListTab(kind) {
       showNotice(`There are no ${many} to export.`);
       return;
     }
-    downloadText(kind.csvText(records), 'text/csv', `freight-${tab}-${new Date().toISOString().slice(0, 10)}.csv`);
+    downloadText(kind.csvText(records), 'text/csv', dayFileName(`freight-${tab}`, new Date(), 'csv'));
   }
 
   async function importCsv(event) {

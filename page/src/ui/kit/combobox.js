@@ -2,7 +2,7 @@
 // combobox with a list of suggestions. The field is the combobox
 // (aria-expanded, aria-controls, aria-activedescendant); the list is a
 // listbox of options. Down and Up move through the options (Down opens the
-// list), Enter or a click chooses, Escape and leaving the field close it.
+// list, in a field of several lines from its last line), Enter or a click chooses, Escape and leaving the field close it.
 // Nothing is chosen until an option is moved to, so Enter in a field whose
 // list has no active option does what it always did. One list serves every
 // field of a binding, found by delegation, so rows built later are served
@@ -99,8 +99,11 @@ export function bindCombobox({ root, selector, suggest, optionParts, choose, lab
   }
 
   const isOpen = () => !list.hidden;
+  // In a field of several lines Down moves the caret down them; only on the
+  // last line, where it has nowhere to go, does it open the list.
+  const onLastLine = () => field.type !== 'textarea' || !field.value.slice(field.selectionEnd).includes('\n');
   const keys = {
-    ArrowDown: () => (isOpen() ? activate((active + 1) % items.length) : open(field)),
+    ArrowDown: () => (isOpen() ? activate((active + 1) % items.length) : onLastLine() && open(field)),
     ArrowUp: () => isOpen() && activate(active <= 0 ? items.length - 1 : active - 1),
     Enter: () => isOpen() && active >= 0 && (pick(active), true),
     Escape: () => isOpen() && (close(), true),

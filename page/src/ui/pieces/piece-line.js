@@ -78,7 +78,7 @@ export function pieceLine(piece, index, classText) {
   const hazmat = newElement('div', 'piece-hazmat');
   hazmat.append(
     textInput(fields.UnNumber, index, 'UnNumber', 'UN number'),
-    textInput(fields.ShippingName, index, 'ShippingName', 'Proper shipping name'),
+    textInput(fields.ShippingName, index, 'ShippingName', 'Shipping name'),
     textInput(fields.HazardClass, index, 'HazardClass', 'Hazard class'),
     packingGroupSelect(fields.PackingGroup, index),
   );

@@ -10,7 +10,7 @@ import {
   readPastedPiecesInSteps,
   readTablePiecesInSteps,
 } from '../../core/shipment/pasted-pieces.js';
-import { isFieldPaste } from '../../core/shipment/pasted-cells.js';
+import { holdsSeveralCells, isFieldPaste } from '../../core/shipment/pasted-cells.js';
 import { htmlTableRowsInSteps } from '../../core/text/html-table.js';
 import { piecesInputSizeRefusal } from '../../core/shipment/pieces-input.js';
 import { showNotice } from '../kit/notice.js';
@@ -84,14 +84,26 @@ function* tableSteps(html) {
   return yield* readTablePiecesInSteps(yield* htmlTableRowsInSteps(html));
 }
 
-// What a paste brings: { steps } reading its text, or, when it brings no
-// text, the table of its HTML (a LibreOffice Calc copy reaches the page as
-// HTML only); { refusal } when it is too large to read; null for a short
+// The line's text fields a copied table may be pasted into, as into a
+// measure: its cells are read as pieces, not taken as one long text.
+const TABLE_TEXT_FIELDS = ['Desc', 'Nmfc', 'PackageType'];
+const PASTE_TARGETS = [
+  'input[type="number"][data-field]',
+  ...TABLE_TEXT_FIELDS.map((field) => `input[data-field="${field}"]`),
+].join(', ');
+
+// A text field takes any one value as its own paste (its limit refuses a
+// long one there); a number field only a short one.
+const isOwnPaste = (input, text) => (input.type === 'number' ? isFieldPaste(text) : !holdsSeveralCells(text));
+
+// What a paste into `input` brings: { steps } reading its text, or, when it
+// brings no text, the table of its HTML (a LibreOffice Calc copy reaches the
+// page as HTML only); { refusal } when it is too large to read; null for a
 // single value or HTML without a table, which are the field's own paste.
-function pastedSteps(data) {
+function pastedSteps(data, input) {
   const text = data?.getData('text/plain') ?? '';
   if (text !== '') {
-    if (isFieldPaste(text)) return null;
+    if (isOwnPaste(input, text)) return null;
     return { refusal: piecesInputSizeRefusal(text.length, 'the pasted text'), steps: readPastedPiecesInSteps(text) };
   }
   const html = data?.getData('text/html') ?? '';
@@ -100,9 +112,9 @@ function pastedSteps(data) {
 }
 
 export async function pasteIntoRows(event) {
-  const input = event.target.closest?.('input[type="number"][data-field]');
+  const input = event.target.closest?.(PASTE_TARGETS);
   if (!input) return;
-  const pasted = pastedSteps(event.clipboardData);
+  const pasted = pastedSteps(event.clipboardData, input);
   if (!pasted) return;
   event.preventDefault();
   if (pasted.refusal) {

@@ -11,6 +11,7 @@ import { MAX_QUANTITY, QTY_FIELD } from '../../core/measure/quantity.js';
 import { iconButton } from '../kit/icons.js';
 import { pieceLine } from './piece-line.js';
 import { byId, newElement } from '../kit/dom.js';
+import { acceptText } from '../kit/field-limit.js';
 import { createWindowedList } from '../kit/windowed-list.js';
 
 const ERROR_CLASS = 'input-error';
@@ -128,10 +129,22 @@ export function showLineClasses() {
   }
 }
 
+// A line field's refusal goes with its cause: the rows drawn anew (Clear,
+// a paste, an undo) or a calculation of what the fields hold.
+function clearLineMessage() {
+  const messageLine = byId('piece-line-message');
+  for (const refused of piecesContainer().querySelectorAll(`[aria-describedby="${messageLine.id}"]`)) {
+    acceptText(refused, messageLine);
+  }
+  messageLine.textContent = '';
+  messageLine.hidden = true;
+}
+
 // Every row drawn again from `session.shipment.pieces`; marks of a failed
 // calculation go with the old rows, the error line keeps its state.
 export function renderPieces() {
   marks.clear();
+  clearLineMessage();
   // The number column is as wide as the largest piece number.
   piecesContainer().parentElement.style.setProperty('--piece-num-digits', String(pieces().length).length);
   list.setCount(pieces().length);
@@ -157,6 +170,7 @@ export function clearErrors() {
   }
   byId('err-pieces').classList.remove('visible');
   byId('piece-faults').replaceChildren();
+  clearLineMessage();
 }
 
 function faultLine(index, field) {

@@ -48,6 +48,7 @@ function summaryText() {
   return buildSummary(classText, densityText, pieces, units, {
     scale,
     notes: notesUnderClass(notes),
+    // What the carrier bills; which line pulls the density down is the shipper's.
     carrier: notes.carrier,
     details,
     dates: quoteDates(new Date(), quote.validDays),

@@ -22,11 +22,11 @@ import {
 } from '../../core/quote/quote-font.js';
 import { quoteDates } from '../../core/shipment/quote-number.js';
 import { grouped } from '../../core/measure/numbers.js';
-import { notesUnderClass } from '../../core/carrier/result-notes.js';
+import { carrierView, notesUnderClass } from '../../core/carrier/result-notes.js';
+import { NO_PDF_WRITER_MESSAGE } from '../kit/pdf-writer.js';
 
 // The refusals name what was asked for: "exporting a PDF" or "printing".
 const NO_RESULT_MESSAGE = (doing) => `Please calculate a freight class before ${doing}.`;
-const NO_LIBRARY_MESSAGE = 'PDF library not loaded. Please check your internet connection.';
 const STALE_PIECES_MESSAGE = (doing) =>
   `Piece values have changed since the last calculation. Please recalculate before ${doing}.`;
 
@@ -38,7 +38,7 @@ function pdfWriter() {
 
 function refusal(jsPDF, doing) {
   if (!session.result) return NO_RESULT_MESSAGE(doing);
-  if (!jsPDF) return NO_LIBRARY_MESSAGE;
+  if (!jsPDF) return NO_PDF_WRITER_MESSAGE;
   // The quote's class box must match its table: any change to the pieces or
   // units since the calculation (emptied or zero values included) refuses.
   if (resultIsStale()) return STALE_PIECES_MESSAGE(doing);
@@ -96,7 +96,7 @@ async function drawnQuote(doing) {
     scaleLabel: scale.label,
     // The totals stand in the pieces table's last row.
     notes: notesUnderClass({ ...notes, totalsText: null }),
-    carrier: notes.carrier,
+    carrier: carrierView(notes),
     pieces: shipment.pieces,
     units: appState.units,
     branding: appState.branding,

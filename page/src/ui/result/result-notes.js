@@ -4,6 +4,7 @@
 // `session.result.notes`, where Copy and the PDF quote read them.
 import { session } from '../../session.js';
 import { byId, unbrokenParts } from '../kit/dom.js';
+import { carrierView } from '../../core/carrier/result-notes.js';
 
 function listItems(texts) {
   return texts.map((text) => {
@@ -21,7 +22,7 @@ function showCarrierLines(lines) {
 
 const TOTALS_SEPARATOR = ' · ';
 
-// `notes` as resultNotes gives them: { totalsText, hint, warnings, lines, carrier }.
+// `notes` as resultNotes gives them: { totalsText, hint, warnings, lines, carrier, share }.
 export function showResultNotes(notes) {
   session.result.notes = notes;
   byId('result-hint').textContent = notes.hint ?? '';
@@ -30,7 +31,7 @@ export function showResultNotes(notes) {
     ...unbrokenParts(notes.totalsText?.split(TOTALS_SEPARATOR) ?? [], TOTALS_SEPARATOR),
   );
   byId('result-warnings').replaceChildren(...listItems(notes.warnings));
-  showCarrierLines(notes.carrier);
+  showCarrierLines(carrierView(notes));
 }
 
 export function clearResultNotes() {

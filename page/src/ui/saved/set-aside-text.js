@@ -1,7 +1,8 @@
 // Settings → History: saved text set aside at a start (unreadable, or as it
 // was before a repair) can be saved to a file, to recover by hand or send
 // on, and removed to give its room back.
-import { setAsideFileName, setAsideSummary } from '../../core/saved/storage-use.js';
+import { setAsideSummary } from '../../core/saved/storage-use.js';
+import { dayFileName } from '../../core/text/local-day.js';
 import { downloadText } from '../kit/download.js';
 import { removeSetAsideTexts, setAsideTexts } from './storage.js';
 import { byId } from '../kit/dom.js';
@@ -15,9 +16,10 @@ export function showSetAsideTexts() {
   byId('set-aside-summary').textContent = setAsideSummary(texts.map(({ text }) => text.length));
 }
 
+// "tarnwickState.unreadable.2-2026-12-13.txt": the text may be no JSON at all.
 function saveToFiles() {
   const now = new Date();
-  for (const { key, text } of setAsideTexts()) downloadText(text, 'text/plain', setAsideFileName(key, now));
+  for (const { key, text } of setAsideTexts()) downloadText(text, 'text/plain', dayFileName(key, now, 'txt'));
 }
 
 function remove() {

@@ -10,10 +10,19 @@ import {
   readPickupDate,
 } from '../../core/shipment/quote-details.js';
 import { quoteReference } from '../../core/shipment/quote-number.js';
+import { PARTY_FIELDS } from '../../core/parties/party-fields.js';
 import { acceptText, refuseText } from '../kit/field-limit.js';
 import { byId } from '../kit/dom.js';
 
 const accessorialBoxes = () => document.querySelectorAll('#quote-details input[name="accessorial"]');
+
+// A party's box grows with its lines (never below the rows it is drawn
+// with), so a long address does not scroll the name out of view.
+const PARTY_BOX_ROWS = 3;
+function fitPartyBox(input) {
+  if (!PARTY_FIELDS.some(({ id }) => id === input.id)) return;
+  input.rows = Math.max(PARTY_BOX_ROWS, input.value.split('\n').length);
+}
 
 // The fields show the working details; the section is unfolded when they say
 // more than a new shipment's (its offered quote number alone keeps it folded).
@@ -21,6 +30,7 @@ export function showDetails() {
   const { details } = session.shipment;
   for (const { key, id } of DETAIL_TEXT_FIELDS) {
     byId(id).value = details[key];
+    fitPartyBox(byId(id));
     acceptText(byId(id), byId('quote-details-message'));
   }
   for (const box of accessorialBoxes()) box.checked = details.accessorials.includes(box.value);
@@ -74,7 +84,9 @@ export function bindQuoteDetails() {
       return;
     }
     const field = DETAIL_TEXT_FIELDS.find(({ id }) => id === event.target.id);
-    if (field) storeText(event.target, field.key);
+    if (!field) return;
+    storeText(event.target, field.key);
+    fitPartyBox(event.target);
   };
   section.addEventListener('input', onEdit);
   section.addEventListener('focusin', (event) => {
