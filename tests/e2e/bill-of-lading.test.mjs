@@ -65,7 +65,24 @@ async function typeOver(app, field, lines) {
   await field.sendKeys(Key.TAB);
 }
 
-const LINES = [BOLTS_LINE, PAINT_LINE];
+// The paint's own description says again what its basic description says.
+const LINES = [BOLTS_LINE, { ...PAINT_LINE, Desc: 'Paint' }];
+// The number with the registrant's contract, as 49 CFR 172.604 asks.
+const CHEMTREC = '800-424-9300 (CHEMTREC, CCN 778899)';
+
+// The styles that make a field look like the page's other fields, read once
+// a theme's cross-fade is over.
+const LOOK = ['fontSize', 'paddingLeft', 'paddingTop', 'borderTopWidth', 'borderRadius', 'backgroundColor', 'color'];
+const looks = (driver, id) =>
+  driver.executeScript(
+    (fieldId, keys) => {
+      for (const fade of document.getAnimations()) fade.finish();
+      const style = getComputedStyle(document.getElementById(fieldId));
+      return Object.fromEntries(keys.map((key) => [key, style[key]]));
+    },
+    id,
+    LOOK,
+  );
 const PACKING_GROUPS = ['', 'I', 'II', 'III'];
 
 // Typed as a person types: a select (the packing group) is opened with
@@ -156,9 +173,26 @@ describe('the bill of lading', () => {
     await typeOver(app, await orders(), ['PO-7; 1,200; 1,250 lbs', 'PO-8; 4; 800']);
     for (const field of [paintPackages, orders])
       assert.equal((await markedField(driver, await field())).invalid, false, 'taken once it reads');
+    // The orders weigh more than the lines: said beside them, not refused.
+    assert.equal(
+      await byId(driver, 'bol-orders-note').getText(),
+      'The orders weigh 2,050 lbs and the freight lines 1,150 lbs: 900 lbs apart.',
+    );
+
+    // The services and the pickup date, with the pointer where a person clicks.
+    await byId(driver, 'quote-details').findElement(By.css('summary')).click();
+    for (const service of ['liftgate-delivery', 'appointment'])
+      await driver.findElement(By.css(`input[name="accessorial"][value="${service}"]`)).click();
+    await typeOver(app, await byId(driver, 'quote-pickup-date'), ['12/18/2026']);
 
     await byId(driver, 'bol-carrier').sendKeys('Old Dominion');
-    await byId(driver, 'bol-scac').sendKeys('ODFL');
+    // A SCAC typed in lower case is taken in capitals.
+    await typeOver(app, await byId(driver, 'bol-scac'), ['odfl']);
+    assert.deepEqual(await markedField(driver, await byId(driver, 'bol-scac')), {
+      value: 'ODFL',
+      invalid: false,
+      message: '',
+    });
     await byId(driver, 'bol-terms').sendKeys('Third');
 
     // Third party without the party that pays: the field is marked.
@@ -176,7 +210,14 @@ describe('the bill of lading', () => {
     const phone = await fieldState(driver, 'bol-emergency-phone');
     assert.equal(phone.invalid && phone.focused, true);
     assert.match(phone.message, /^Emergency response telephone number/);
-    await byId(driver, 'bol-emergency-phone').sendKeys('800-424-9300');
+    await byId(driver, 'bol-emergency-phone').sendKeys(CHEMTREC);
+    assert.equal((await fieldState(driver, 'bol-emergency-phone')).value, CHEMTREC, 'taken whole');
+    // The telephone field looks as the page's other fields do, in both themes.
+    for (const dark of [false, true]) {
+      await driver.executeScript((on) => document.body.classList.toggle('dark-mode', on), dark);
+      assert.deepEqual(await looks(driver, 'bol-emergency-phone'), await looks(driver, 'bol-carrier'), `dark ${dark}`);
+    }
+    await driver.executeScript(() => document.body.classList.remove('dark-mode'));
 
     // Letters the bill's font has not: refused with a message naming them,
     // never printed as "?".
@@ -196,6 +237,10 @@ describe('the bill of lading', () => {
     const text = pdfText(saved);
     for (const expected of [
       'BILL OF LADING',
+      'Date: 2026-12-18',
+      'LTL ONLY',
+      'Shipper signature',
+      'Accessorials: Liftgate at delivery, Delivery appointment',
       'Page 1 of 1',
       'Carrier name: Old Dominion',
       'SCAC: ODFL',
@@ -213,14 +258,24 @@ describe('the bill of lading', () => {
       /\b3\s+1,258\s+1,150 lbs\s+Grand total/,
     ])
       assert.match(text, row);
-    assert.match(text, /Emergency response telephone number: 800-424-9300/);
+    assert.ok(text.includes(`Emergency response telephone number: ${CHEMTREC}`), text);
 
-    // Print hands the very same document to the host.
+    // Print hands the very same document to the host, under the bill's name
+    // for the print dialog's title.
     const record = printRecordPath(app.profile);
     rmSync(record, { force: true });
+    await driver.executeScript(() => {
+      const printer = window.webkit.messageHandlers.printQuote;
+      const post = printer.postMessage.bind(printer);
+      printer.postMessage = (message) => {
+        window.printTitle = message.title;
+        return post(message);
+      };
+    });
     await byId(driver, 'bol-print-btn').click();
     await waitFor('the printed bill', 10_000, () => existsSync(record));
     assert.equal(pdfText(record), text);
+    assert.equal(await driver.executeScript(() => window.printTitle), 'Bill of lading 04000000000000015');
 
     // Calculated again, the quote book keeps the shipment with its bill.
     await app.pressKeys('ctrl+Return');
@@ -241,7 +296,7 @@ describe('the bill of lading', () => {
       ['bol-scac', 'ODFL'],
       ['bol-terms', 'third-party'],
       ['bol-bill-to', 'Freight Pay Co\nBox 1, Austin TX'],
-      ['bol-emergency-phone', '800-424-9300'],
+      ['bol-emergency-phone', CHEMTREC],
     ])
       assert.equal((await fieldState(driver, id)).value, value, id);
     // Each line comes back as it went: the bolts' two units one line, their

@@ -334,10 +334,9 @@ describe('calculation in the page', () => {
     await copyButton.click();
     await driver.wait(async () => (await copyButton.getText()) === 'Copied!', 2000);
     const scaleLine = 'Density scale: Classic (18 classes)';
-    const hint = 'Class 92.5 needs 10.50 lb/ft³: add 60 lbs, or cut 5.8 ft³, or restack line 1 from 48 in to 42 in.';
     // The quote number a new shipment is offered comes with it, and the
     // quote's dates, each line's density and class and the totals, as the
-    // quote prints them.
+    // quote prints them; the way to a cheaper class stays the shipper's.
     const { issued, validUntil } = quoteDates(new Date(), 30);
     const summary = [
       'Freight Class: 100',
@@ -346,8 +345,7 @@ describe('calculation in the page', () => {
       'Quote: Q-000001',
       `Date: ${issued}`,
       `Valid until: ${validUntil}`,
-      '  Piece 1: 48×40×48 in, 500 lbs, 9.38 lb/ft³ · class 100',
-      hint,
+      '  Line 1: 48×40×48 in, 500 lbs, 9.38 lb/ft³ · class 100',
       'Total: 1 piece · 500.0 lbs · 53.333 ft³',
     ].join('\n');
     assert.equal(await app.clipboard(), summary);

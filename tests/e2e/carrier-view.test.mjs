@@ -1,6 +1,7 @@
 // The carrier's view in the real host: the lines under the result, worked
 // out again for a restored entry, following the two settings, carried into
-// the copied text, and dimmed with a stale result.
+// the copied text (which a carrier reads: the shipper's advice left out),
+// and dimmed with a stale result.
 import { after, afterEach, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { By, Key } from 'selenium-webdriver';
@@ -13,6 +14,8 @@ import { quoteLines } from './quote-lines.mjs';
 const SHORT_OF_AN_INCH = { L: '47.2', W: '40', H: '48', Weight: '475' };
 const ROUNDED_LINE = 'Rounded up to the next inch, as a dock dimensioner records it: class 110 (8.91 lb/ft³).';
 const PALLET = { L: '48', W: '40', H: '48', Weight: '500' };
+// A pallet of 500 lbs beside two of 200: the two are the light ones.
+const SHARE_LINE = 'Line 2 is 67 % of the volume and 44 % of the weight.';
 const VOLUME_QUOTE_LINE = 'Large for LTL (6 pallets, 12 linear feet): ask carriers for a volume quote.';
 // Two pallets, the second unstackable: 9.38 lb/ft³ as entered, class 100.
 const UNSTACKABLE_AT_96 = "Line 2 can't be stacked: rated at 96 in tall, the shipment bills class 150 (6.25 lb/ft³).";
@@ -74,6 +77,39 @@ describe("the carrier's view", () => {
     await driver.wait(async () => (await textOf(driver, 'copy-btn')).trim() === 'Copied!', 5000);
     const copied = (await app.clipboard()).split('\n');
     assert.deepEqual(copied.slice(-2), ["Carrier's view:", `  ${VOLUME_QUOTE_LINE}`]);
+  });
+
+  test("the copy reads as a carrier reads it: the bill's words, orders one a line, each line's weight, no advice for the shipper", async () => {
+    const { driver } = app;
+    await fillPieces(driver, [PALLET, { ...PALLET, Weight: '200', Qty: '2' }]);
+    await byId(driver, 'bill-of-lading').findElement(By.css('summary')).click();
+    await byId(driver, 'bol-terms').sendKeys('Third');
+    await byId(driver, 'bol-bill-to').sendKeys('Freight Pay Co');
+    // An order's own commas; Return through X, as a person types it.
+    const orders = await byId(driver, 'bol-orders');
+    await orders.sendKeys('PO-7, rel. 2; 1; 500; Y; dock 4, rear');
+    await app.pressKeys('Return');
+    await orders.sendKeys('PO-8; 2; 400; N');
+    await byId(driver, 'calculate-btn').click();
+    await driver.wait(async () => (await textOf(driver, 'class-result')) !== '--', 5000, 'no result');
+    // The card holds the advice for the shipper: the way to a cheaper class
+    // and the line that pulls the density down.
+    const hint = await textOf(driver, 'result-hint');
+    assert.match(hint, /^Class \d+ needs .*: add \d+ lbs/);
+    const { lines } = await carrierView(driver);
+    assert.deepEqual(lines, [SHARE_LINE]);
+
+    await byId(driver, 'copy-btn').click();
+    await driver.wait(async () => (await app.clipboard()).includes('Customer orders'), 5000, 'nothing copied');
+    const copied = await app.clipboard();
+    for (const part of [
+      '\nFreight charges: Third party\n',
+      '\nCustomer orders:\n  PO-7, rel. 2; 1; 500; Y; dock 4, rear\n  PO-8; 2; 400; N\n',
+      '\n  Line 1: 48×40×48 in, 500 lbs, ',
+      '\n  Line 2: 48×40×48 in, 200 lbs each, Qty 2, ',
+    ])
+      assert.ok(copied.includes(part), `${JSON.stringify(part)} in\n${copied}`);
+    for (const advice of [hint, SHARE_LINE]) assert.ok(!copied.includes(advice), `${advice} left out of\n${copied}`);
   });
 
   test('an unstackable pallet is billed at the rated height, on the card, in the PDF and restored', async () => {

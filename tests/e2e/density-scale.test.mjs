@@ -193,8 +193,7 @@ describe('a restored entry on its own scale', () => {
         'Freight Class: 77.5',
         'Density: 14.00 lb/ft³',
         `Density scale: ${CLASSIC}`,
-        '  Piece 1: 12×12×12 in, 14 lbs, 14.00 lb/ft³ · class 77.5',
-        CUBE_14_HINT,
+        '  Line 1: 12×12×12 in, 14 lbs, 14.00 lb/ft³ · class 77.5',
         'Total: 1 piece · 14.0 lbs · 1.000 ft³',
       ].join('\n'),
     );

@@ -150,6 +150,33 @@ describe('parties and products remembered', () => {
     );
   });
 
+  test('in a party field holding a kept party, Down moves down its lines and opens the list only on the last', async () => {
+    const { driver } = app;
+    await hideNotice(driver);
+    await byId(driver, 'clear-btn').click();
+    await openDetails(driver);
+    const field = await byId(driver, 'quote-consignee');
+    await driver.executeScript((element) => element.select(), field);
+    for (const [i, line] of CONSIGNEE.entries()) await field.sendKeys(...(i > 0 ? [Key.ENTER] : []), line);
+    // Keys on the keyboard: the driver's own puts the caret at the end first.
+    await app.pressKeys('Escape');
+    await app.pressKeys('ctrl+Home');
+    const caretLine = () =>
+      driver.executeScript((element) => element.value.slice(0, element.selectionStart).split('\n').length, field);
+    const seen = [];
+    for (let press = 0; press < CONSIGNEE.length; press += 1) {
+      await app.pressKeys('Down');
+      seen.push({ line: await caretLine(), listShown: (await listState(driver, field)).shown });
+    }
+    assert.deepEqual(seen, [
+      { line: 2, listShown: false },
+      { line: 3, listShown: false },
+      { line: 4, listShown: false },
+      { line: 4, listShown: true },
+    ]);
+    await app.pressKeys('Escape');
+  });
+
   test('a line saved as a metric product fills a new line in inches, its quantity kept', async () => {
     const { driver } = app;
     await byId(driver, 'clear-btn').click();
@@ -164,6 +191,7 @@ describe('parties and products remembered', () => {
     const desc = await pieceField(driver, 1, 'Desc');
     await desc.sendKeys('bol');
     await waitForList(driver, desc, 'the product offered', (state) => state.shown);
+    const typed = await filledLine(driver, 1, 'bol');
     await desc.sendKeys(Key.ARROW_DOWN, Key.ENTER);
     const line = await filledLine(driver, 1, 'Steel bolts');
     assert.deepEqual(line, {
@@ -186,6 +214,9 @@ describe('parties and products remembered', () => {
     });
     // Enter chose the product: no calculation ran.
     assert.equal(await driver.executeScript(() => document.getElementById('class-result').textContent), '--');
+    // Ctrl+Z takes the product off again, the line as it was typed.
+    await app.pressKeys('ctrl+z');
+    assert.deepEqual(await filledLine(driver, 1, 'bol'), typed);
   });
 
   test('the address book and the products exported and imported again: duplicates skipped and counted', async () => {
@@ -267,6 +298,63 @@ describe('parties and products remembered', () => {
     await noticeText(driver, 'Gamma Co restored.');
     assert.equal(await keptCount(driver, 'parties'), before);
     await closeIfOpen(driver);
+  });
+
+  test("the list by keyboard: Up goes round, leaving closes it, Enter with none active is the field's; a chosen party is the shipment's", async () => {
+    const { driver } = app;
+    await hideNotice(driver);
+    await byId(driver, 'clear-btn').click();
+    await openDetails(driver);
+    const field = await byId(driver, 'quote-consignee');
+    // Both kept parties are on a street.
+    await field.sendKeys('st');
+    const { options } = await waitForList(driver, field, 'both parties offered', (state) => state.options.length === 2);
+    const moves = [
+      [Key.ARROW_DOWN, options[0]],
+      [Key.ARROW_UP, options[1]],
+      [Key.ARROW_UP, options[0]],
+      [Key.ARROW_DOWN, options[1]],
+      [Key.ARROW_DOWN, options[0]],
+    ];
+    for (const [key, active] of moves) {
+      await field.sendKeys(key);
+      assert.equal(
+        (await listState(driver, field)).active,
+        active,
+        `${key === Key.ARROW_UP ? 'Up' : 'Down'} to ${active}`,
+      );
+    }
+
+    await field.sendKeys(Key.TAB);
+    assert.deepEqual(await listState(driver, field), {
+      expanded: 'false',
+      shown: false,
+      options: [],
+      active: null,
+      selected: [],
+    });
+    assert.equal(await field.getAttribute('value'), 'st', 'leaving chooses nothing');
+
+    // Back in the field, Down opens the list again and Enter chooses.
+    await driver.actions().keyDown(Key.SHIFT).sendKeys(Key.TAB).keyUp(Key.SHIFT).perform();
+    await field.sendKeys(Key.ARROW_DOWN);
+    await waitForList(driver, field, 'the list opened by Down', (state) => state.shown);
+    await field.sendKeys(Key.ARROW_DOWN, Key.ENTER);
+    const chosen = await field.getAttribute('value');
+    assert.ok(options[0].startsWith(`${chosen.split('\n')[0]} `), `${chosen} is the first offered`);
+
+    // Enter in a description whose list has no active option calculates, as
+    // Enter in any piece field does, and leaves the list as it was.
+    await typePallet(driver, 0, { L: '48', W: '40', H: '48', Weight: '500' });
+    const desc = await pieceField(driver, 0, 'Desc');
+    await desc.sendKeys('bol');
+    const offered = await waitForList(driver, desc, 'the product offered', (state) => state.shown);
+    await desc.sendKeys(Key.ENTER);
+    await waitFor('the class', WAIT_MS, async () => (await byId(driver, 'class-result').getText()) !== '--');
+    assert.deepEqual(await listState(driver, desc), offered, 'Enter left the list alone');
+    assert.equal((await filledLine(driver, 0, 'bol')).Nmfc, '', 'no product on the line');
+    const [quote] = await app.storedHistory();
+    assert.equal(quote.details.consignee, chosen, 'the quote kept holds the chosen party');
   });
 
   test('a product added in Settings keeps every field through an edit, never takes a kept name, and fills a line', async () => {

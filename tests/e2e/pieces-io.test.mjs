@@ -132,35 +132,40 @@ describe('paste, import and undo', () => {
     assert.equal((await editor(driver)).units, 'L (in) Wt (lbs)');
   });
 
-  test('a block copied in LibreOffice Calc, offered as HTML only, fills the rows from the clicked field', async () => {
-    const { driver } = app;
-    const calcCopy = readFileSync(new URL('../page/fixtures/calc-7.4-copy.html', import.meta.url), 'utf8');
-    await driver.executeScript(() => document.getElementById('page-notice')?.classList.remove('visible'));
-    await app.setClipboardHtml(calcCopy);
-    await app.clickWithPointer(await pieceField(driver, 0, 'L'));
-    await app.pressKeys('ctrl+v');
-    await driver.wait(() => finalNotice(driver), 10000, 'no notice after pasting the copied table');
-    assert.equal(await noticeText(driver), 'Pasted 3 rows. Left out the column "Notes": no field takes it.');
-    const descriptions = await driver.executeScript(() =>
-      [...document.querySelectorAll('#pieces-container input[data-field="Desc"]')].map((input) => input.value),
-    );
-    assert.deepEqual(
-      {
-        rows: [await rowValues(driver, 0), await rowValues(driver, 1), await rowValues(driver, 2)],
-        descriptions,
-        setSize: (await editor(driver)).setSize,
-      },
-      {
-        rows: [
-          ['48', '40', '36', '1250.00', '2'],
-          ['24', '24', '30', '81.50', '1'],
-          ['48', '40', '48', '2400.00', '3'],
-        ],
-        descriptions: ['Crated engine', 'Drum', 'Pallet of tiles'],
-        setSize: 3,
-      },
-    );
-  });
+  // A line's text fields read a table as the measures do, not as one text
+  // too long for them.
+  for (const field of ['L', 'Desc', 'Nmfc', 'PackageType']) {
+    test(`a block copied in LibreOffice Calc, offered as HTML only, fills the rows from the clicked ${field} field`, async () => {
+      const { driver } = app;
+      const calcCopy = readFileSync(new URL('../page/fixtures/calc-7.4-copy.html', import.meta.url), 'utf8');
+      await driver.executeScript(() => document.getElementById('page-notice')?.classList.remove('visible'));
+      await app.setClipboardHtml(calcCopy);
+      await app.clickWithPointer(await pieceField(driver, 0, field));
+      await app.pressKeys('ctrl+v');
+      await driver.wait(() => finalNotice(driver), 10000, 'no notice after pasting the copied table');
+      assert.equal(await noticeText(driver), 'Pasted 3 rows. Left out the column "Notes": no field takes it.');
+      const descriptions = await driver.executeScript(() =>
+        [...document.querySelectorAll('#pieces-container input[data-field="Desc"]')].map((input) => input.value),
+      );
+      assert.deepEqual(
+        {
+          rows: [await rowValues(driver, 0), await rowValues(driver, 1), await rowValues(driver, 2)],
+          descriptions,
+          setSize: (await editor(driver)).setSize,
+        },
+        {
+          rows: [
+            ['48', '40', '36', '1250.00', '2'],
+            ['24', '24', '30', '81.50', '1'],
+            ['48', '40', '48', '2400.00', '3'],
+          ],
+          descriptions: ['Crated engine', 'Drum', 'Pallet of tiles'],
+          setSize: 3,
+        },
+      );
+      assert.equal(await byId(driver, 'piece-line-message').isDisplayed(), false);
+    });
+  }
 
   test('comma text without a header fills rows from the focused row on; a single value stays in its field', async () => {
     const { driver } = app;
@@ -317,6 +322,40 @@ describe('paste, import and undo', () => {
     await app.pressKeys('ctrl+z');
     assert.equal((await editor(driver)).setSize, 1, 'then the paste');
   });
+
+  // The message under the lines says why a text was refused; it goes with
+  // the rows it was about, or once what the fields hold is calculated.
+  for (const [cause, end] of [
+    ['Clear', () => byId(app.driver, 'clear-btn').click()],
+    ['a paste of lines', () => paste(app, '48,40,36,500\n24,24,24,81\n', 0, 'W')],
+    ['a Calculate', () => byId(app.driver, 'calculate-btn').click()],
+  ]) {
+    test(`a description refused as too long is no longer named after ${cause}`, async () => {
+      const { driver } = app;
+      for (const [field, value] of Object.entries({ L: '48', W: '40', H: '36', Weight: '500' })) {
+        await pieceField(driver, 0, field).sendKeys(value);
+      }
+      await app.setClipboard('x'.repeat(101));
+      await app.clickWithPointer(await pieceField(driver, 0, 'Desc'));
+      await app.pressKeys('ctrl+v');
+      const message = byId(driver, 'piece-line-message');
+      await driver.wait(() => message.isDisplayed(), 5000, 'the long description was not refused');
+      assert.equal(
+        await message.getText(),
+        'Piece 1 description can hold at most 100 characters; 101 were given. Shorten it.',
+      );
+      await end();
+      assert.deepEqual(
+        {
+          shown: await message.isDisplayed(),
+          marked: await driver.executeScript(() =>
+            [...document.querySelectorAll('#pieces-container [aria-invalid]')].map((field) => field.dataset.field),
+          ),
+        },
+        { shown: false, marked: [] },
+      );
+    });
+  }
 });
 
 describe('ten thousand lines', () => {

@@ -11,7 +11,9 @@ import { pdfLines } from '../pdf-text.mjs';
 
 const PAGE_WIDTH = 215.9;
 const NO_RESULT = 'Please calculate a freight class before exporting a PDF.';
-const NO_LIBRARY = 'PDF library not loaded. Please check your internet connection.';
+// The program is offline: a writer that did not load is a damaged install.
+const NO_LIBRARY =
+  "Tarnwick cannot make PDF files: its PDF library is missing, so the program's files are damaged. Reinstall Tarnwick to repair them.";
 const STALE_PIECES = 'Piece values have changed since the last calculation. Please recalculate before exporting a PDF.';
 
 async function typeInto(element, text) {

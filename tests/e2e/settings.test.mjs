@@ -420,3 +420,30 @@ describe('settings dialog: default piece', () => {
     assert.deepEqual(await pieceValues(driver), before);
   });
 });
+
+describe('settings dialog: tabs under the pointer', () => {
+  const app = useApp();
+  afterEach(async () => {
+    await closeIfOpen(app.driver);
+    await app.driver.manage().window().setRect({ width: 950, height: 950 });
+  });
+
+  // A scroll bar over the tab strip once took every click on a tab's lower
+  // half; a person clicks the middle of the word.
+  const TABS = ['defaults', 'history', 'addresses', 'products', 'branding'];
+  for (const width of [800, 950, 1280]) {
+    test(`at ${width} px wide a pointer click on the middle of each tab opens it`, async () => {
+      const { driver } = app;
+      await driver.manage().window().setRect({ width, height: 800 });
+      await openSettings(driver);
+      for (const tab of TABS) {
+        await app.clickWithPointer(byId(driver, `tab-btn-${tab}`));
+        await driver.wait(
+          async () => (await byId(driver, `tab-btn-${tab}`).getAttribute('aria-selected')) === 'true',
+          2000,
+          `the click at the middle of ${tab} did not open it`,
+        );
+      }
+    });
+  }
+});

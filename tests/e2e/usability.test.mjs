@@ -161,6 +161,57 @@ describe('usability', () => {
     assert.deepEqual(overlap, { apart: true, withinWindow: true });
   });
 
+  // At every width a window is used at: no placeholder of a line cut, no
+  // gauge label under 11 px, and the Settings dialog taking the window's room
+  // (it once stayed 500 px wide, cutting addresses and dates).
+  for (const width of [800, 950, 1280]) {
+    test(`at ${width} px wide the line placeholders show whole, the gauge labels are readable and Settings takes the window`, async () => {
+      const { driver } = app;
+      await driver.manage().window().setRect({ width, height: 900 });
+      await openSettings(driver);
+      const look = await driver.executeScript(() => {
+        const context = document.createElement('canvas').getContext('2d');
+        const cut = [...document.querySelectorAll('#pieces-container .piece-line input[placeholder]')]
+          .filter((input) => {
+            const style = getComputedStyle(input);
+            context.font = `${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+            const inner = input.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+            return context.measureText(input.placeholder).width > inner;
+          })
+          .map((input) => input.placeholder);
+        const labels = [...document.querySelectorAll('.gauge-labels *')].map((label) =>
+          parseFloat(getComputedStyle(label).fontSize),
+        );
+        const dialog = document.querySelector('.modal-content').getBoundingClientRect();
+        return {
+          cut,
+          smallestLabel: Math.min(...labels),
+          dialogFills:
+            dialog.width >= Math.min(innerWidth - 60, 900) && dialog.height >= Math.min(innerHeight - 150, 850),
+        };
+      });
+      assert.deepEqual(look, { cut: [], smallestLabel: Math.max(11, look.smallestLabel), dialogFills: true });
+    });
+  }
+
+  test('a shipper of five lines shows whole, its box grown with its lines, and Clear draws it at three rows again', async () => {
+    const { driver } = app;
+    await byId(driver, 'clear-btn').click();
+    const details = await byId(driver, 'quote-details');
+    if ((await details.getAttribute('open')) === null) await details.findElement(By.css('summary')).click();
+    const field = await byId(driver, 'quote-shipper');
+    const lines = ['Acme Freight Co', 'Building 4', '1200 Industrial Pkwy', 'Dock 7', 'Dallas TX 75201'];
+    for (const [i, line] of lines.entries()) await field.sendKeys(...(i > 0 ? [Key.ENTER] : []), line);
+    const box = () =>
+      driver.executeScript(
+        (element) => ({ rows: element.rows, scrolls: element.scrollHeight > element.clientHeight }),
+        field,
+      );
+    assert.deepEqual(await box(), { rows: 5, scrolls: false });
+    await byId(driver, 'clear-btn').click();
+    assert.deepEqual(await box(), { rows: 3, scrolls: false });
+  });
+
   test('the commodity search says when it lists part of the matches; the header row stays in view', async () => {
     const { driver } = app;
     const field = await byId(driver, 'nmfc-search');

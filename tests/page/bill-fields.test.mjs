@@ -65,6 +65,8 @@ test('a SCAC is 2 to 4 capital letters; a long text is refused', () => {
     ['scac', 'O', /SCAC/],
     ['scac', 'OD1', /SCAC/],
     ['carrier', 'x'.repeat(61), /Carrier name can hold at most 60 characters; 61 were given/],
+    ['emergencyPhone', '800-424-9300 (CHEMTREC, CCN 778899)'.padEnd(60, ' '), null],
+    ['emergencyPhone', '8'.repeat(61), /Emergency response telephone number can hold at most 60 characters; 61 were/],
   ];
   for (const [key, value, fault] of cases) {
     if (fault === null) assert.equal(billTextFault(key, value), null, value);

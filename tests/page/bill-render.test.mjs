@@ -12,8 +12,8 @@ import { billPlan } from '../../page/src/core/bol/bill-layout.js';
 import { drawBill } from '../../page/src/core/bol/bill-draw.js';
 import { documentMeasures } from '../../page/src/core/quote/pdf-draw.js';
 import { readBill } from '../../page/src/core/shipment/bill-fields.js';
-import { HAZMAT_CERTIFICATION } from '../../page/src/core/bol/bill-texts.js';
-import { CLASSIC_SCALE } from '../../page/src/core/classes/density-scales.js';
+import { HAZMAT_CERTIFICATION, NON_RECOURSE } from '../../page/src/core/bol/bill-texts.js';
+import { CLASSIC_SCALE, NMFC_2025_SCALE } from '../../page/src/core/classes/density-scales.js';
 import { pdfLines, pdfWords } from '../pdf-text.mjs';
 import { BOLTS_LINE, PAINT_LINE } from '../support/bill-lines.mjs';
 
@@ -25,21 +25,21 @@ const NUMBER = '04000000000000015';
 const PALLET = BOLTS_LINE;
 const PAINT = { ...PAINT_LINE, Type: 'Drum', Packages: '1', PackageType: 'drum' };
 
-function render({ bill = {}, pieces = [PALLET, PAINT] } = {}) {
+function render({ bill = {}, details = {}, pieces = [PALLET, PAINT], scale = CLASSIC_SCALE } = {}) {
   const doc = new jsPDF({ unit: 'mm', format: 'letter' });
   const plan = billPlan({
     bill: readBill({ number: NUMBER, emergencyPhone: '800-424-9300', ...bill }),
-    details: { shipper: 'Acme Paints\n1 Main St\nDenver CO 80202', consignee: 'Beta Hardware\n455 Elm St' },
+    details: { shipper: 'Acme Paints\n1 Main St\nDenver CO 80202', consignee: 'Beta Hardware\n455 Elm St', ...details },
     pieces,
     units: { dim: 'in', wt: 'lbs' },
-    scale: CLASSIC_SCALE,
+    scale,
     date: '2026-12-16',
     ...documentMeasures(doc),
   });
   drawBill(doc, plan);
   const path = join(dir, `bill-${++fileCount}.pdf`);
   writeFileSync(path, Buffer.from(doc.output('arraybuffer')));
-  return { path, pages: plan.pages.length, lines: pdfLines(path) };
+  return { path, plan, pages: plan.pages.length, lines: pdfLines(path) };
 }
 
 // What a scanner reads on page 1, rendered at 300 dpi; '' when it finds no barcode.
@@ -79,7 +79,7 @@ test("the carrier table: each line's units, packages, weight, HM, description, N
     'Pallet',
     '8',
     'carton',
-    '1000 lbs',
+    '1,000 lbs',
     'Bolts',
     '156600',
     '100',
@@ -97,7 +97,7 @@ test("the carrier table: each line's units, packages, weight, HM, description, N
   const totals = lines.filter((line) => line.page === 1 && Math.abs(line.baseline - total.baseline) < 0.3);
   assert.deepEqual(totals.filter((line) => line.xMin > 150).length, 0, 'no class in the total row');
   assert.ok(
-    totals.some((line) => line.text === '1150 lbs'),
+    totals.some((line) => line.text === '1,150 lbs'),
     `total weight in ${totals.map((l) => l.text)}`,
   );
   assert.deepEqual(
@@ -119,6 +119,26 @@ test('a hazardous bill carries the certification and the emergency number; a pla
       .join('\n');
     assert.equal(text.includes('Emergency response telephone number: 800-424-9300'), hazardous, name);
     assert.equal(text.includes(certificationStart), hazardous, name);
+  }
+});
+
+test('the services asked for go with the special instructions, and the pickup date is the date', () => {
+  const cases = [
+    [{}, 'Date: 2026-12-16', null],
+    [
+      { pickupDate: '2026-12-18', accessorials: ['liftgate-delivery', 'appointment'] },
+      'Date: 2026-12-18',
+      'Accessorials: Liftgate at delivery, Delivery appointment',
+    ],
+  ];
+  for (const [details, date, services] of cases) {
+    const { lines } = render({ details, bill: { specialInstructions: 'Dock 4' } });
+    const texts = lines.filter((line) => line.page === 1).map((line) => line.text);
+    assert.ok(texts.includes(date), `${date} in ${texts.slice(0, 4)}`);
+    // Under the block's title bar (the left half), before the shipper's own instructions.
+    const left = lines.filter((line) => line.page === 1 && line.xMin < 100).map((line) => line.text);
+    const block = left.slice(left.indexOf('SPECIAL INSTRUCTIONS') + 1);
+    assert.deepEqual(block.slice(0, services ? 2 : 1), services ? [services, 'Dock 4'] : ['Dock 4']);
   }
 });
 
@@ -161,7 +181,129 @@ test('45 lines go on supplement pages, each line once, the grand total of all on
     pieces.map((piece) => piece.Desc),
     'every line once, in order',
   );
+  const onFirst = lines.filter((line) => line.page === 1 && /^Item \d+$/.test(line.text)).length;
+  const note = `${pieces.length - onFirst} more lines on the supplement pages; the grand total is of every line.`;
+  assert.ok(find(lines, note), `page 1 says "${note}"`);
   const total = lines.filter((line) => line.text === 'Grand total').at(-1);
   assert.equal(total.page, 1);
-  assert.ok(rowAt(lines, 1, total.baseline).includes('22500 lbs'));
+  assert.ok(rowAt(lines, 1, total.baseline).includes('22,500 lbs'));
+});
+
+test("each line's class is read on the scale of the shown result", () => {
+  // 8.44 and 14.06 lb/ft³: the two scales part on both.
+  const pieces = [
+    { L: '48', W: '40', H: '48', Weight: '450', Desc: 'Light crates' },
+    { L: '48', W: '40', H: '48', Weight: '750', Desc: 'Heavy crates' },
+  ];
+  const cases = [
+    [CLASSIC_SCALE, ['110', '77.5']],
+    [NMFC_2025_SCALE, ['100', '85']],
+  ];
+  for (const [scale, classes] of cases) {
+    const { lines } = render({ pieces, scale });
+    const printed = pieces.map(({ Desc }) => rowAt(lines, 1, find(lines, Desc).baseline).at(-1));
+    assert.deepEqual(printed, classes, scale.id);
+  }
+});
+
+test("the orders' grand total adds their packages and, apart, their weights", () => {
+  const { lines } = render({ bill: { orders: 'PO-1; 4; 300\nPO-2; 2; 250' } });
+  // The orders' table stands above the carrier's, so its total comes first.
+  const total = lines.find((line) => line.text === 'Grand total');
+  const [, packages, weight] = rowAt(lines, 1, total.baseline);
+  assert.equal(packages, '6');
+  assert.match(weight, /^550\b/);
+});
+
+test('the COD fee terms are marked only as chosen, and only with an amount', () => {
+  const cases = [
+    [{ codAmount: '$500', codFeeTerms: 'collect' }, ['Collect']],
+    [{ codAmount: '$500', codFeeTerms: 'prepaid' }, ['Prepaid']],
+    [{ codAmount: '$500', codFeeTerms: 'prepaid', codCustomerCheck: true }, ['Prepaid', 'Customer']],
+    [{ codFeeTerms: 'collect' }, []],
+  ];
+  for (const [bill, marked] of cases) {
+    const words = pdfWords(render({ bill }).path).filter((word) => word.page === 1);
+    const cod = words.find((word) => word.text === 'COD');
+    const marks = words.filter((word) => word.text === 'X' && Math.abs(word.baseline - cod.baseline) < 1);
+    const captions = marks.map(
+      (mark) =>
+        words.find(
+          (word) => Math.abs(word.baseline - mark.baseline) < 1 && word.xMin > mark.xMax && word.xMin - mark.xMax < 4,
+        )?.text,
+    );
+    assert.deepEqual(captions, marked, JSON.stringify(bill));
+  }
+});
+
+test('the declared value is printed with its unit', () => {
+  for (const unit of ['per pound', 'per shipment']) {
+    const { lines } = render({ bill: { declaredValue: '$1,200', declaredValueUnit: unit } });
+    const text = lines
+      .filter((line) => line.page === 1)
+      .map((line) => line.text)
+      .join(' ');
+    assert.ok(text.includes(`not exceeding $1,200 ${unit}.`), unit);
+  }
+});
+
+test('the tables reach from margin to margin on every page, as the blocks above them', () => {
+  const pieces = Array.from({ length: 45 }, (_, i) => ({ ...PALLET, Desc: `Item ${i + 1}` }));
+  const { plan } = render({ bill: { orders: 'PO-1; 4; 300' }, pieces });
+  const boxes = plan.pages.flat().filter((shape) => shape.kind === 'box');
+  const left = Math.min(...boxes.map((box) => box.x));
+  const right = Math.max(...boxes.map((box) => box.x + box.width));
+  // Column heads are the shaded boxes of the heads' height, a row of them a table.
+  const heads = new Map();
+  plan.pages.forEach((shapes, page) => {
+    for (const box of shapes.filter((shape) => shape.kind === 'box' && shape.fill && shape.height === 6.5)) {
+      const where = `page ${page + 1} at ${box.y.toFixed(1)} mm`;
+      heads.set(where, [...(heads.get(where) ?? []), box]);
+    }
+  });
+  assert.equal(
+    heads.size,
+    plan.pages.length + 1,
+    'the orders and the carrier lines on page 1, the lines on the others',
+  );
+  for (const [where, row] of heads) {
+    const extent = [Math.min(...row.map((box) => box.x)), Math.max(...row.map((box) => box.x + box.width))];
+    assert.deepEqual(
+      extent.map((x) => x.toFixed(3)),
+      [left, right].map((x) => x.toFixed(3)),
+      where,
+    );
+  }
+});
+
+test('what the dock looks a shipment up by is printed in 12 pt', () => {
+  const bill = { scac: 'ODFL', pro: '1234567890', location: 'DC-44', orders: 'PO-7; 4; 300\nPO-8; 2; 250' };
+  const words = pdfWords(render({ bill }).path).filter((word) => word.page === 1);
+  for (const key of [NUMBER, 'ODFL', '1234567890', 'DC-44', 'PO-7', 'PO-8']) {
+    const word = words.find((w) => w.text === key);
+    assert.ok(word && word.fontPt > 11.5, `${key} at ${word?.fontPt} pt`);
+  }
+});
+
+test('the VICS marks: FOB boxes by the parties, "LTL ONLY" over NMFC and class, the non-recourse clause', () => {
+  const { path, lines } = render();
+  const words = pdfWords(path).filter((word) => word.page === 1);
+  const fob = words.filter((word) => word.text === 'FOB');
+  const shipTo = words.find(
+    (word) =>
+      word.text === 'SHIP' &&
+      words.some((w) => w.text === 'TO' && w.xMin > word.xMax && Math.abs(w.baseline - word.baseline) < 0.3),
+  );
+  assert.equal(fob.length, 2, 'one beside ship from, one beside ship to');
+  assert.ok(fob[0].baseline < shipTo.baseline && fob[1].baseline > shipTo.baseline, 'one in each block');
+
+  const ltl = find(lines, 'LTL ONLY');
+  const nmfc = words.find((word) => word.text === 'NMFC');
+  const cls = words.find((word) => word.text === 'Class' && word.baseline > ltl.baseline);
+  const middle = (ltl.xMin + ltl.xMax) / 2;
+  assert.ok(ltl.baseline < nmfc.baseline && middle > nmfc.xMin && middle < cls.xMax, 'over the NMFC and class heads');
+
+  const text = lines.map((line) => line.text).join(' ');
+  assert.ok(text.includes(NON_RECOURSE), 'the clause whole');
+  assert.ok(find(lines, 'Shipper signature'), "the shipper's line to sign it");
 });

@@ -69,7 +69,12 @@ test("each carrier row: units, packages, the line's weight, HM, the commodity, N
     ['1', 'Drum', '1', 'drum', '150 lbs', 'X', 'UN1263, Paint, 3, PG II, Latex', '', '250'],
     ['1', 'Pallet', '', '', '226.8 lbs', '', 'not stackable', '', '250'],
   ]);
-  assert.deepEqual(carrierTotals(pieces, LBS), { handlingUnits: 5, packages: 13, weight: '1,876.8 lbs' });
+  assert.deepEqual(carrierTotals(pieces, LBS), {
+    handlingUnits: 5,
+    packages: 13,
+    pounds: 1876.8,
+    weight: '1,876.8 lbs',
+  });
 });
 
 test("a line's packages are printed as they are counted; text that is no whole number makes no bill", () => {
@@ -202,5 +207,19 @@ test("a product file's packing group other than I, II, III or none makes no bill
     const refusal = billRefusal(readBill({ number: '04000000000000015', emergencyPhone: '800-424-9300' }), [line]);
     if (refused === null) assert.equal(refusal, null, group);
     else assert.match(refusal?.message ?? '', refused, group);
+  }
+});
+
+test("a hazardous line's own description is printed only when it adds to the basic description", () => {
+  const cases = [
+    ['Paint', 'UN1263, Paint, 3, PG II'],
+    [' PAINT ', 'UN1263, Paint, 3, PG II'],
+    ['Paint, 3', 'UN1263, Paint, 3, PG II'],
+    ['Pain', 'UN1263, Paint, 3, PG II, Pain'],
+    ['Acrylic paint in 5 gal pails', 'UN1263, Paint, 3, PG II, Acrylic paint in 5 gal pails'],
+  ];
+  for (const [Desc, printed] of cases) {
+    const [row] = carrierRows([{ L: '40', W: '48', H: '40', Weight: '150', Desc, ...PAINT }], LBS, CLASSIC_SCALE);
+    assert.equal(row[6], printed, Desc);
   }
 });

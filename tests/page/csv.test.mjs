@@ -1,12 +1,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import {
-  csvExportRefusal,
-  csvFileName,
-  historyCsvDocument,
-  historyToCsv,
-} from '../../page/src/core/book/csv-writing.js';
+import { csvExportRefusal, historyCsvDocument, historyToCsv } from '../../page/src/core/book/csv-writing.js';
 import {
   MAX_FIELD_LENGTH,
   READ_STEP,
@@ -279,11 +274,6 @@ test('export writes imported text that a spreadsheet would run with a leading ap
     const entry = one({ Class: -5, pieces: [{ L: '1', W: '1', H: '1', Weight: '-' }] });
     assert.equal(historyToCsv([entry]), `${HEADER}\n"${T1}","P1:1x1x1/-lbs","0.0","9.38","-5"`);
   });
-});
-
-test('file name carries the UTC date', () => {
-  assert.equal(csvFileName(new Date('2026-05-01T23:30:00.000Z')), 'freight-history-2026-05-01.csv');
-  assert.equal(csvFileName(new Date('2026-05-02T00:10:00.000-05:00')), 'freight-history-2026-05-02.csv');
 });
 
 const one = filedPalletEntry;

@@ -142,7 +142,7 @@ test('the separator: a tab anywhere, else what the first line holds more of outs
     // commas inside quotes are the cell's: a semicolon file whatever they number
     ['"Acme, Inc.";12 Main St', ';'],
     ['"say ""a, b""";1', ';'],
-    ['48,40;36', ','],
+    ['48,40,36;2', ','],
     ['48', null],
   ];
   for (const [text, separator] of cases) assert.equal(separatorOf(text), separator, JSON.stringify(text));
@@ -249,6 +249,20 @@ test('one value per line is a column for one field', () => {
     values: ['48', '40.5'],
     skipped: [{ line: 3, reason: 'height is not a number' }],
   });
+});
+
+test("one text per line goes down a line field's column as it is, a text past the field's limit skipped", () => {
+  const read = readPastedPieces(`Crated engine\n${'x'.repeat(21)}\n4 ctn\n`);
+  assert.deepEqual(
+    ['Desc', 'PackageType'].map((field) => readColumnValues(read.column, field)),
+    [
+      { values: ['Crated engine', 'x'.repeat(21), '4 ctn'], skipped: [] },
+      {
+        values: ['Crated engine', '4 ctn'],
+        skipped: [{ line: 2, reason: 'the package type is longer than 20 characters' }],
+      },
+    ],
+  );
 });
 
 test('only text of more than one value is taken from the field', () => {

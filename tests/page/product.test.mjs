@@ -80,4 +80,6 @@ test('a product with a text too long for its line field is refused', () => {
   assert.equal(productFault(product), null);
   assert.match(productFault({ ...product, name: 'x'.repeat(101) }), /name is longer than 100/);
   assert.match(productFault({ ...product, Nmfc: '1'.repeat(21) }), /NMFC item is longer than 20/);
+  // A text as long as its field takes is kept.
+  assert.equal(productFault({ ...product, name: 'x'.repeat(100), Nmfc: '1'.repeat(20) }), null);
 });

@@ -83,6 +83,31 @@ test("a spreadsheet's product list: any order, header words and units, faulty li
   );
 });
 
+test('blanks around cells are no part of them, as in a typed list', () => {
+  const read = readProductsCsv('Description, L , W , H , Weight\n Widgets , 48 ," 40 ", 36 , 500 \n', IN_LBS);
+  assert.deepEqual(
+    read.products.map(({ name, L, W, Weight }) => ({ name, L, W, Weight })),
+    [{ name: 'Widgets', L: '48', W: '40', Weight: '500' }],
+  );
+});
+
+test('a weight grouped by thousands is one number whatever the separator; a decimal comma where it is no separator', () => {
+  const cases = [
+    ['semicolons', 'Description;L (in);W (in);H (in);Weight (lbs)\nBolts;48,5;40;36;1,250\n'],
+    ['tabs', 'Description\tL (in)\tW (in)\tH (in)\tWeight (lbs)\nBolts\t48,5\t40\t36\t1,250\n'],
+    ['commas', 'Description,L (in),W (in),H (in),Weight (lbs)\nBolts,48.5,40,36,"1,250"\n'],
+  ];
+  for (const [name, text] of cases) {
+    const { products, skipped } = readProductsCsv(text, CM_KG);
+    assert.deepEqual(skipped, [], name);
+    assert.deepEqual(
+      products.map(({ L, Weight }) => ({ L, Weight })),
+      [{ L: '48.5', Weight: '1250' }],
+      name,
+    );
+  }
+});
+
 test('a file that cannot be read as products says why', () => {
   const cases = [
     ['', 'the file is empty'],

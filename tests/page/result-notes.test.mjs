@@ -2,7 +2,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { CLASSIC_SCALE, NMFC_2025_SCALE } from '../../page/src/core/classes/density-scales.js';
 import { readFileSync } from 'node:fs';
-import { notesUnderClass, resultNotes } from '../../page/src/core/carrier/result-notes.js';
+import { carrierView, notesUnderClass, resultNotes } from '../../page/src/core/carrier/result-notes.js';
 import { dockRoundingMode } from '../../page/src/core/carrier/carrier-practice.js';
 
 const IN_LBS = { dim: 'in', wt: 'lbs' };
@@ -21,6 +21,7 @@ test('the notes of a result follow its pieces, units and scale', async (t) => {
         warnings: [],
         lines: null,
         carrier: [],
+        share: null,
       },
     ],
     [
@@ -34,6 +35,7 @@ test('the notes of a result follow its pieces, units and scale', async (t) => {
         warnings: [],
         lines: null,
         carrier: [],
+        share: null,
       },
     ],
     [
@@ -51,6 +53,7 @@ test('the notes of a result follow its pieces, units and scale', async (t) => {
         carrier: [
           'Large for LTL (26 pallets, 52 linear feet, 13,000 lbs, 1,387 ft³): ask carriers for a volume quote.',
         ],
+        share: null,
       },
     ],
     [
@@ -63,7 +66,8 @@ test('the notes of a result follow its pieces, units and scale', async (t) => {
         hint: 'Class 77.5 needs 13.50 lb/ft³: add 40 lbs, or cut 3.0 ft³, or restack line 1 from 48 in to 45 in.',
         warnings: [],
         lines: 'Lines rate from class 70 to 125: carriers may rate each line by its own class.',
-        carrier: ['Line 2 is 50 % of the volume and 29 % of the weight.'],
+        carrier: [],
+        share: 'Line 2 is 50 % of the volume and 29 % of the weight.',
       },
     ],
     [
@@ -71,7 +75,7 @@ test('the notes of a result follow its pieces, units and scale', async (t) => {
       [piece('48', '', '48', '500')],
       IN_LBS,
       CLASSIC_SCALE,
-      { totalsText: null, hint: null, warnings: [], lines: null, carrier: [] },
+      { totalsText: null, hint: null, warnings: [], lines: null, carrier: [], share: null },
     ],
   ];
   for (const [name, pieces, units, scale, notes] of cases) {
@@ -79,7 +83,7 @@ test('the notes of a result follow its pieces, units and scale', async (t) => {
   }
 });
 
-test('the carrier lines follow the carrier settings', async (t) => {
+test("the carrier's view follows the carrier settings, the line that pulls the density down last", async (t) => {
   // 8.05 lb/ft³ as entered, class 110.
   const pieces = [piece('47.2', '40', '48', '440'), { ...piece('40', '30', '30', '150'), Stack: false }];
   const share = 'Line 2 is 28 % of the volume and 25 % of the weight.';
@@ -100,7 +104,9 @@ test('the carrier lines follow the carrier settings', async (t) => {
     ],
   ];
   for (const [name, settings, carrier] of cases) {
-    await t.test(name, () => assert.deepEqual(resultNotes(pieces, IN_LBS, CLASSIC_SCALE, settings).carrier, carrier));
+    await t.test(name, () =>
+      assert.deepEqual(carrierView(resultNotes(pieces, IN_LBS, CLASSIC_SCALE, settings)), carrier),
+    );
   }
 });
 

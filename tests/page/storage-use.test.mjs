@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { saveRefusedMessage, setAsideFileName, setAsideSummary } from '../../page/src/core/saved/storage-use.js';
+import { saveRefusedMessage, setAsideSummary } from '../../page/src/core/saved/storage-use.js';
 import { sizeText } from '../../page/src/core/measure/numbers.js';
 
 const KB = 1024;
@@ -43,13 +43,10 @@ test('a refused save names what takes the room, largest first, with the way out'
   }
 });
 
-test('the set-aside texts: their summary and the file each is saved to', () => {
+test('the set-aside texts: their summary', () => {
   assert.equal(
     setAsideSummary([5 * MB]),
     'One saved text was set aside at a start, as it was before it was repaired or found unreadable (5.0 MB of the storage).',
   );
   assert.match(setAsideSummary([MB, 2 * MB]), /^2 saved texts were set aside .* \(3\.0 MB of the storage\)\.$/);
-  const now = new Date('2026-12-13T23:30:00Z');
-  assert.equal(setAsideFileName('tarnwickState.unreadable', now), 'tarnwickState.unreadable-2026-12-13.txt');
-  assert.equal(setAsideFileName('tarnwickState.unreadable.2', now), 'tarnwickState.unreadable.2-2026-12-13.txt');
 });

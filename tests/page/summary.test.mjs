@@ -14,15 +14,15 @@ test('the clipboard summary', async (t) => {
     [
       'one piece in inches and pounds',
       ['100', '9.38', [piece('48', '40', '48', '500')], { dim: 'in', wt: 'lbs' }],
-      'Freight Class: 100\nDensity: 9.38 lb/ft³\n  Piece 1: 48×40×48 in, 500 lbs',
+      'Freight Class: 100\nDensity: 9.38 lb/ft³\n  Line 1: 48×40×48 in, 500 lbs',
     ],
     [
       'converted numbers, an added empty piece, a value that is no number',
       ['77.5', '13.75', [piece(121.92, 101.6, '12.50', NaN), piece('', '', '', '')], { dim: 'cm', wt: 'kg' }],
-      'Freight Class: 77.5\nDensity: 13.75 lb/ft³\n  Piece 1: 121.92×101.6×12.50 cm,  kg\n  Piece 2: ×× cm,  kg',
+      'Freight Class: 77.5\nDensity: 13.75 lb/ft³\n  Line 1: 121.92×101.6×12.50 cm,  kg\n  Line 2: ×× cm,  kg',
     ],
     [
-      'quantities: several units say how many, one unit or none says nothing',
+      'quantities: several units say the weight is each and how many, one unit or none says nothing',
       [
         '100',
         '9.38',
@@ -33,10 +33,10 @@ test('the clipboard summary', async (t) => {
         ],
         { dim: 'in', wt: 'lbs' },
       ],
-      'Freight Class: 100\nDensity: 9.38 lb/ft³\n  Piece 1: 48×40×48 in, 500 lbs, Qty 26\n  Piece 2: 1×2×3 in, 4 lbs\n  Piece 3: 5×6×7 in, 8 lbs',
+      'Freight Class: 100\nDensity: 9.38 lb/ft³\n  Line 1: 48×40×48 in, 500 lbs each, Qty 26\n  Line 2: 1×2×3 in, 4 lbs\n  Line 3: 5×6×7 in, 8 lbs',
     ],
     [
-      'the scale that gave the class, then the pieces, then the notes',
+      "the scale that gave the class, then the lines, then the notes but the shipper's way to a cheaper class",
       [
         '60',
         '30.20',
@@ -52,8 +52,8 @@ test('the clipboard summary', async (t) => {
         },
       ],
       'Freight Class: 60\nDensity: 30.20 lb/ft³\nDensity scale: NMFC 2025 (13 steps)\n' +
-        '  Piece 1: 12×12×12 in, 30.2 lbs, 30.20 lb/ft³ · class 60\n' +
-        'Class 55 needs 35.00 lb/ft³: add 5 lbs, or cut 0.2 ft³.\nTotal: 1 piece · 30.2 lbs · 1.000 ft³\n' +
+        '  Line 1: 12×12×12 in, 30.2 lbs, 30.20 lb/ft³ · class 60\n' +
+        'Total: 1 piece · 30.2 lbs · 1.000 ft³\n' +
         'Unusual density: check the units.',
     ],
     [
@@ -68,14 +68,13 @@ test('the clipboard summary', async (t) => {
           carrier: ['Large for LTL (6 pallets, 12 linear feet): ask carriers for a volume quote.'],
         },
       ],
-      'Freight Class: 100\nDensity: 9.38 lb/ft³\n  Piece 1: 48×40×48 in, 500 lbs, Qty 6\n' +
-        'Class 92.5 needs 10.50 lb/ft³: add 360 lbs, or cut 34.3 ft³.\n' +
+      'Freight Class: 100\nDensity: 9.38 lb/ft³\n  Line 1: 48×40×48 in, 500 lbs each, Qty 6\n' +
         "Carrier's view:\n  Large for LTL (6 pallets, 12 linear feet): ask carriers for a volume quote.",
     ],
     [
       'no heading without carrier lines',
       ['50', '60.00', [piece('12', '12', '12', '60')], { dim: 'in', wt: 'lbs' }, { carrier: [] }],
-      'Freight Class: 50\nDensity: 60.00 lb/ft³\n  Piece 1: 12×12×12 in, 60 lbs',
+      'Freight Class: 50\nDensity: 60.00 lb/ft³\n  Line 1: 12×12×12 in, 60 lbs',
     ],
   ];
   for (const [name, args, text] of cases) {
@@ -96,16 +95,16 @@ test("a carrier reads in the copy what the quote says: its dates, each line's de
       { scale: NMFC_2025_SCALE, notes, dates, details: { ...emptyDetails(), reference: 'Q-000007' } },
       'Freight Class: 100\nDensity: 14.29 lb/ft³\nDensity scale: NMFC 2025 (13 steps)\n' +
         'Quote: Q-000007\nDate: 2026-12-13\nValid until: 2027-01-12\n' +
-        '  Piece 1: 48×40×48 in, 500 lbs, Qty 2, 9.38 lb/ft³ · class 100, Crate, not stackable\n' +
-        '  Piece 2: 48×40×30 in, 1000 lbs, 30.00 lb/ft³ · class 65, Pallet, Steel brackets\n' +
+        '  Line 1: 48×40×48 in, 500 lbs each, Qty 2, 9.38 lb/ft³ · class 100, Crate, not stackable\n' +
+        '  Line 2: 48×40×30 in, 1000 lbs, 30.00 lb/ft³ · class 65, Pallet, Steel brackets\n' +
         'Total: 3 pieces · 2000.0 lbs · 140.000 ft³',
     ],
     [
       'without details the quote prints no dates, and neither does the copy',
       { scale: NMFC_2025_SCALE, notes, dates },
       'Freight Class: 100\nDensity: 14.29 lb/ft³\nDensity scale: NMFC 2025 (13 steps)\n' +
-        '  Piece 1: 48×40×48 in, 500 lbs, Qty 2, 9.38 lb/ft³ · class 100, Crate, not stackable\n' +
-        '  Piece 2: 48×40×30 in, 1000 lbs, 30.00 lb/ft³ · class 65, Pallet, Steel brackets\n' +
+        '  Line 1: 48×40×48 in, 500 lbs each, Qty 2, 9.38 lb/ft³ · class 100, Crate, not stackable\n' +
+        '  Line 2: 48×40×30 in, 1000 lbs, 30.00 lb/ft³ · class 65, Pallet, Steel brackets\n' +
         'Total: 3 pieces · 2000.0 lbs · 140.000 ft³',
     ],
   ];
@@ -114,7 +113,7 @@ test("a carrier reads in the copy what the quote says: its dates, each line's de
   }
 });
 
-test("the copy names the bill's fields that are set and a hazardous line's basic description", () => {
+test("the copy names the bill's fields that are set in the bill's words, the orders one a line, and a hazardous line's basic description", () => {
   const details = {
     ...emptyDetails(),
     bill: readBill({
@@ -123,6 +122,7 @@ test("the copy names the bill's fields that are set and a hazardous line's basic
       terms: 'third-party',
       billTo: 'Pay Co\nBox 1',
       codAmount: '$250',
+      orders: 'PO 4471; 2; 500; Y; dock 4, rear\nPO 4472; 1; 150; N',
     }),
   };
   const pieces = [PAINT_LINE];
@@ -130,11 +130,12 @@ test("the copy names the bill's fields that are set and a hazardous line's basic
   for (const line of [
     'BOL: 04000000000000015',
     'SCAC: ODFL',
-    'Freight charges: third-party',
+    'Freight charges: Third party',
     'Bill to: Pay Co, Box 1',
     'COD: $250, fee collect',
-    '  Piece 1: 40×48×40 in, 150 lbs, 4 pail, hazmat UN1263, Paint, 3, PG II',
+    '  Line 1: 40×48×40 in, 150 lbs, 4 pail, hazmat UN1263, Paint, 3, PG II',
   ])
     assert.ok(text.split('\n').includes(line), `${line} in\n${text}`);
+  assert.ok(text.includes('\nCustomer orders:\n  PO 4471; 2; 500; Y; dock 4, rear\n  PO 4472; 1; 150; N\n'), text);
   assert.ok(!buildSummary('250', '3.38', pieces, { dim: 'in', wt: 'lbs' }, {}).includes('BOL'), 'no bill, no lines');
 });
