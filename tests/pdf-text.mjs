@@ -16,6 +16,10 @@ const decode = (s) =>
     .replace(/&apos;/g, "'")
     .replace(/&amp;/g, '&');
 
+// The text as a reader copies it out of the file, its layout kept.
+export const pdfText = (path) =>
+  execFileSync('pdftotext', ['-layout', path, '-'], { encoding: 'utf8', timeout: 60_000 });
+
 export function pdfWords(path) {
   const xhtml = execFileSync('pdftotext', ['-bbox', path, '-'], { encoding: 'utf8' });
   const pages = xhtml.split('<page ').slice(1);

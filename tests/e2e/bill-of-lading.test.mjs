@@ -12,9 +12,8 @@ import { printRecordPath, useApp, waitFor } from './harness.mjs';
 import { pieceField } from './pieces.mjs';
 import { byId, throughHistoryFile } from './dialog.mjs';
 import { BOLTS_LINE, PAINT_LINE } from '../support/bill-lines.mjs';
-
-const pdfText = (path) => execFileSync('pdftotext', ['-layout', path, '-'], { encoding: 'utf8', timeout: 60_000 });
-const pressWithCtrl = (driver, key) => driver.actions().keyDown(Key.CONTROL).sendKeys(key).keyUp(Key.CONTROL).perform();
+import { pdfText } from '../pdf-text.mjs';
+import { pressWithCtrl } from './keys.mjs';
 
 // What a scanner reads on page 1 of the file, rendered at 300 dpi.
 function scanned(path) {

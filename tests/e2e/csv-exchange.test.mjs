@@ -3,7 +3,6 @@
 // spreadsheet would run, and a file too large for the storage.
 import { afterEach, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -22,6 +21,7 @@ import {
 } from './dialog.mjs';
 import { pieceField } from './pieces.mjs';
 import { palletEntry } from '../support/pallet-entry.mjs';
+import { pdfText } from '../pdf-text.mjs';
 
 const HEADER = '"Timestamp","Pieces","Total Weight (lbs)","Density (lb/ft³)","Freight Class"';
 const FIXTURES = new URL('../page/fixtures/', import.meta.url);
@@ -305,7 +305,6 @@ describe('a quote book file saved again by LibreOffice Calc', () => {
   const fieldValues = (driver, ids) =>
     driver.executeScript((list) => list.map((id) => document.getElementById(id).value), ids);
   const FIELDS = ['quote-reference', 'quote-consignee', 'quote-destination', 'bol-number', 'bol-pro', 'bol-terms'];
-  const pdfText = (path) => execFileSync('pdftotext', ['-layout', path, '-'], { encoding: 'utf8', timeout: 60_000 });
 
   for (const name of ['calc-7.4-resaved-book-1.3.csv', 'calc-7.4-resaved-book.csv']) {
     test(name, async () => {

@@ -8,6 +8,7 @@ import { useApp } from './harness.mjs';
 import { inPieceRow } from './pieces.mjs';
 import { byId, closeIfOpen, isDialogOpen, openSettings, showTab, textOf } from './dialog.mjs';
 import { palletEntry } from '../support/pallet-entry.mjs';
+import { pressWithCtrl } from './keys.mjs';
 
 const entry = (L, Class, Density) => palletEntry({ L, Class, Density });
 const HISTORY = [entry('48', 100, '9.38'), entry('24', 65, '18.75')];
@@ -17,7 +18,6 @@ const press = (driver, ...keys) =>
     .actions()
     .sendKeys(...keys)
     .perform();
-const pressWithCtrl = (driver, key) => driver.actions().keyDown(Key.CONTROL).sendKeys(key).keyUp(Key.CONTROL).perform();
 
 // Where the keyboard focus is, told by id, else by what it is.
 const focused = (driver) =>

@@ -6,7 +6,6 @@
 // to an empty profile.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import { By, Key } from 'selenium-webdriver';
 import { STATE_KEY, launch, useApp, waitFor, withApp } from './harness.mjs';
 import { fillPieces, pieceField } from './pieces.mjs';
@@ -20,9 +19,8 @@ import {
   showTab,
   textOf,
 } from './dialog.mjs';
-
-const pdfText = (path) => execFileSync('pdftotext', ['-layout', path, '-'], { encoding: 'utf8', timeout: 60_000 });
-const pressWithCtrl = (driver, key) => driver.actions().keyDown(Key.CONTROL).sendKeys(key).keyUp(Key.CONTROL).perform();
+import { pdfText } from '../pdf-text.mjs';
+import { pressWithCtrl } from './keys.mjs';
 
 // Two lines of 16 and 9 cartons: 25 packages on the bill.
 const LINES = [

@@ -14,14 +14,7 @@ import { byId } from './dialog.mjs';
 import { palletEntry } from '../support/pallet-entry.mjs';
 import { evaluateShipment } from '../../page/src/core/classes/freight.js';
 import { fieldText } from '../../page/src/core/measure/numbers.js';
-
-const pressWithCtrl = (driver, key, shift = false) => {
-  let actions = driver.actions().keyDown(Key.CONTROL);
-  if (shift) actions = actions.keyDown(Key.SHIFT);
-  actions = actions.sendKeys(key);
-  if (shift) actions = actions.keyUp(Key.SHIFT);
-  return actions.keyUp(Key.CONTROL).perform();
-};
+import { pressWithCtrl } from './keys.mjs';
 
 // What the editor holds, read from the data behind it (most rows of a long
 // list are not built), and what it shows.

@@ -11,10 +11,10 @@ import { launch, printRecordPath, useApp, waitFor } from './harness.mjs';
 import { pieceField } from './pieces.mjs';
 import { byId, openSettings, showTab, throughHistoryFile } from './dialog.mjs';
 import { palletEntry } from '../support/pallet-entry.mjs';
+import { pdfText } from '../pdf-text.mjs';
+import { pressWithCtrl } from './keys.mjs';
 
-const pdfText = (path) => execFileSync('pdftotext', ['-layout', path, '-'], { encoding: 'utf8' });
 const pdfPages = (path) => Number(/Pages:\s+(\d+)/.exec(execFileSync('pdfinfo', [path], { encoding: 'utf8' }))[1]);
-const pressWithCtrl = (driver, key) => driver.actions().keyDown(Key.CONTROL).sendKeys(key).keyUp(Key.CONTROL).perform();
 
 const DETAILS = {
   'quote-reference': 'ACME-77/B',
