@@ -76,6 +76,14 @@ async function openDetails(driver) {
   if ((await section.getAttribute('open')) === null) await section.findElement(By.css('summary')).click();
 }
 
+// The consignee field of a new shipment, the details open and no notice over them.
+async function emptyConsignee(driver) {
+  await hideNotice(driver);
+  await byId(driver, 'clear-btn').click();
+  await openDetails(driver);
+  return byId(driver, 'quote-consignee');
+}
+
 const keptCount = (driver, store) =>
   driver.executeAsyncScript((name, done) => {
     const opening = indexedDB.open('tarnwick');
@@ -152,10 +160,7 @@ describe('parties and products remembered', () => {
 
   test('in a party field holding a kept party, Down moves down its lines and opens the list only on the last', async () => {
     const { driver } = app;
-    await hideNotice(driver);
-    await byId(driver, 'clear-btn').click();
-    await openDetails(driver);
-    const field = await byId(driver, 'quote-consignee');
+    const field = await emptyConsignee(driver);
     await driver.executeScript((element) => element.select(), field);
     for (const [i, line] of CONSIGNEE.entries()) await field.sendKeys(...(i > 0 ? [Key.ENTER] : []), line);
     // Keys on the keyboard: the driver's own puts the caret at the end first.
@@ -302,10 +307,7 @@ describe('parties and products remembered', () => {
 
   test("the list by keyboard: Up goes round, leaving closes it, Enter with none active is the field's; a chosen party is the shipment's", async () => {
     const { driver } = app;
-    await hideNotice(driver);
-    await byId(driver, 'clear-btn').click();
-    await openDetails(driver);
-    const field = await byId(driver, 'quote-consignee');
+    const field = await emptyConsignee(driver);
     // Both kept parties are on a street.
     await field.sendKeys('st');
     const { options } = await waitForList(driver, field, 'both parties offered', (state) => state.options.length === 2);

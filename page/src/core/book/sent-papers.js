@@ -100,11 +100,10 @@ export function paperHome(kept, sent, at) {
   return { replaces: false, entry };
 }
 
-const isPaper = (paper) =>
-  typeof paper?.number === 'string' &&
-  paper.number !== '' &&
-  typeof paper.key === 'string' &&
-  !Number.isNaN(Date.parse(paper.at));
+// A number and a time, as a file gives a paper; a kept paper has its key too.
+const isFiledPaper = (paper) =>
+  typeof paper?.number === 'string' && paper.number !== '' && !Number.isNaN(Date.parse(paper?.at));
+const isPaper = (paper) => isFiledPaper(paper) && typeof paper.key === 'string';
 
 // The papers an entry records, as [kind, paper]; anything malformed (an
 // imported file's) is passed over.
@@ -120,8 +119,7 @@ export function withFiledPapers(entry, papers) {
   let kept = entry;
   for (const kind of PAPER_KINDS) {
     const paper = papers?.[kind];
-    if (typeof paper?.number === 'string' && paper.number !== '' && !Number.isNaN(Date.parse(paper.at)))
-      kept = withPaper(kept, kind, paper.number, new Date(paper.at));
+    if (isFiledPaper(paper)) kept = withPaper(kept, kind, paper.number, new Date(paper.at));
   }
   return kept;
 }
